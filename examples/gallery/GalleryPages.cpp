@@ -1,0 +1,8 @@
+#include "GalleryPages.h"
+
+QVector<GalleryPage> GalleryPages()
+{
+    return {
+        {QStringLiteral("Foundation"), &CreateFoundationPage},
+    };
+}

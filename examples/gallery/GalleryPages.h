@@ -1,0 +1,23 @@
+#ifndef TALVO_GALLERY_GALLERYPAGES_H
+#define TALVO_GALLERY_GALLERYPAGES_H
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <functional>
+
+class QWidget;
+
+// One page of the gallery: a subsystem's widgets on one screen.
+struct GalleryPage
+{
+    QString name; // also the file name of its screenshot
+    std::function<QWidget*()> create;
+};
+
+QVector<GalleryPage> GalleryPages();
+
+// One factory per subsystem page, each in its own source file.
+QWidget* CreateFoundationPage();
+
+#endif // TALVO_GALLERY_GALLERYPAGES_H

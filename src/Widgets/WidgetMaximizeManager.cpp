@@ -1,0 +1,34 @@
+#include "Widgets/WidgetMaximizeManager.h"
+
+#include "Widgets/UiSingleton_p.h"
+
+namespace TalvoGUIToolkit {
+
+template class CUiSingleton<CWidgetMaximizeManager>;
+
+CWidgetMaximizeManager::CWidgetMaximizeManager() = default;
+CWidgetMaximizeManager::~CWidgetMaximizeManager() = default;
+
+CWidgetMaximizeManager::CWidgetMaximizeManager(const CWidgetMaximizeManager& other)
+    : CUiSingleton<CWidgetMaximizeManager>(other)
+    , m_nMaximizeMode(other.m_nMaximizeMode)
+{
+}
+
+CWidgetMaximizeManager& CWidgetMaximizeManager::operator=(const CWidgetMaximizeManager& other)
+{
+    m_nMaximizeMode = other.m_nMaximizeMode;
+    return *this;
+}
+
+WidgetMaximizeMode CWidgetMaximizeManager::GetWidgetMaximizeMode() const
+{
+    return static_cast<WidgetMaximizeMode>(m_nMaximizeMode);
+}
+
+void CWidgetMaximizeManager::SetWidgetMaximizeMode(WidgetMaximizeMode mode)
+{
+    m_nMaximizeMode = mode;
+}
+
+} // namespace TalvoGUIToolkit
