@@ -1,0 +1,91 @@
+#include "Label/WrapLabel.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QTextLayout>
+
+namespace TalvoGUIToolkit {
+
+CWrapLabel::CWrapLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+CWrapLabel::~CWrapLabel() = default;
+
+void CWrapLabel::SetWrapMode(QTextOption::WrapMode mode)
+{
+    m_eWrapMode = mode;
+}
+
+void CWrapLabel::SetText(const QString& text)
+{
+    m_strText = text;
+    setToolTip(text);
+    UpdateHeight();
+}
+
+QString CWrapLabel::GetText() const
+{
+    return m_strText;
+}
+
+void CWrapLabel::paintEvent(QPaintEvent*)
+{
+    QTextLayout layout;
+    LayoutText(layout, m_strText);
+
+    QPainter painter(this);
+    painter.save();
+    painter.setFont(font());
+    const int leading = fontMetrics().leading();
+    for (int n = 0; n < layout.lineCount(); ++n)
+        layout.lineAt(n).draw(&painter, QPointF(margin(), margin() + leading + n * RowHeight()));
+    painter.restore();
+}
+
+void CWrapLabel::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    // The rows depend on the width; fixing the height resizes again, with the same width.
+    if (e->size().width() != e->oldSize().width())
+        UpdateHeight();
+}
+
+int CWrapLabel::CalculateRowCount(const QString& text)
+{
+    QTextLayout layout;
+    LayoutText(layout, text);
+    return layout.lineCount();
+}
+
+void CWrapLabel::LayoutText(QTextLayout& layout, const QString& text)
+{
+    QTextOption option;
+    option.setWrapMode(m_eWrapMode);
+    layout.setText(text);
+    layout.setFont(font());
+    layout.setTextOption(option);
+    const int lineWidth = width() - 2 * margin();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(lineWidth);
+    layout.endLayout();
+}
+
+int CWrapLabel::RowHeight() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return metrics.height() + 2 * metrics.leading();
+}
+
+void CWrapLabel::UpdateHeight()
+{
+    if (m_bUpdatingHeight)
+        return;
+    m_bUpdatingHeight = true;
+    setFixedHeight(CalculateRowCount(m_strText) * RowHeight() + 2 * margin());
+    m_bUpdatingHeight = false;
+}
+
+} // namespace TalvoGUIToolkit
