@@ -1,0 +1,12 @@
+#include "Button/SecondCommandButton.h"
+
+namespace TalvoGUIToolkit {
+
+CSecondCommandButton::CSecondCommandButton(QWidget* parent)
+    : CPushButton(parent)
+{
+}
+
+CSecondCommandButton::~CSecondCommandButton() = default;
+
+} // namespace TalvoGUIToolkit

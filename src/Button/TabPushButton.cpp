@@ -1,0 +1,12 @@
+#include "Button/TabPushButton.h"
+
+namespace TalvoGUIToolkit {
+
+CTabPushButton::CTabPushButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+CTabPushButton::~CTabPushButton() = default;
+
+} // namespace TalvoGUIToolkit
