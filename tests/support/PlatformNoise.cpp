@@ -1,0 +1,25 @@
+#include "PlatformNoise.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+
+namespace {
+
+QtMessageHandler g_testLog = nullptr;
+
+void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const QRegularExpression notice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+    if (type == QtWarningMsg && notice.match(message).hasMatch())
+        return;
+    if (g_testLog)
+        g_testLog(type, context, message);
+}
+
+} // namespace
+
+void DropPlatformNoise()
+{
+    if (!g_testLog)
+        g_testLog = qInstallMessageHandler(Filter);
+}

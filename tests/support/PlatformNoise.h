@@ -1,0 +1,9 @@
+#ifndef TALVO_TESTS_SUPPORT_PLATFORMNOISE_H
+#define TALVO_TESTS_SUPPORT_PLATFORMNOISE_H
+
+// The offscreen platform prints "This plugin does not support <feature>()" whenever a window asks
+// for what it lacks (size hints, raising). Installed once (initTestCase), this drops those lines and
+// passes every other message on to the test's log.
+void DropPlatformNoise();
+
+#endif // TALVO_TESTS_SUPPORT_PLATFORMNOISE_H
