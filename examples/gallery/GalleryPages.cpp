@@ -1,8 +1,36 @@
 #include "GalleryPages.h"
 
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+using SectionFactory = QWidget* (*)();
+
+// A page of sections stacked in a scrolling column.
+std::function<QWidget*()> SectionsPage(QVector<SectionFactory> sections)
+{
+    return [sections] {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        for (SectionFactory create : sections)
+            layout->addWidget(create());
+        layout->addStretch(1);
+        auto* page = new QScrollArea;
+        page->setWidgetResizable(true);
+        page->setWidget(content);
+        return static_cast<QWidget*>(page);
+    };
+}
+
+} // namespace
+
 QVector<GalleryPage> GalleryPages()
 {
     return {
         {QStringLiteral("Foundation"), &CreateFoundationPage},
+        {QStringLiteral("Windows"), &CreateWindowsPage},
+        {QStringLiteral("Buttons"), SectionsPage({&CreateCheckRadioSection})},
+        {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection})},
     };
 }

@@ -17,7 +17,12 @@ struct GalleryPage
 
 QVector<GalleryPage> GalleryPages();
 
-// One factory per subsystem page, each in its own source file.
+// Whole pages, each in its own source file.
 QWidget* CreateFoundationPage();
+QWidget* CreateWindowsPage();
+
+// Sections that pages stack in a scrolling column, each in its own source file.
+QWidget* CreateCheckRadioSection();
+QWidget* CreateTextInputSection();
 
 #endif // TALVO_GALLERY_GALLERYPAGES_H
