@@ -23,6 +23,7 @@ QWidget* CreateWindowsPage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateCheckRadioSection();
+QWidget* CreateScrollBarSection();
 QWidget* CreateTextInputSection();
 
 #endif // TALVO_GALLERY_GALLERYPAGES_H
