@@ -30,7 +30,7 @@ QVector<GalleryPage> GalleryPages()
     return {
         {QStringLiteral("Foundation"), &CreateFoundationPage},
         {QStringLiteral("Windows"), &CreateWindowsPage},
-        {QStringLiteral("Buttons"), SectionsPage({&CreateCheckRadioSection, &CreateScrollBarSection})},
+        {QStringLiteral("Buttons"), SectionsPage({&CreateButtonsSection, &CreateCheckRadioSection, &CreateScrollBarSection})},
         {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection})},
     };
 }

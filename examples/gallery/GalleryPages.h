@@ -22,6 +22,7 @@ QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
+QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
 QWidget* CreateScrollBarSection();
 QWidget* CreateTextInputSection();
