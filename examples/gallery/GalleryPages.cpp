@@ -32,5 +32,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Windows"), &CreateWindowsPage},
         {QStringLiteral("Buttons"), SectionsPage({&CreateButtonsSection, &CreateCheckRadioSection, &CreateScrollBarSection})},
         {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection})},
+        {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection})},
     };
 }

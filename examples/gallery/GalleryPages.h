@@ -24,6 +24,7 @@ QWidget* CreateWindowsPage();
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
+QWidget* CreatePanesSection();
 QWidget* CreateScrollBarSection();
 QWidget* CreateTextInputSection();
 
