@@ -4,6 +4,7 @@
 #include "Widgets/ToolTip_p.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
@@ -30,6 +31,10 @@ constexpr int kExpireFreeChars = 100;
 const QPoint kTipOffset(2, 16);
 constexpr int kFlipLeft = 4;
 constexpr int kFlipUp = 24;
+
+// True while a new tip window is being shown: showing it can deliver a pending Enter whose handler
+// shows a tip again, and that call must reuse the window instead of deleting it under show().
+bool g_bShowingNewTip = false;
 
 QPalette& TipPalette()
 {
@@ -204,7 +209,7 @@ void CToolLabel::resizeEvent(QResizeEvent* e)
 
 void CToolTip::ShowText(const QPoint& pos, const QString& text, QWidget* w, const QRect& rect)
 {
-    if (s_pToolLabel && s_pToolLabel->isVisible()) {
+    if (s_pToolLabel && (s_pToolLabel->isVisible() || g_bShowingNewTip)) {
         if (text.isEmpty()) {
             s_pToolLabel->HideTip();
             return;
@@ -224,6 +229,7 @@ void CToolTip::ShowText(const QPoint& pos, const QString& text, QWidget* w, cons
     tip->SetTipRect(w, rect);
     tip->PlaceTip(pos, w);
     tip->setObjectName(QStringLiteral("ctooltip_label"));
+    const QScopedValueRollback<bool> showing(g_bShowingNewTip, true);
     tip->show();
 }
 

@@ -70,6 +70,17 @@ qint64 MsUntilHidden(const QElapsedTimer& since, int expectedMs)
 
 enum class Side { After, Before, ClampedLow, ClampedHigh };
 
+// Shows a tip of its own whenever the pointer enters it.
+class TipOnEnterWidget : public QWidget
+{
+protected:
+    void enterEvent(QEvent* event) override
+    {
+        CToolTip::ShowText(QCursor::pos(), QStringLiteral("Entered"), this);
+        QWidget::enterEvent(event);
+    }
+};
+
 // The offscreen platform cannot raise windows and says so whenever a tip window is shown; that
 // line is its own, so it is dropped and everything else goes on to the test's log.
 QtMessageHandler g_testLog = nullptr;
@@ -111,6 +122,7 @@ private Q_SLOTS:
     void shouldRefuseRectangleWithoutWidget();
     void shouldReplaceTipHiddenImmediately();
     void shouldApplyPaletteAndFont();
+    void shouldSurviveTipShownFromEnterWhileShowing();
 };
 
 void tst_ToolTip::initTestCase()
@@ -485,6 +497,24 @@ void tst_ToolTip::shouldApplyPaletteAndFont()
 
     CToolTip::SetPalette(savedPalette);
     CToolTip::SetFont(savedFont);
+}
+
+void tst_ToolTip::shouldSurviveTipShownFromEnterWhileShowing()
+{
+    // Given a widget that shows a tip on enter, and the pointer moved onto it with the enter pending
+    TipOnEnterWidget widget;
+    widget.setGeometry(300, 200, 200, 100);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCursor::setPos(widget.mapToGlobal(QPoint(50, 50)));
+
+    // When a tip is shown before the enter arrives, showing its window delivers the enter
+    CToolTip::ShowText(QPoint(100, 100), QStringLiteral("Zone A"), nullptr);
+    QCoreApplication::processEvents();
+
+    // Then the nested call reuses the one tip window instead of deleting it while it is shown
+    QVERIFY(CToolTip::IsVisible());
+    QCOMPARE(TipWindowCount(), 1);
 }
 
 QTEST_MAIN(tst_ToolTip)
