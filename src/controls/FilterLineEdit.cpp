@@ -1,0 +1,35 @@
+#include "controls/FilterLineEdit.h"
+
+#include "controls/FancyLineEdit_p.h"
+
+namespace TalvoGUIToolkit {
+
+namespace {
+constexpr char kClearIconPath[] = ":/Brisel/GUIPublic/LineEdit/Images/GuiPublic/LineEdit/search_delete.svg";
+}
+
+CFilterLineEdit::CFilterLineEdit(QWidget* parent)
+    : CFancyLineEdit(parent)
+    , m_lastFilterText(text())
+{
+    SetButtonPixmap(Right, ThemeButtonPixmap(QStringLiteral("edit-clear"), QString::fromLatin1(kClearIconPath)));
+    SetButtonVisible(Right, true);
+    setPlaceholderText(tr("Filter"));
+    SetButtonToolTip(Right, tr("Clear Text"));
+    SetAutoHideButton(Right, true);
+    connect(this, SIGNAL(SignalRightButtonClicked()), this, SLOT(clear()));
+    connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnTextChanged()));
+}
+
+CFilterLineEdit::~CFilterLineEdit() = default;
+
+void CFilterLineEdit::OnTextChanged()
+{
+    const QString current = text();
+    if (current == m_lastFilterText)
+        return;
+    m_lastFilterText = current;
+    Q_EMIT SignalFilterChanged(m_lastFilterText);
+}
+
+} // namespace TalvoGUIToolkit

@@ -1,0 +1,167 @@
+#include "controls/ScrollArea.h"
+
+#include <QtGui/QTouchEvent>
+#include <QtWidgets/QScrollBar>
+
+#include <cmath>
+#include <limits>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr double kDefaultAcceleration = -0.004;
+// Slower touches (pixels per millisecond) end where the finger left the content.
+constexpr double kMinFlickSpeed = 1.0;
+// SignalDistance reports the speed in pixels per 10 ms.
+constexpr double kSpeedScale = 10.0;
+
+// Truncates toward zero, saturating at the ends of int.
+int SaturatedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+struct Flick
+{
+    int distance;
+    int steps;
+};
+
+// A motion at speed (pixels per ms, positive) that loses -acceleration (negative) every
+// millisecond: the number of whole steps until it stops and the distance it covers meanwhile,
+// at most limit pixels.
+Flick ComputeFlick(double speed, double acceleration, double limit)
+{
+    const double steps = std::trunc(speed / -acceleration);
+    double distance = steps * speed + acceleration * steps * steps / 2;
+    if (!std::isfinite(distance) || distance > limit)
+        distance = limit;
+    return {SaturatedInt(qMax(distance, 0.0)), SaturatedInt(steps)};
+}
+
+// The scroll bar's range as a distance, without int overflow.
+double ScrollRange(const QScrollBar* bar)
+{
+    return double(bar->maximum()) - double(bar->minimum());
+}
+
+// Moves a bar on by a flick distance, the way the content went: forward when the finger went
+// up or left. The bar clamps the value to its range.
+void MoveAgainstFinger(QScrollBar* bar, int fingerDelta, int distance)
+{
+    const double target = fingerDelta <= 0 ? double(bar->value()) + distance
+                                           : double(bar->value()) - distance;
+    bar->setValue(SaturatedInt(target));
+}
+
+} // namespace
+
+CScrollArea::CScrollArea(QWidget* parent)
+    : QScrollArea(parent)
+    , m_dAcceleration(kDefaultAcceleration)
+{
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // The touch handling below does the scrolling; the base's pan gesture would scroll a second
+    // time, and with two fingers.
+    viewport()->ungrabGesture(Qt::PanGesture);
+    verticalScrollBar()->installEventFilter(this);
+}
+
+CScrollArea::~CScrollArea() = default;
+
+void CScrollArea::SetAcceleration(double acceleration)
+{
+    m_dAcceleration = acceleration;
+}
+
+bool CScrollArea::event(QEvent* event)
+{
+    Q_EMIT SignalEvent(event);
+    return QScrollArea::event(event);
+}
+
+bool CScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == verticalScrollBar()) {
+        if (event->type() == QEvent::Show)
+            Q_EMIT SignalVerticalScrollBarVisible(true);
+        else if (event->type() == QEvent::Hide)
+            Q_EMIT SignalVerticalScrollBarVisible(false);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool CScrollArea::viewportEvent(QEvent* event)
+{
+    int dx = 0;
+    int dy = 0;
+    switch (event->type()) {
+    case QEvent::TouchBegin: {
+        m_touchTimer.start();
+        m_nStartHorizontalValue = horizontalScrollBar()->value();
+        m_nStartVerticalValue = verticalScrollBar()->value();
+        Q_EMIT SignalStart(m_nStartVerticalValue);
+        const bool result = QAbstractScrollArea::viewportEvent(event);
+        // Only a widget that accepts the begin receives the rest of the touch.
+        event->accept();
+        return result;
+    }
+    case QEvent::TouchUpdate:
+        FollowFinger(event, dx, dy);
+        event->accept();
+        return true;
+    case QEvent::TouchEnd:
+        if (FollowFinger(event, dx, dy)) {
+            // An end without a begin has no duration and does not flick.
+            const double elapsed = m_touchTimer.isValid() ? double(m_touchTimer.elapsed()) : 0.0;
+            InertiaSliding(dx, dy, SaturatedInt(elapsed));
+        }
+        event->accept();
+        return true;
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+}
+
+void CScrollArea::InertiaSliding(int dx, int dy, int ms)
+{
+    // Only a finite deceleration stops a flick.
+    if (ms <= 0 || !(m_dAcceleration < 0.0) || !std::isfinite(m_dAcceleration))
+        return;
+    const double vx = double(dx) / ms;
+    const double vy = double(dy) / ms;
+
+    if (std::abs(vy) > kMinFlickSpeed) {
+        QScrollBar* bar = verticalScrollBar();
+        const Flick flick = ComputeFlick(std::abs(vy), m_dAcceleration, ScrollRange(bar));
+        Q_EMIT SignalDistance(flick.distance, SaturatedInt(std::abs(vy) * kSpeedScale), flick.steps);
+        MoveAgainstFinger(bar, dy, flick.distance);
+    }
+    if (std::abs(vx) > kMinFlickSpeed) {
+        QScrollBar* bar = horizontalScrollBar();
+        MoveAgainstFinger(bar, dx, ComputeFlick(std::abs(vx), m_dAcceleration, ScrollRange(bar)).distance);
+    }
+}
+
+bool CScrollArea::FollowFinger(const QEvent* event, int& dx, int& dy)
+{
+    const QList<QTouchEvent::TouchPoint>& points = static_cast<const QTouchEvent*>(event)->touchPoints();
+    if (points.size() != 1)
+        return false;
+    const QPointF delta = points.constFirst().pos() - points.constFirst().startPos();
+    dx = int(delta.x());
+    dy = int(delta.y());
+    // The content follows the finger.
+    verticalScrollBar()->setValue(SaturatedInt(double(m_nStartVerticalValue) - dy));
+    horizontalScrollBar()->setValue(SaturatedInt(double(m_nStartHorizontalValue) - dx));
+    return true;
+}
+
+} // namespace TalvoGUIToolkit

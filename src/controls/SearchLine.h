@@ -1,0 +1,60 @@
+#ifndef TALVOGUITOOLKIT_CONTROLS_SEARCHLINE_H
+#define TALVOGUITOOLKIT_CONTROLS_SEARCHLINE_H
+
+#include "TalvoGUIToolkitGlobal.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace TalvoGUIToolkit {
+
+class CPushButton;
+
+// A 30-pixel-high search field with a clear button, shown while there is text, and a search button
+// inside its frame. Return, Enter and the search button start a search. Style sheets give the
+// buttons their images through the object names "ptr_clear_button_" and "ptr_search_button_".
+class TALVOGUITOOLKIT_EXPORT CSearchLine : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CSearchLine(QWidget* parent = nullptr);
+    ~CSearchLine() override;
+
+    // Builds the buttons and the layout by the reading direction; the constructor calls it, later
+    // calls do nothing.
+    void Init();
+    // Hiding the search button also cuts its click from SignalSearchButtonClicked; Return and Enter
+    // keep signalling.
+    void HideSearchBtn(bool hide);
+    // Replaces the style sheet with the borders of the non-negative widths; all negative leaves it.
+    void SetOutBorders(int left, int top, int right, int bottom);
+    void SetPlaceholderText(const QString& text);
+    CPushButton* GetClearButton();
+
+Q_SIGNALS:
+    // The search button was clicked, or Return or Enter pressed.
+    void SignalSearchButtonClicked();
+    // The clear button was clicked, after the text was cleared.
+    void SignalClearBtnClicked();
+    // Every change of the text, the user's and the program's.
+    void SignalFilterChanged(const QString& text);
+    // Follows SignalSearchButtonClicked.
+    void SignalSearch();
+
+protected:
+    // Return and Enter are taken here, so neither returnPressed() nor editingFinished() comes for them.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private Q_SLOTS:
+    void OnTextChanged(const QString& text);
+
+private:
+    CPushButton* m_pClearButton = nullptr;
+    CPushButton* m_pSearchButton = nullptr;
+    bool m_bSearchBtnHidden = false;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_CONTROLS_SEARCHLINE_H

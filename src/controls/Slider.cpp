@@ -1,0 +1,128 @@
+#include "controls/Slider.h"
+
+#include "Widgets/ToolTip.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+constexpr int kHandleSize = 24;
+}
+
+CSlider::CSlider(QWidget* parent)
+    : QSlider(Qt::Vertical, parent)
+{
+    InitSlider();
+}
+
+CSlider::CSlider(Qt::Orientation orientation, QWidget* parent)
+    : QSlider(orientation, parent)
+{
+    InitSlider();
+}
+
+CSlider::~CSlider() = default;
+
+void CSlider::SetToolTipVisible(bool visible)
+{
+    m_bToolTipVisible = visible;
+}
+
+void CSlider::mousePressEvent(QMouseEvent* event)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const int pageSetButtons = style()->styleHint(QStyle::SH_Slider_PageSetButtons, &option, this);
+    if (minimum() == maximum() || event->buttons() != event->button()
+        || !(event->button() & pageSetButtons)) {
+        event->ignore();
+        return;
+    }
+
+    m_nPressValue = value();
+    m_ePressButton = event->button();
+    Q_EMIT SignalPressed();
+
+    const QStyle::SubControl hit =
+        style()->hitTestComplexControl(QStyle::CC_Slider, &option, event->pos(), this);
+    if (hit != QStyle::SC_SliderGroove) {
+        QSlider::mousePressEvent(event);
+        return;
+    }
+    // Jump so that the handle's centre lands under the pointer; the handle is not grabbed.
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const QPoint target = event->pos() - (handle.center() - handle.topLeft());
+    setSliderPosition(PixelPosToRangeValue(GetPick(target)));
+    event->accept();
+}
+
+void CSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (event->button() != m_ePressButton)
+        return;
+    m_ePressButton = Qt::NoButton;
+    if (value() != m_nPressValue)
+        Q_EMIT SignalValueChangedReleased(value());
+    Q_EMIT SignalReleased();
+}
+
+void CSlider::enterEvent(QEvent* event)
+{
+    OnShowToolTip(value());
+    QSlider::enterEvent(event);
+}
+
+int CSlider::GetPick(const QPoint& point) const
+{
+    return orientation() == Qt::Horizontal ? point.x() : point.y();
+}
+
+int CSlider::PixelPosToRangeValue(int pos) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+
+    int start = 0;
+    int end = 0;
+    if (orientation() == Qt::Horizontal) {
+        start = groove.left();
+        end = groove.right() - handle.width() + 1;
+    } else {
+        start = groove.top();
+        end = groove.bottom() - handle.height() + 1;
+    }
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), pos - start, end - start,
+                                           option.upsideDown);
+}
+
+bool CSlider::IsPointerOver() const
+{
+    return rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void CSlider::OnShowToolTip(int value)
+{
+    if (!m_bToolTipVisible || !IsPointerOver())
+        return;
+    CToolTip::ShowText(QCursor::pos(), QString::number(value), this, QRect());
+}
+
+void CSlider::InitSlider()
+{
+    setStyleSheet(QStringLiteral("QSlider::handle:horizontal{width:%1px; height:%1px;}\t\t\t "
+                                 "QSlider::handle:vertical{width:%1px; height:%1px;}")
+                      .arg(kHandleSize));
+    connect(this, SIGNAL(valueChanged(int)), this, SLOT(OnShowToolTip(int)), Qt::QueuedConnection);
+}
+
+} // namespace TalvoGUIToolkit
