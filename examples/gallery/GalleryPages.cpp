@@ -31,7 +31,8 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Foundation"), &CreateFoundationPage},
         {QStringLiteral("Windows"), &CreateWindowsPage},
         {QStringLiteral("Buttons"), SectionsPage({&CreateButtonsSection, &CreateCheckRadioSection, &CreateScrollBarSection})},
-        {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection})},
+        {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection, &CreateSearchEditSection})},
+        {QStringLiteral("MenusSliders"), SectionsPage({&CreateMenuSection, &CreateSliderSection})},
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection})},
     };
 }

@@ -24,7 +24,10 @@ QWidget* CreateWindowsPage();
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
+QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
+QWidget* CreateSearchEditSection();
+QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();
 QWidget* CreateTextInputSection();
 
