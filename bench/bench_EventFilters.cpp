@@ -1,4 +1,6 @@
+#include "controls/MiniScrollArea.h"
 #include "controls/SelfDefinedMenu.h"
+#include "controls/Splitter.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
@@ -14,26 +16,45 @@ namespace {
 
 constexpr int kMoves = 10000;
 constexpr int kMenus = 500;
+constexpr int kMenusShown = 10;
+constexpr int kAreas = 200;
+constexpr int kSplitters = 50;
 // Repetitions of the timed dispatch; the fastest run counts.
 constexpr int kRuns = 7;
 
-// Menus as a host leaves them after many right-clicks: every one shown once and hidden again,
-// `shown` of them open now.
-std::vector<std::unique_ptr<CSelfDefinedMenu>> CreateMenus(int count, int shown)
+// The widgets that watch events beyond their own, as a long-running host leaves them: menus shown
+// once and hidden again (some still open), mini scroll areas of message boxes, splitters of panes.
+struct AliveWidgets
 {
+    std::vector<std::unique_ptr<CSelfDefinedMenu>> menus;
+    std::vector<std::unique_ptr<CMiniScrollArea>> areas;
+    std::vector<std::unique_ptr<CSplitter>> splitters;
+};
+
+AliveWidgets CreateAlive(int menus, int areas, int splitters)
+{
+    AliveWidgets alive;
     SelfDefinedMenuGeneralDef::StructItemParams entry;
     entry.strItemText = QStringLiteral("Open in a new window");
-    std::vector<std::unique_ptr<CSelfDefinedMenu>> menus;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < menus; ++i) {
         auto menu = std::make_unique<CSelfDefinedMenu>();
         entry.nItemId = i;
         menu->AddItems({entry, entry});
         menu->show();
-        if (i >= shown)
+        if (i >= kMenusShown)
             menu->hide();
-        menus.push_back(std::move(menu));
+        alive.menus.push_back(std::move(menu));
     }
-    return menus;
+    for (int i = 0; i < areas; ++i) {
+        alive.areas.push_back(std::make_unique<CMiniScrollArea>());
+        alive.areas.back()->setWidget(new QWidget);
+    }
+    for (int i = 0; i < splitters; ++i) {
+        alive.splitters.push_back(std::make_unique<CSplitter>());
+        alive.splitters.back()->addWidget(new QWidget);
+        alive.splitters.back()->addWidget(new QWidget);
+    }
+    return alive;
 }
 
 void DispatchMoves(QWidget* target)
@@ -66,10 +87,9 @@ class bench_EventFilters : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void mouseMovesWithMenusAlive_data();
-    void mouseMovesWithMenusAlive();
-    void ratioOfFiveHundredMenusToNone_data();
-    void ratioOfFiveHundredMenusToNone();
+    void mouseMovesWithWidgetsAlive_data();
+    void mouseMovesWithWidgetsAlive();
+    void ratioOfAllAliveToNone();
 
 private:
     QWidget m_target;
@@ -83,50 +103,45 @@ void bench_EventFilters::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&m_target));
 }
 
-void bench_EventFilters::mouseMovesWithMenusAlive_data()
+void bench_EventFilters::mouseMovesWithWidgetsAlive_data()
 {
     QTest::addColumn<int>("menus");
-    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<int>("splitters");
 
-    QTest::newRow("no menus") << 0 << 0;
-    QTest::newRow("500 menus, all hidden") << kMenus << 0;
-    QTest::newRow("500 menus, 10 shown") << kMenus << 10;
+    QTest::newRow("none") << 0 << 0 << 0;
+    QTest::newRow("500 menus") << kMenus << 0 << 0;
+    QTest::newRow("200 mini scroll areas") << 0 << kAreas << 0;
+    QTest::newRow("50 splitters") << 0 << 0 << kSplitters;
+    QTest::newRow("all of them") << kMenus << kAreas << kSplitters;
 }
 
-// 10,000 synthetic mouse moves to a plain widget while menus are alive.
-void bench_EventFilters::mouseMovesWithMenusAlive()
+// 10,000 synthetic mouse moves to a plain widget while the others are alive.
+void bench_EventFilters::mouseMovesWithWidgetsAlive()
 {
     QFETCH(int, menus);
-    QFETCH(int, shown);
-    const auto alive = CreateMenus(menus, shown);
+    QFETCH(int, areas);
+    QFETCH(int, splitters);
+    const AliveWidgets alive = CreateAlive(menus, areas, splitters);
 
     QBENCHMARK {
         DispatchMoves(&m_target);
     }
 }
 
-void bench_EventFilters::ratioOfFiveHundredMenusToNone_data()
-{
-    QTest::addColumn<int>("shown");
-
-    QTest::newRow("all hidden") << 0;
-    QTest::newRow("10 shown") << 10;
-}
-
 // Target: below 2x.
-void bench_EventFilters::ratioOfFiveHundredMenusToNone()
+void bench_EventFilters::ratioOfAllAliveToNone()
 {
-    QFETCH(int, shown);
-
     const qint64 without = FastestDispatchNs(&m_target);
     qint64 with = 0;
     {
-        const auto alive = CreateMenus(kMenus, shown);
+        const AliveWidgets alive = CreateAlive(kMenus, kAreas, kSplitters);
         with = FastestDispatchNs(&m_target);
     }
     const double ratio = double(with) / double(qMax<qint64>(1, without));
-    qInfo("%d mouse moves: %.2f ms without menus, %.2f ms with %d menus (%d shown): ratio %.2fx (target < 2x)",
-          kMoves, without / 1e6, with / 1e6, kMenus, shown, ratio);
+    qInfo("%d mouse moves: %.2f ms with nothing alive, %.2f ms with %d menus (%d shown), %d mini scroll areas "
+          "and %d splitters: ratio %.2fx (target < 2x)",
+          kMoves, without / 1e6, with / 1e6, kMenus, kMenusShown, kAreas, kSplitters, ratio);
 }
 
 int main(int argc, char** argv)

@@ -4,7 +4,6 @@
 #include "controls/SplitterHandle.h"
 #include "controls/SplitterRubberBand.h"
 
-#include <QtWidgets/QApplication>
 #include <QtWidgets/private/qsplitter_p.h>
 
 namespace TalvoGUIToolkit {
@@ -12,7 +11,8 @@ namespace TalvoGUIToolkit {
 CSplitter::CSplitter(QWidget* parent)
     : QSplitter(parent)
 {
-    qApp->installEventFilter(this);
+    // No filter on the application object: it would only pass every event of the process through,
+    // at a cost per event for each splitter alive.
     setMouseTracking(true);
 }
 
@@ -33,7 +33,6 @@ bool CSplitter::event(QEvent* event)
     return QSplitter::event(event);
 }
 
-// Sees every event of the application: it must stay a plain pass-through.
 bool CSplitter::eventFilter(QObject* watched, QEvent* event)
 {
     return QSplitter::eventFilter(watched, event);
