@@ -31,7 +31,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Foundation"), &CreateFoundationPage},
         {QStringLiteral("Windows"), &CreateWindowsPage},
         {QStringLiteral("Buttons"), SectionsPage({&CreateButtonsSection, &CreateCheckRadioSection, &CreateScrollBarSection})},
-        {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection, &CreateSearchEditSection})},
+        {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection, &CreateSearchEditSection, &CreateTextEditSection})},
         {QStringLiteral("MenusSliders"), SectionsPage({&CreateMenuSection, &CreateSliderSection})},
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection})},
     };

@@ -29,6 +29,7 @@ QWidget* CreatePanesSection();
 QWidget* CreateSearchEditSection();
 QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();
+QWidget* CreateTextEditSection();
 QWidget* CreateTextInputSection();
 
 #endif // TALVO_GALLERY_GALLERYPAGES_H

@@ -1,0 +1,94 @@
+#include "controls/TextEdit.h"
+
+#include "Core/TextFunctions.h"
+#include "Widgets/GuiTextCodec.h"
+#include "controls/HorScrollBar.h"
+#include "controls/TextEdit_p.h"
+#include "controls/VerScrollBar.h"
+
+#include <QtGui/QTextCursor>
+
+namespace TalvoGUIToolkit {
+
+namespace TextEditCut {
+
+void PutTextBack(QTextEdit* edit, const QString& text, int position)
+{
+    // The slot is looked up on the edit's own class, so each edit takes off its own handler.
+    QObject::disconnect(edit, SIGNAL(textChanged()), edit, SLOT(OnTextChanged()));
+    // Plain text: setText() would take a typed "<b>" for markup and drop it.
+    edit->setPlainText(text);
+    QObject::connect(edit, SIGNAL(textChanged()), edit, SLOT(OnTextChanged()));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(qBound(0, position, text.size()));
+    edit->setTextCursor(cursor);
+}
+
+} // namespace TextEditCut
+
+CTextEdit::CTextEdit(QWidget* parent)
+    : QTextEdit(parent)
+{
+    Init();
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+CTextEdit::CTextEdit(const QString& text, QWidget* parent)
+    : QTextEdit(text, parent)
+{
+    Init();
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+CTextEdit::~CTextEdit() = default;
+
+void CTextEdit::SetMaxTextLength(int length)
+{
+    m_maxTextLength = length < 0 ? -1 : length;
+}
+
+void CTextEdit::mousePressEvent(QMouseEvent* event)
+{
+    QTextEdit::mousePressEvent(event);
+    Q_EMIT SignalMousePress();
+}
+
+void CTextEdit::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    Q_EMIT SignalFocusIn();
+}
+
+void CTextEdit::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    Q_EMIT SignalFousOut(toPlainText());
+}
+
+void CTextEdit::OnTextChanged()
+{
+    if (m_maxTextLength < 0) {
+        Q_EMIT SignalTextChanged(toPlainText());
+        return;
+    }
+    int position = textCursor().position();
+    QString text = toPlainText();
+    // Every character takes at least one byte, so no more characters than bytes can stay.
+    TextEditCut::CutToLength(text, position, m_maxTextLength);
+    // Ends with an empty text at the latest: a UTF-16 codec encodes even that to a byte-order mark.
+    while (!text.isEmpty() && ConvertFromUnicode(text, m_pCodec).size() > m_maxTextLength)
+        TextEditCut::RemoveOneCharacter(text, position);
+    TextEditCut::PutTextBack(this, text, position);
+    Q_EMIT SignalTextChanged(text);
+}
+
+void CTextEdit::Init()
+{
+    setTabChangesFocus(true);
+    setVerticalScrollBar(new CVerScrollBar(this));
+    setHorizontalScrollBar(new CHorScrollBar(this));
+    m_pCodec = GetGuiTextCodec();
+    connect(this, SIGNAL(textChanged()), this, SLOT(OnTextChanged()));
+}
+
+} // namespace TalvoGUIToolkit

@@ -1,0 +1,59 @@
+#ifndef TALVOGUITOOLKIT_CONTROLS_TEXTEDIT_H
+#define TALVOGUITOOLKIT_CONTROLS_TEXTEDIT_H
+
+#include "TalvoGUIToolkitGlobal.h"
+
+#include <QtWidgets/QTextEdit>
+
+class QTextCodec;
+
+namespace TalvoGUIToolkit {
+
+// A multi-line plain-text field with the library's scroll bars: Tab moves the focus, there is no
+// context menu, and an optional limit on the text's length in bytes, as encoded by the GUI text codec
+// current when the edit was created. A change that passes the limit loses the characters just before
+// the cursor (what was just typed or pasted), then, once the cursor is at the start, characters from
+// the end.
+class TALVOGUITOOLKIT_EXPORT CTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CTextEdit(QWidget* parent = nullptr);
+    // The text is taken as QTextEdit takes it (rich text when it looks like rich text).
+    explicit CTextEdit(const QString& text, QWidget* parent = nullptr);
+    ~CTextEdit() override;
+
+    // Bytes the text may take; -1 (or any negative value) for no limit, the default. Applies from
+    // the next change of the text on.
+    void SetMaxTextLength(int length);
+
+Q_SIGNALS:
+    // After every change of the text, by the user or the host, with the plain text as it stands
+    // once the limit has been applied.
+    void SignalTextChanged(const QString& text);
+    // After a mouse press has been handled.
+    void SignalMousePress();
+    // After the edit has taken the focus.
+    void SignalFocusIn();
+    // After the edit has lost the focus, with the plain text.
+    void SignalFousOut(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private Q_SLOTS:
+    void OnTextChanged();
+
+private:
+    void Init();
+
+    int m_maxTextLength = -1;
+    QTextCodec* m_pCodec = nullptr;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_CONTROLS_TEXTEDIT_H

@@ -1,0 +1,64 @@
+#ifndef TALVOGUITOOLKIT_CONTROLS_TEXTEDIT_P_H
+#define TALVOGUITOOLKIT_CONTROLS_TEXTEDIT_P_H
+
+#include "controls/TextEdit.h"
+
+#include <QtCore/QString>
+
+// Shortening rules shared by the text edits: what goes is what stands just before the cursor (what
+// was just typed or pasted); once the cursor is at the start, characters go from the end. The
+// cursor position follows and stays within [0, text length]; surrogate pairs stay whole.
+namespace TalvoGUIToolkit {
+namespace TextEditCut {
+
+inline bool SplitsPair(const QString& text, int position)
+{
+    return position > 0 && position < text.size() && text.at(position).isLowSurrogate()
+        && text.at(position - 1).isHighSurrogate();
+}
+
+// Leaves at most length characters.
+inline void CutToLength(QString& text, int& position, int length)
+{
+    position = qBound(0, position, text.size());
+    const int excess = text.size() - length;
+    if (excess <= 0)
+        return;
+    int from = position - qMin(excess, position);
+    if (SplitsPair(text, from))
+        --from;
+    text.remove(from, position - from);
+    position = from;
+    if (text.size() > length) {
+        int keep = length;
+        if (SplitsPair(text, keep))
+            --keep;
+        text.truncate(keep);
+        position = qMin(position, keep);
+    }
+}
+
+// Removes one character; text must not be empty.
+inline void RemoveOneCharacter(QString& text, int& position)
+{
+    position = qBound(0, position, text.size());
+    int at = position > 0 ? position - 1 : text.size() - 1;
+    int count = 1;
+    if (SplitsPair(text, at)) {
+        --at;
+        count = 2;
+    }
+    text.remove(at, count);
+    if (position > 0)
+        position = at;
+    position = qBound(0, position, text.size());
+}
+
+// Sets the shortened text as plain text, with the edit's own textChanged() handler taken off for
+// the time, and puts the cursor back.
+void PutTextBack(QTextEdit* edit, const QString& text, int position);
+
+} // namespace TextEditCut
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_CONTROLS_TEXTEDIT_P_H
