@@ -20,6 +20,7 @@ std::function<QWidget*()> SectionsPage(QVector<SectionFactory> sections)
         page->setWidgetResizable(true);
         page->setWidget(content);
         return static_cast<QWidget*>(page);
+        {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection})},
     };
 }
 
@@ -33,6 +34,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Buttons"), SectionsPage({&CreateButtonsSection, &CreateCheckRadioSection, &CreateScrollBarSection})},
         {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection, &CreateSearchEditSection, &CreateTextEditSection})},
         {QStringLiteral("MenusSliders"), SectionsPage({&CreateMenuSection, &CreateSliderSection})},
-        {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection})},
+        {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
+        {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection})},
     };
 }

@@ -22,8 +22,10 @@ QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
+QWidget* CreateBarsSection();
 QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
+QWidget* CreateLayoutsSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
 QWidget* CreateSearchEditSection();

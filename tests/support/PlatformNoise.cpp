@@ -9,7 +9,9 @@ QtMessageHandler g_testLog = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    static const QRegularExpression notice(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+    // Pop-ups also ask to grab the keyboard and the mouse.
+    static const QRegularExpression notice(
+        QStringLiteral("^This plugin does not support (\\w+\\(\\)|grabbing the (keyboard|mouse))$"));
     if (type == QtWarningMsg && notice.match(message).hasMatch())
         return;
     if (g_testLog)

@@ -2,7 +2,7 @@
 #define TALVO_TESTS_SUPPORT_PLATFORMNOISE_H
 
 // The offscreen platform prints "This plugin does not support <feature>()" whenever a window asks
-// for what it lacks (size hints, raising). Installed once (initTestCase), this drops those lines and
+// for what it lacks (size hints, raising, input grabs). Installed once (initTestCase), this drops those lines and
 // passes every other message on to the test's log.
 void DropPlatformNoise();
 

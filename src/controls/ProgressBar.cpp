@@ -1,0 +1,10 @@
+#include "controls/ProgressBar.h"
+
+namespace TalvoGUIToolkit {
+
+CProgressBar::CProgressBar(QWidget* parent)
+    : QProgressBar(parent)
+{
+}
+
+} // namespace TalvoGUIToolkit
