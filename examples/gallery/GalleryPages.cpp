@@ -20,7 +20,6 @@ std::function<QWidget*()> SectionsPage(QVector<SectionFactory> sections)
         page->setWidgetResizable(true);
         page->setWidget(content);
         return static_cast<QWidget*>(page);
-        {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection})},
     };
 }
 
