@@ -37,8 +37,6 @@ namespace {
 constexpr int kFadeTimeout = 160 + 1000;
 constexpr int kEditWidth = 200;
 constexpr int kEditHeight = 30;
-// The offscreen platform says so whenever a menu pops up.
-constexpr char kNoKeyboardGrab[] = "This plugin does not support grabbing the keyboard";
 
 // A field of the date-range kind: it mirrors its buttons itself through the protected operations.
 class MirroringEdit : public CFancyLineEdit
@@ -383,7 +381,6 @@ void tst_FancyLineEdit::shouldOpenMenuAtCursorInsteadOfSignalling()
     // When the user clicks the button with the cursor at a known place
     const QPoint cursor(120, 110);
     QCursor::setPos(cursor);
-    QTest::ignoreMessage(QtWarningMsg, kNoKeyboardGrab);
     QTest::mouseClick(Button(*edit, CFancyLineEdit::Right), Qt::LeftButton);
 
     // Then the menu opened there and no signal came
@@ -412,7 +409,6 @@ void tst_FancyLineEdit::shouldOpenMenuWhenTabbedOntoButton()
     QTRY_VERIFY(edit->hasFocus());
 
     // When the user tabs onto the button
-    QTest::ignoreMessage(QtWarningMsg, kNoKeyboardGrab);
     QTest::keyClick(edit.get(), Qt::Key_Tab);
 
     // Then the menu opened at the button's centre and the focus stayed in the edit

@@ -40,12 +40,6 @@ QString ActionState(const QAction& action)
         .arg(action.isVisible());
 }
 
-// The offscreen platform says so each time a menu pops up and grabs the keyboard.
-void ExpectKeyboardGrabNotice()
-{
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
-}
-
 QIcon ColourIcon(const QColor& colour)
 {
     QPixmap pixmap(16, 16);
@@ -206,7 +200,6 @@ void tst_Menu::shouldHideTheMenuOfAnUnusableAction()
     QToolButton button;
     if (linked)
         action.SetLinkButton(&button);
-    ExpectKeyboardGrabNotice();
     menu.popup(QPoint(20, 20));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
 
@@ -358,7 +351,6 @@ void tst_Menu::shouldOpenAMenuOnAPressOnItsTitle()
     MenuBarWindow fixture;
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
 
-    ExpectKeyboardGrabNotice();
     QTest::mousePress(fixture.bar, Qt::LeftButton, Qt::NoModifier, fixture.TitlePoint());
 
     QTRY_VERIFY(fixture.file->isVisible());
