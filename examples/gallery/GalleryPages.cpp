@@ -34,6 +34,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("TextInput"), SectionsPage({&CreateTextInputSection, &CreateSearchEditSection, &CreateTextEditSection})},
         {QStringLiteral("MenusSliders"), SectionsPage({&CreateMenuSection, &CreateSliderSection})},
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
-        {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection})},
+        {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
     };
 }

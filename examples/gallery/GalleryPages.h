@@ -25,6 +25,7 @@ QWidget* CreateWindowsPage();
 QWidget* CreateBarsSection();
 QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
+QWidget* CreateLayoutEditorSection();
 QWidget* CreateLayoutsSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();

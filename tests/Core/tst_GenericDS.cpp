@@ -6,8 +6,7 @@
 #include <QtCore/QTextCodec>
 #include <QtTest/QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "ScopedFileSizeLimit.h"
 
 using namespace TalvoGUIToolkit;
 
@@ -44,29 +43,6 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Makes every write past `bytes` fail with EFBIG, as a full disk would, for the fixture's lifetime.
-class ScopedFileSizeLimit
-{
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
