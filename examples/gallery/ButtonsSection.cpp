@@ -1,3 +1,5 @@
+#include "GalleryPages.h"
+
 #include "Button/CommandButton.h"
 #include "Button/DelayButton.h"
 #include "Button/FancyButton.h"
@@ -9,12 +11,9 @@
 #include "Button/SecondCommandButton.h"
 #include "Button/SelfDrawnButton.h"
 #include "Button/ToolButton.h"
-#include "Widgets/ArbaricSetting.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 
 using namespace TalvoGUIToolkit;
 
@@ -22,17 +21,8 @@ namespace {
 
 constexpr char kIconPath[] = ":/Brisel/Public/Images/placeholder.svg";
 
-// The push buttons read the reading direction when they are built, so each column sets it first.
-QGroupBox* CreateButtonColumn(const QString& title, ArbaricSetting::ReadDirection direction, QWidget* parent)
+void FillButtons(QFormLayout* form, QWidget* box)
 {
-    ArbaricSetting& setting = ArbaricSetting::Instance();
-    const ArbaricSetting::ReadDirection previous = setting.GetReadDirection();
-    setting.SetReadDirection(direction);
-
-    auto* box = new QGroupBox(title, parent);
-    if (direction == ArbaricSetting::RightToLeft)
-        box->setLayoutDirection(Qt::RightToLeft);
-    auto* form = new QFormLayout(box);
     const QIcon icon(QString::fromLatin1(kIconPath));
 
     auto* push = new CPushButton(icon, QStringLiteral("Export the recordings of the whole day"), box);
@@ -84,17 +74,11 @@ QGroupBox* CreateButtonColumn(const QString& title, ArbaricSetting::ReadDirectio
     fancy->AddButton(QStringLiteral("Minimise"), icon);
     form->addRow(QStringLiteral("CFancyButton"), fancy);
 
-    setting.SetReadDirection(previous);
-    return box;
 }
 
 } // namespace
 
 QWidget* CreateButtonsSection()
 {
-    auto* section = new QWidget;
-    auto* layout = new QHBoxLayout(section);
-    layout->addWidget(CreateButtonColumn(QStringLiteral("Left to right"), ArbaricSetting::LeftToRight, section));
-    layout->addWidget(CreateButtonColumn(QStringLiteral("Right to left"), ArbaricSetting::RightToLeft, section));
-    return section;
+    return CreateDirectionColumns(&FillButtons);
 }

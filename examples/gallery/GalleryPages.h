@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFormLayout;
 class QWidget;
 
 // One page of the gallery: a subsystem's widgets on one screen.
@@ -16,6 +17,11 @@ struct GalleryPage
 };
 
 QVector<GalleryPage> GalleryPages();
+
+// Two group boxes side by side, "Left to right" and "Right to left". Widgets read the reading
+// direction when they are built, so the filler runs with that direction set, in a box laid out in it.
+using ColumnFiller = std::function<void(QFormLayout* form, QWidget* box)>;
+QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 
 // Whole pages, each in its own source file.
 QWidget* CreateFoundationPage();

@@ -1,4 +1,5 @@
-#include "Widgets/ArbaricSetting.h"
+#include "GalleryPages.h"
+
 #include "Widgets/GuiFunctions.h"
 #include "controls/FancyLineEdit.h"
 #include "controls/FilterLineEdit.h"
@@ -8,8 +9,6 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFormLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeView>
 
@@ -41,17 +40,8 @@ QStandardItemModel* CreateSiteModel(QObject* parent)
     return model;
 }
 
-// The search fields read the reading direction when they are built, so each column sets it first.
-QGroupBox* CreateSearchColumn(const QString& title, ArbaricSetting::ReadDirection direction, QWidget* parent)
+void FillSearchFields(QFormLayout* form, QWidget* box)
 {
-    ArbaricSetting& setting = ArbaricSetting::Instance();
-    const ArbaricSetting::ReadDirection previous = setting.GetReadDirection();
-    setting.SetReadDirection(direction);
-
-    auto* box = new QGroupBox(title, parent);
-    if (direction == ArbaricSetting::RightToLeft)
-        box->setLayoutDirection(Qt::RightToLeft);
-    auto* form = new QFormLayout(box);
 
     auto* fancy = new CFancyLineEdit(box);
     auto* menu = new QMenu(fancy);
@@ -87,17 +77,11 @@ QGroupBox* CreateSearchColumn(const QString& title, ArbaricSetting::ReadDirectio
     form->addRow(QStringLiteral("CLocationViewWidget"), location);
     form->addRow(tree);
 
-    setting.SetReadDirection(previous);
-    return box;
 }
 
 } // namespace
 
 QWidget* CreateSearchEditSection()
 {
-    auto* section = new QWidget;
-    auto* layout = new QHBoxLayout(section);
-    layout->addWidget(CreateSearchColumn(QStringLiteral("Left to right"), ArbaricSetting::LeftToRight, section));
-    layout->addWidget(CreateSearchColumn(QStringLiteral("Right to left"), ArbaricSetting::RightToLeft, section));
-    return section;
+    return CreateDirectionColumns(&FillSearchFields);
 }

@@ -1,4 +1,5 @@
-#include "Widgets/ArbaricSetting.h"
+#include "GalleryPages.h"
+
 #include "controls/EditableLabel.h"
 #include "controls/LabelTextAdaptive.h"
 #include "controls/LabelTextAdaptiveWithMaxWidth.h"
@@ -24,18 +25,8 @@ const QString kLongMessage = QStringLiteral(
     "Recordings made between 02:00 and 03:00 may be incomplete; move the window or shorten the schedule. "
     "This label shows at most three lines and elides the rest.");
 
-// The path pickers and the editable label are built from line edits and push buttons, which read the
-// reading direction when they are built; each column sets it first.
-QGroupBox* CreatePickerColumn(const QString& title, ArbaricSetting::ReadDirection direction, QWidget* parent)
+void FillPickers(QFormLayout* form, QWidget* box)
 {
-    ArbaricSetting& setting = ArbaricSetting::Instance();
-    const ArbaricSetting::ReadDirection previous = setting.GetReadDirection();
-    setting.SetReadDirection(direction);
-
-    auto* box = new QGroupBox(title, parent);
-    if (direction == ArbaricSetting::RightToLeft)
-        box->setLayoutDirection(Qt::RightToLeft);
-    auto* form = new QFormLayout(box);
 
     auto* folder = new CPathFrame(box);
     folder->SetFileMode(QFileDialog::Directory);
@@ -55,8 +46,6 @@ QGroupBox* CreatePickerColumn(const QString& title, ArbaricSetting::ReadDirectio
                                        "#ptr_edit_btn_,#ptr_confirm_btn_,#ptr_cancel_btn_{border:1px solid #888888;}"));
     form->addRow(QStringLiteral("CEditableLabel"), name);
 
-    setting.SetReadDirection(previous);
-    return box;
 }
 
 QGroupBox* CreateTextColumn(QWidget* parent)
@@ -105,10 +94,7 @@ QWidget* CreateTextEditSection()
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);
     layout->addWidget(CreateTextColumn(section));
-    auto* pickers = new QHBoxLayout;
-    pickers->addWidget(CreatePickerColumn(QStringLiteral("Left to right"), ArbaricSetting::LeftToRight, section));
-    pickers->addWidget(CreatePickerColumn(QStringLiteral("Right to left"), ArbaricSetting::RightToLeft, section));
-    layout->addLayout(pickers);
+    layout->addWidget(CreateDirectionColumns(&FillPickers));
     layout->addStretch();
     return section;
 }
