@@ -35,5 +35,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("MenusSliders"), SectionsPage({&CreateMenuSection, &CreateSliderSection})},
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
+        {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
     };
 }

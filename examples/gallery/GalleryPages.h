@@ -33,6 +33,7 @@ QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
 QWidget* CreateLayoutEditorSection();
 QWidget* CreateLayoutsSection();
+QWidget* CreateLiveViewSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
 QWidget* CreateSearchEditSection();
