@@ -134,21 +134,20 @@ void tst_IconLabel::shouldShowIconOnlyForUsablePicture()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot open file")));
     label.SetIcon(QStringLiteral(":/Brisel/Missing/none.svg"));
     QVERIFY(parts.icon->isHidden());
-    QVERIFY(!parts.icon->pixmap() || parts.icon->pixmap()->isNull());
+    QVERIFY(parts.icon->pixmap(Qt::ReturnByValue).isNull());
 
     label.SetIcon(kIconPath);
     QVERIFY(!parts.icon->isHidden());
-    QVERIFY(parts.icon->pixmap());
-    QCOMPARE(parts.icon->pixmap()->size(), QSize(16, 16));
+    QCOMPARE(parts.icon->pixmap(Qt::ReturnByValue).size(), QSize(16, 16));
     // Rendered into a transparent picture: the corner stays clear, the middle is painted.
-    const QImage rendered = parts.icon->pixmap()->toImage();
+    const QImage rendered = parts.icon->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(qAlpha(rendered.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(rendered.pixel(8, 8)), 255);
 
     QPixmap red(10, 10);
     red.fill(Qt::red);
     label.SetIcon(red);
-    QCOMPARE(parts.icon->pixmap()->toImage().pixel(5, 5), qRgb(255, 0, 0));
+    QCOMPARE(parts.icon->pixmap(Qt::ReturnByValue).toImage().pixel(5, 5), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(tst_IconLabel)
