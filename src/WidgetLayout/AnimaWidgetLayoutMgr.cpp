@@ -3,6 +3,7 @@
 #include "WidgetLayout/AnimLayoutItem.h"
 #include "WidgetLayout/BaseItemAnimDirector.h"
 #include "WidgetLayout/GUIBaseWidget.h"
+#include "WidgetLayout/GUIBaseWidget_p.h"
 #include "WidgetLayout/GeometryAnimator.h"
 #include "WidgetLayout/InternalWidget.h"
 #include "WidgetLayout/LayoutConfigTable.h"
@@ -11,15 +12,23 @@
 #include "WidgetLayout/MaskWidget.h"
 #include "WidgetLayout/SilenceWidget.h"
 #include "WidgetLayout/SplitTypeTables_p.h"
+#include "VandiBase/KolmFormatLog.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QRectF>
 #include <QtCore/QVariant>
+#include <QtGui/QCursor>
 #include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace TalvoGUIToolkit {
 
@@ -41,6 +50,22 @@ constexpr int kMapColumnLayoutMax = 4;
 constexpr int kMapFrameLayoutMax = 13;
 constexpr int kMapLargeGrid = 5;
 constexpr int kMapLargeSpan = 3;
+// One pointer gesture runs at a time in the process: set once a move after a left press went
+// further than kDragThreshold (Manhattan length), cleared by every left press and release.
+bool g_bDragThresholdPassed = false;
+constexpr int kDragThreshold = 10;
+// The floating picture of a dragged cell: 30 pixels smaller on each side, slightly transparent.
+constexpr int kDragInset = 30;
+constexpr qreal kDragLabelOpacity = 0.8;
+const QString kAcceptedFrameStyle = QStringLiteral(
+    "border-image: url(:/Brisel/Public/PlayPublic/Images/Public/PlayPublic/monitoring_window_bg_blue.svg);"
+    "border-width:30 30 30 30;");
+const QString kRefusedFrameStyle = QStringLiteral(
+    "border-image: url(:/Brisel/Public/PlayPublic/Images/Public/PlayPublic/monitoring_window_bg_red.svg);"
+    "border-width:30 30 30 30;");
+constexpr int kLogLevel = 3;
+const char* const kLogModule = "Zorvel";
+const char* const kLogSource = "WidgetLayout\\AnimaWidgetLayoutMgr";
 
 int IdOf(const CGUIBaseWidget* widget)
 {
@@ -147,6 +172,67 @@ int CeilDiv(int value, int divisor)
 {
     return (value + divisor - 1) / divisor;
 }
+
+CAnimaWidgetLayoutMgr::ScalePressArea ToPressArea(CellBorderZone zone)
+{
+    switch (zone) {
+    case CellBorderZone::TopLeft:
+        return CAnimaWidgetLayoutMgr::SCALE_TOP_LEFT;
+    case CellBorderZone::TopRight:
+        return CAnimaWidgetLayoutMgr::SCALE_TOP_RIGHT;
+    case CellBorderZone::BottomLeft:
+        return CAnimaWidgetLayoutMgr::SCALE_BOTTOM_LEFT;
+    case CellBorderZone::BottomRight:
+        return CAnimaWidgetLayoutMgr::SCALE_BOTTOM_RIGHT;
+    case CellBorderZone::Left:
+        return CAnimaWidgetLayoutMgr::SCALE_LEFT;
+    case CellBorderZone::Top:
+        return CAnimaWidgetLayoutMgr::SCALE_TOP;
+    case CellBorderZone::Right:
+        return CAnimaWidgetLayoutMgr::SCALE_RIGHT;
+    case CellBorderZone::Bottom:
+        return CAnimaWidgetLayoutMgr::SCALE_BOTTOM;
+    default:
+        return CAnimaWidgetLayoutMgr::SCALE_NONE;
+    }
+}
+
+// Watches the whole application while a gesture runs, for what ends it without a release: the
+// Escape key, the application going inactive, and a move without the left button (the release
+// went elsewhere). Application filters see moves that no widget tracks.
+class GestureGuard : public QObject
+{
+public:
+    GestureGuard(QObject* parent, std::function<void()> cancel)
+        : QObject(parent)
+        , m_cancel(std::move(cancel))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        const bool inactive = event->type() == QEvent::ApplicationDeactivate
+                              || (event->type() == QEvent::ApplicationStateChange
+                                  && static_cast<QApplicationStateChangeEvent*>(event)->applicationState()
+                                         != Qt::ApplicationActive);
+        // A move Qt made up itself (the cursor was set) says nothing about the button.
+        bool released = false;
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            released = !(mouse->buttons() & Qt::LeftButton) && mouse->source() != Qt::MouseEventSynthesizedByQt;
+        }
+        if (escape || inactive || released)
+            m_cancel();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_cancel;
+};
 
 } // namespace
 
@@ -897,16 +983,389 @@ QList<CGUIBaseWidget*> CAnimaWidgetLayoutMgr::GetIdleWidgetByWndCount(int count)
 
 bool CAnimaWidgetLayoutMgr::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pContainer && watched == m_pContainer && event->type() == QEvent::Resize) {
-        if (m_bMaximized) {
-            RelayoutShowMax(false);
-        } else {
-            const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
-            if (!depth.isValid() || depth.toUInt() == 0)
-                ReLayout(true);
+    if (m_pContainer && watched == m_pContainer) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            HandleMousePress(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            HandleMouseRelease(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::MouseMove:
+            HandleMouseMove(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::Paint:
+            if (m_bPaintGuideLines && !m_listPlayWidgets.isEmpty())
+                PaintLine();
+            break;
+        case QEvent::Resize:
+            if (m_bMaximized) {
+                RelayoutShowMax(false);
+            } else {
+                const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
+                if (!depth.isValid() || depth.toUInt() == 0)
+                    ReLayout(true);
+            }
+            break;
+        case QEvent::DragEnter:
+            HandleDragEnter(static_cast<QDragEnterEvent*>(event));
+            break;
+        case QEvent::DragMove:
+            HandleDragMove();
+            break;
+        case QEvent::DragLeave:
+            HandleDragLeave();
+            break;
+        case QEvent::Drop:
+            HandleDrop(static_cast<QDropEvent*>(event));
+            break;
+        default:
+            break;
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CAnimaWidgetLayoutMgr::HandleMousePress(QMouseEvent* event)
+{
+    if (!m_bEnableDrag || event->button() != Qt::LeftButton)
+        return;
+    // A gesture whose release never came ends before the next one starts.
+    if (m_bDragging || m_bScaling)
+        CancelGesture();
+    m_ptPress = CursorInContainer();
+    g_bDragThresholdPassed = false;
+    m_mapMaskPixmaps.clear();
+    m_mapOverlappedPixmaps.clear();
+
+    QList<CGUIBaseWidget*> candidates = m_listPlayWidgets + m_listSilenceWidgets;
+    if (m_bMapMode && m_pMapWidget)
+        candidates.append(m_pMapWidget.data());
+    for (CGUIBaseWidget* widget : qAsConst(candidates)) {
+        if (!widget || !widget->geometry().contains(m_ptPress)) {
+            m_bInnerPress = false;
+            m_bBorderPress = false;
+            continue;
+        }
+        widget->raise();
+        m_bInnerPress = true;
+        m_bBorderPress = false;
+        GetWidgetPos(widget, m_rectPressWidget);
+        m_rectDrag = m_rectPressWidget;
+        m_pPressWidget = widget;
+        m_ePressArea = SCALE_NONE;
+        const CellBorderZone zone = GetCellBorderZone(widget->geometry(), m_ptPress);
+        if (zone == CellBorderZone::Inner)
+            return;
+        m_bInnerPress = false;
+        m_bBorderPress = true;
+        m_ePressArea = ToPressArea(zone);
+        m_pContainer->setCursor(GetCellBorderZoneCursor(zone));
+        return;
+    }
+}
+
+void CAnimaWidgetLayoutMgr::HandleMouseMove(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    m_ptMove = CursorInContainer();
+    if (!g_bDragThresholdPassed) {
+        g_bDragThresholdPassed = (m_ptMove - m_ptPress).manhattanLength() > kDragThreshold;
+        if (!g_bDragThresholdPassed)
+            return;
+    }
+    CGUIBaseWidget* widget = m_pPressWidget;
+    if (!widget || !widget->isVisible() || m_bMaximized)
+        return;
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+
+    if (m_bInnerPress && widget->AllowDragDrop()) {
+        m_bPaintGuideLines = true;
+        m_bDragging = true;
+        WatchGestureEnd();
+        if (!m_bPressSignalled) {
+            m_bPressSignalled = true;
+            m_bDragPixmapShown = false;
+            Q_EMIT SignalWidgetPressed();
+            return;
+        }
+        if (!m_bDragPixmapShown) {
+            if (CGeometryAnimator* animator = widget->GetAnimator(m_pAnimDirector)) {
+                animator->StopAnimate();
+                if (QLayout* layout = m_pContainer->layout())
+                    layout->removeWidget(widget);
+            }
+            const QPixmap pixmap = widget->GetWidgetPixmap();
+            m_ptGrabOffset = m_ptPress - widget->pos();
+            widget->setGeometry(QRect(QPoint(-m_rectPressWidget.width() - 1, -m_rectPressWidget.height() - 1),
+                                      m_rectPressWidget.size()));
+            m_pDragLabel->setPixmap(pixmap);
+            m_pDragLabel->setWindowOpacity(kDragLabelOpacity);
+            m_bDragPixmapShown = true;
+        }
+        const int width = m_rectPressWidget.width();
+        const int height = m_rectPressWidget.height();
+        if (width < 1 || height < 1)
+            return;
+        const QSize pixmapSize(width - 2 * kDragInset, height - 2 * kDragInset);
+        const QPoint topLeft = m_ptMove
+                               - QPoint(pixmapSize.width() * m_ptGrabOffset.x() / width,
+                                        pixmapSize.height() * m_ptGrabOffset.y() / height);
+        const QRect pixmapRect(topLeft, pixmapSize);
+        m_rectDrag = pixmapRect.adjusted(-kDragInset, -kDragInset, kDragInset, kDragInset);
+        m_pDragLabel->setGeometry(QRect(m_pContainer->mapToGlobal(pixmapRect.topLeft()), pixmapSize));
+        m_pDragLabel->show();
+        m_pDragLabel->raise();
+        QRect target;
+        GetReleaseRect(widget, DragAnchor(), target);
+        AddMaskWidget(widget, target, MASK_WIDGET);
+        m_pContainer->update();
+        return;
+    }
+
+    if (m_bBorderPress) {
+        m_bPaintGuideLines = true;
+        m_bScaling = true;
+        WatchGestureEnd();
+        if (!m_bPressSignalled) {
+            m_bPressSignalled = true;
+            Q_EMIT SignalWidgetPressed();
+        }
+        if (widget->GetAnimLayoutItem()) {
+            if (QLayout* layout = m_pContainer->layout())
+                layout->removeWidget(widget);
+        }
+        QRect target;
+        GetScaleRect(widget, m_ptMove, m_ePressArea, target);
+        ScaleWidget(widget, m_ptMove, m_ePressArea);
+        AddMaskWidget(widget, target, MASK_WIDGET);
+        m_rectDrag = widget->geometry();
+        m_pContainer->update();
+    }
+}
+
+void CAnimaWidgetLayoutMgr::HandleMouseRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        m_bInnerPress = false;
+        m_bBorderPress = false;
+        return;
+    }
+    m_mapMaskPixmaps.clear();
+    m_bPaintGuideLines = false;
+    g_bDragThresholdPassed = false;
+    m_pContainer->setCursor(Qt::ArrowCursor);
+    m_ptRelease = CursorInContainer();
+    EndGestureWatch();
+
+    CGUIBaseWidget* widget = m_pPressWidget;
+    if (m_bDragging && widget) {
+        m_rectLastMask = QRect();
+        CGeometryAnimator* animator = widget->GetAnimator(m_pAnimDirector);
+        animator->SetAnimateEnabled(false);
+        // The relayout glides the cell from where its picture was let go.
+        if (m_bDragPixmapShown)
+            widget->setGeometry(QRect(m_pContainer->mapFromGlobal(m_pDragLabel->geometry().topLeft()),
+                                      m_pDragLabel->size()));
+        widget->raise();
+        animator->SetAnimateEnabled(true);
+        SwitchDisplay(widget, DragAnchor());
+    }
+    m_bDragging = false;
+    if (m_bScaling && widget) {
+        m_rectLastMask = QRect();
+        widget->show();
+        widget->raise();
+        SwitchDisplay(widget, m_ptRelease);
+    }
+    m_bScaling = false;
+    if (m_pContainer)
+        m_pContainer->update();
+    m_bInnerPress = false;
+    m_bBorderPress = false;
+}
+
+void CAnimaWidgetLayoutMgr::WatchGestureEnd()
+{
+    if (!m_pGestureGuard)
+        m_pGestureGuard = new GestureGuard(this, [this]() { CancelGesture(); });
+}
+
+void CAnimaWidgetLayoutMgr::EndGestureWatch()
+{
+    if (!m_pGestureGuard)
+        return;
+    // It may be the one reporting the end: it goes once its event is handled.
+    qApp->removeEventFilter(m_pGestureGuard);
+    m_pGestureGuard->deleteLater();
+    m_pGestureGuard = nullptr;
+}
+
+void CAnimaWidgetLayoutMgr::CancelGesture()
+{
+    EndGestureWatch();
+    m_bDragging = false;
+    m_bScaling = false;
+    m_bInnerPress = false;
+    m_bBorderPress = false;
+    m_bPaintGuideLines = false;
+    g_bDragThresholdPassed = false;
+    m_rectLastMask = QRect();
+    m_mapMaskPixmaps.clear();
+    m_mapOverlappedPixmaps.clear();
+    if (!m_pContainer)
+        return;
+    m_pContainer->setCursor(Qt::ArrowCursor);
+    // The cell goes back to its place with the picture it had.
+    FinishLayoutChange();
+}
+
+QPoint CAnimaWidgetLayoutMgr::DragAnchor() const
+{
+    return IsRightToLeft() ? m_rectDrag.topRight() : m_rectDrag.topLeft();
+}
+
+QPoint CAnimaWidgetLayoutMgr::CursorInContainer() const
+{
+    return m_pContainer ? m_pContainer->mapFromGlobal(QCursor::pos()) : QPoint();
+}
+
+void CAnimaWidgetLayoutMgr::HandleDragEnter(QDragEnterEvent* event)
+{
+    if (!m_bEnableDrag || event->dropAction() == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    if (m_bMaximized) {
+        if (m_pMaxWidget)
+            Q_EMIT m_pMaxWidget->SignalDragEnterPrivate();
+    } else if (m_bTranslucence) {
+        m_bPaintGuideLines = true;
+        m_pContainer->update();
+        m_mapMaskPixmaps.clear();
+        m_mapOverlappedPixmaps.clear();
+        ShowUnitHintAt(CursorInContainer());
+    }
+    event->acceptProposedAction();
+}
+
+void CAnimaWidgetLayoutMgr::HandleDragMove()
+{
+    if (!m_bEnableDrag)
+        return;
+    m_pContainer->update();
+    if (!m_bMaximized && m_bTranslucence)
+        ShowUnitHintAt(CursorInContainer());
+}
+
+void CAnimaWidgetLayoutMgr::HandleDragLeave()
+{
+    if (!m_bEnableDrag)
+        return;
+    if (m_bMaximized) {
+        if (m_pMaxWidget)
+            Q_EMIT m_pMaxWidget->SignalDragLeavePrivate();
+    } else if (m_bTranslucence) {
+        ShowDisplayedCells();
+        ClearHint();
+    }
+    m_bPaintGuideLines = false;
+    m_pContainer->update();
+}
+
+void CAnimaWidgetLayoutMgr::HandleDrop(QDropEvent* event)
+{
+    if (!m_bEnableDrag)
+        return;
+    if (!m_bMaximized && m_bTranslucence) {
+        ClearHint();
+        ShowDisplayedCells();
+        Q_EMIT SignalDropEvent(event, GetWidgetByPos(event->pos()), event->pos());
+    } else if (m_bMaximized && m_pMaxWidget) {
+        m_pMaxWidget->show();
+        Q_EMIT m_pMaxWidget->SignalDropEventPrivate(event, event->pos());
+    }
+    // A slot of the host may have taken the container away.
+    m_bPaintGuideLines = false;
+    if (m_pContainer)
+        m_pContainer->update();
+}
+
+// Every displayed cell and the map cell, shown again after a hint hid some of them.
+void CAnimaWidgetLayoutMgr::ShowDisplayedCells()
+{
+    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
+        if (widget)
+            widget->show();
+    }
+    if (m_bMapMode && m_pMapWidget)
+        m_pMapWidget->show();
+}
+
+void CAnimaWidgetLayoutMgr::ClearHint()
+{
+    m_mapMaskPixmaps.clear();
+    m_mapOverlappedPixmaps.clear();
+    if (m_pMaskWidget)
+        m_pMaskWidget->hide();
+}
+
+// The hint of a drag from outside for the unit under `pos`; nothing over a displayed cell.
+void CAnimaWidgetLayoutMgr::ShowUnitHintAt(QPoint pos)
+{
+    CGUIBaseWidget* under = GetWidgetContainsPos(pos);
+    if (under && (m_listDisplayWidgets.contains(under) || (m_bMapMode && under == m_pMapWidget)))
+        return;
+    QRect rect;
+    GetUnitReleaseRectByPos(pos, rect);
+    BuildUnitHint(rect);
+}
+
+void CAnimaWidgetLayoutMgr::BuildUnitHint(QRect rect)
+{
+    if (rect.isNull())
+        return;
+    AddMaskWidget(nullptr, rect, MASK_UNIT);
+    if (!m_pMaskWidget)
+        return;
+    if (IsMapRect(rect) && m_pMapWidget && !m_pMapWidget->IsMaskable())
+        m_pMaskWidget->hide();
+    else
+        m_pMaskWidget->show();
+}
+
+void CAnimaWidgetLayoutMgr::PaintLine()
+{
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    QPoint origin;
+    GetTopLeftPos(origin);
+    const int s = m_nSpacing;
+    const int width = m_pContainer->width();
+    const int height = m_pContainer->height();
+    const int left = origin.x() / u;
+    const int right = (width - origin.x()) / u;
+    const int above = origin.y() / v;
+    const int below = (height - origin.y()) / v;
+
+    QPainter painter(m_pContainer);
+    painter.save();
+    const QBrush brush(Qt::black, Qt::SolidPattern);
+    for (int k = 1; k <= left + 1; ++k)
+        painter.fillRect(QRect(origin.x() - k * s - (k - 1) * u, 0, s, height), brush);
+    for (int k = 1; k <= right; ++k)
+        painter.fillRect(QRect(origin.x() + k * u + (k - 1) * s, 0, s, height), brush);
+    for (int k = 1; k <= above + 1; ++k)
+        painter.fillRect(QRect(0, origin.y() - k * s - (k - 1) * v, width, s), brush);
+    for (int k = 1; k <= below; ++k)
+        painter.fillRect(QRect(0, origin.y() + k * v + (k - 1) * s, width, s), brush);
+    painter.restore();
 }
 
 void CAnimaWidgetLayoutMgr::OnWidgetSelected()
@@ -915,17 +1374,1009 @@ void CAnimaWidgetLayoutMgr::OnWidgetSelected()
     Q_EMIT SignalWidgetSelected();
 }
 
-// Drags from outside are not hinted or handed on yet: a drop on a cell ends at the cell.
-void CAnimaWidgetLayoutMgr::OnEdgeWidgetDropEvent(QDropEvent*, QPoint) {}
-void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragEnterEvent() {}
-void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragMoveEvent() {}
-void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragLeaveEvent() {}
-void CAnimaWidgetLayoutMgr::OnInternalWidgetDropEvent(QDropEvent*, QPoint) {}
-void CAnimaWidgetLayoutMgr::OnInternalWidgetDragEnterEvent() {}
-void CAnimaWidgetLayoutMgr::OnInternalWidgetDragLeaveEvent() {}
-void CAnimaWidgetLayoutMgr::OnDisplayWidgetDropEvent(QDropEvent*, QPoint) {}
-void CAnimaWidgetLayoutMgr::OnDisplayWidgetDragEnterEvent() {}
-void CAnimaWidgetLayoutMgr::OnDisplayWidgetDragLeaveEvent() {}
+void CAnimaWidgetLayoutMgr::OnEdgeWidgetDropEvent(QDropEvent* event, QPoint pos)
+{
+    if (!m_bEnableDrag)
+        return;
+    if (!m_bMaximized && m_bTranslucence)
+        ClearHint();
+    else if (!m_bMaximized)
+        Q_EMIT SignalDropEvent(event, GetWidgetByPos(pos), pos);
+    SetGuideLines(false);
+}
+
+void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragEnterEvent()
+{
+    if (!m_bEnableDrag || !qobject_cast<CGUIBaseWidget*>(sender()))
+        return;
+    if (!m_bMaximized && m_bTranslucence) {
+        m_mapMaskPixmaps.clear();
+        m_mapOverlappedPixmaps.clear();
+        QRect rect;
+        GetUnitReleaseRectByPos(CursorInContainer(), rect);
+        BuildUnitHint(rect);
+    }
+    SetGuideLines(true);
+}
+
+void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragMoveEvent()
+{
+    if (!m_bEnableDrag || !qobject_cast<CGUIBaseWidget*>(sender()))
+        return;
+    if (!m_bMaximized && m_bTranslucence) {
+        QRect rect;
+        GetUnitReleaseRectByPos(CursorInContainer(), rect);
+        BuildUnitHint(rect);
+    }
+    SetGuideLines(true);
+}
+
+void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragLeaveEvent()
+{
+    if (!m_bMaximized && m_bTranslucence)
+        ClearHint();
+    SetGuideLines(false);
+}
+
+void CAnimaWidgetLayoutMgr::OnInternalWidgetDropEvent(QDropEvent* event, QPoint pos)
+{
+    if (!m_bMaximized && !m_bTranslucence)
+        Q_EMIT SignalDropEvent(event, GetWidgetByPos(pos), pos);
+    SetGuideLines(false);
+}
+
+void CAnimaWidgetLayoutMgr::OnInternalWidgetDragEnterEvent()
+{
+    auto* unit = qobject_cast<CGUIBaseWidget*>(sender());
+    if (!m_bEnableDrag || !unit)
+        return;
+    if (!m_bMaximized && m_bTranslucence) {
+        m_mapMaskPixmaps.clear();
+        m_mapOverlappedPixmaps.clear();
+        QRect rect;
+        GetWidgetPos(unit, rect);
+        BuildUnitHint(rect);
+    }
+    SetGuideLines(true);
+}
+
+void CAnimaWidgetLayoutMgr::OnInternalWidgetDragLeaveEvent()
+{
+    auto* unit = qobject_cast<CGUIBaseWidget*>(sender());
+    if (!unit)
+        return;
+    if (!m_bMaximized && m_bTranslucence)
+        ForgetHintOnLeave(unit);
+    SetGuideLines(false);
+}
+
+void CAnimaWidgetLayoutMgr::OnDisplayWidgetDropEvent(QDropEvent* event, QPoint pos)
+{
+    if (!m_bEnableDrag)
+        return;
+    CGUIBaseWidget* target = (m_bMaximized && m_pMaxWidget) ? m_pMaxWidget : GetWidgetByPos(pos);
+    Q_EMIT SignalDropEvent(event, target, pos);
+    SetGuideLines(false);
+    if (m_pMaskWidget)
+        m_pMaskWidget->hide();
+}
+
+void CAnimaWidgetLayoutMgr::OnDisplayWidgetDragEnterEvent()
+{
+    auto* widget = qobject_cast<CGUIBaseWidget*>(sender());
+    if (!m_bEnableDrag || !widget)
+        return;
+    QRect rect;
+    GetWidgetPos(widget, rect);
+    if (!m_bMaximized && m_bTranslucence) {
+        m_mapMaskPixmaps.clear();
+        m_mapOverlappedPixmaps.clear();
+        BuildUnitHint(rect);
+    } else if (m_bMaximized) {
+        AddMaskWidget(nullptr, rect, MASK_UNIT);
+        if (m_pMaskWidget)
+            m_pMaskWidget->show();
+    }
+    SetGuideLines(true);
+}
+
+void CAnimaWidgetLayoutMgr::OnDisplayWidgetDragLeaveEvent()
+{
+    auto* widget = qobject_cast<CGUIBaseWidget*>(sender());
+    if (!m_bEnableDrag || !widget)
+        return;
+    if (m_bTranslucence)
+        ForgetHintOnLeave(widget);
+    SetGuideLines(false);
+}
+
+// Shared by the leave slots: the pictures go, and the hint too once the cursor left the container.
+void CAnimaWidgetLayoutMgr::ForgetHintOnLeave(CGUIBaseWidget* cell)
+{
+    m_mapMaskPixmaps.clear();
+    m_mapOverlappedPixmaps.clear();
+    if (m_pContainer && !m_pContainer->rect().contains(CursorInContainer())) {
+        if (m_pMaskWidget)
+            m_pMaskWidget->hide();
+        cell->show();
+    }
+}
+
+void CAnimaWidgetLayoutMgr::SetGuideLines(bool on)
+{
+    m_bPaintGuideLines = on;
+    if (m_pContainer)
+        m_pContainer->update();
+}
+
+// ---- drop and swap ----
+
+bool CAnimaWidgetLayoutMgr::SwitchDisplay(CGUIBaseWidget* widget, QPoint point)
+{
+    if (!CheckMapWidget() || !widget)
+        return false;
+    const bool held = m_mapWidgets.key(widget, -1) >= 0 || m_mapSilenceWidgets.key(widget, -1) >= 0
+                      || (m_bMapMode && widget == m_pMapWidget);
+    if (!held)
+        return false;
+    m_bLayoutValid = false;
+    if (m_bDragging)
+        SwitchLayout(widget, point);
+    if (m_bScaling)
+        ScaleLayout(widget, point, m_ePressArea);
+    FinishLayoutChange();
+    return true;
+}
+
+void CAnimaWidgetLayoutMgr::FinishLayoutChange()
+{
+    m_bLayoutValid = true;
+    SetLayoutWidgetShow();
+    m_bPressSignalled = false;
+    ReLayout(true);
+    Q_EMIT SignalAnimationEnd();
+}
+
+void CAnimaWidgetLayoutMgr::GetReleaseRect(CGUIBaseWidget*, QPoint anchor, QRect& rect)
+{
+    if (!CheckMapWidget())
+        return;
+    int column = 0;
+    int row = 0;
+    GetReleaseUnits(anchor, rect, column, row);
+}
+
+void CAnimaWidgetLayoutMgr::GetReleaseUnits(QPoint anchor, QRect& rect, int& column, int& row)
+{
+    rect = m_rectPressWidget;
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    const int s = m_nSpacing;
+    const QPoint origin = GetOccupiedOrigin();
+    // Rounded as qRound rounds a float: halves up, so -0.5 gives 0 and -1.5 gives -1.
+    const auto snap = [](int offset, int pitch) { return qRound(float(double(offset) / pitch)); };
+    row = snap(anchor.y() - origin.y(), v + s);
+    if (IsRightToLeft()) {
+        column = snap(origin.x() - anchor.x(), u + s);
+        rect.moveTopRight(QPoint(origin.x() - column * (u + s), origin.y() + row * (v + s)));
+    } else {
+        column = snap(anchor.x() - origin.x(), u + s);
+        rect.moveTopLeft(QPoint(origin.x() + column * (u + s), origin.y() + row * (v + s)));
+    }
+}
+
+void CAnimaWidgetLayoutMgr::GetUnitReleaseRectByPos(QPoint pos, QRect& rect)
+{
+    int u = 0;
+    int v = 0;
+    if (!CheckMapWidget() || !GetUnitSize(u, v))
+        return;
+    QPoint topLeft;
+    GetTopLeftPos(topLeft);
+    rect = QRect(topLeft, QSize(u, v));
+    const QRect occupied = GetOccupiedRect();
+    if (occupied.isNull())
+        return;
+    const int s = m_nSpacing;
+    const auto floorDiv = [](int value, int divisor) {
+        return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+    };
+    const int row = floorDiv(pos.y() - occupied.top(), v + s);
+    if (IsRightToLeft()) {
+        const int column = floorDiv(occupied.right() - pos.x(), u + s);
+        rect.moveTopRight(QPoint(occupied.right() - column * (u + s), occupied.top() + row * (v + s)));
+    } else {
+        const int column = floorDiv(pos.x() - occupied.left(), u + s);
+        rect.moveTopLeft(QPoint(occupied.left() + column * (u + s), occupied.top() + row * (v + s)));
+    }
+}
+
+CGUIBaseWidget* CAnimaWidgetLayoutMgr::GetWidgetByPos(QPoint pos)
+{
+    for (CGUIBaseWidget* widget : qAsConst(m_mapWidgets)) {
+        if (m_listPlayWidgets.contains(widget) && widget->geometry().contains(pos))
+            return widget;
+    }
+    if (m_nRows > MAX_ROW_NUM || m_nColumns > MAX_COLUMN_NUM
+        || (m_nRows == MAX_ROW_NUM && m_nColumns == MAX_COLUMN_NUM))
+        return nullptr;
+    if (m_bMapMode && m_pMapWidget && m_pMapWidget->geometry().contains(pos))
+        return nullptr;
+    for (CGUIBaseWidget* widget : qAsConst(m_mapWidgets)) {
+        if (!m_listPlayWidgets.contains(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+void CAnimaWidgetLayoutMgr::SwitchLayout(CGUIBaseWidget* widget, QPoint anchor)
+{
+    int u = 0;
+    int v = 0;
+    if (!CheckMapWidget() || !GetUnitSize(u, v))
+        return;
+    const QList<CGUIBaseWidget*> candidates = GetCandidates();
+    const int dragged = candidates.indexOf(widget);
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(candidates, rects);
+    QRect target;
+    int column = 0;
+    int row = 0;
+    GetReleaseUnits(anchor, target, column, row);
+
+    QMap<int, QRect> moved = rects;
+    bool swapped = false;
+    bool stopped = false;
+    QList<int> covered;
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (i == dragged)
+            continue;
+        const QRect other = rects.value(i);
+        if (other.contains(target.adjusted(2, 2, -2, -2))) {
+            target = other;
+            moved[i] = m_rectPressWidget;
+            swapped = true;
+            Q_EMIT SignalWidgetSwitched(IdOf(widget), IdOf(candidates.at(i)));
+            break;
+        }
+        if (target.contains(other.adjusted(2, 2, -2, -2))) {
+            if (target.intersects(m_rectPressWidget)) {
+                target = m_rectPressWidget;
+                stopped = true;
+                break;
+            }
+            covered.append(i);
+            continue;
+        }
+        if (target.intersects(other)) {
+            target = m_rectPressWidget;
+            stopped = true;
+            break;
+        }
+    }
+    if (!swapped) {
+        Q_EMIT SignalWidgetSwitchToInter(IdOf(widget), column, row);
+        // The covered cells take the old place in the arrangement they had under the target.
+        if (!stopped) {
+            const QPoint shift = m_rectPressWidget.topLeft() - target.topLeft();
+            for (int i : qAsConst(covered))
+                moved[i].translate(shift);
+        }
+    }
+    if (dragged >= 0)
+        moved[dragged] = target;
+    ApplyPlaces(candidates, rects, moved);
+}
+
+QList<CGUIBaseWidget*> CAnimaWidgetLayoutMgr::GetCandidates() const
+{
+    QList<CGUIBaseWidget*> candidates;
+    for (CGUIBaseWidget* widget : m_listPlayWidgets + m_listSilenceWidgets) {
+        if (widget)
+            candidates.append(widget);
+    }
+    if (m_bMapMode && m_pMapWidget)
+        candidates.append(m_pMapWidget.data());
+    return candidates;
+}
+
+QRect CAnimaWidgetLayoutMgr::GetOccupiedRect()
+{
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(GetCandidates(), rects);
+    return GetUnitedRect(rects);
+}
+
+QPoint CAnimaWidgetLayoutMgr::GetOccupiedOrigin()
+{
+    const QRect occupied = GetOccupiedRect();
+    if (occupied.isNull()) {
+        QPoint topLeft;
+        GetTopLeftPos(topLeft);
+        return topLeft;
+    }
+    return IsRightToLeft() ? occupied.topRight() : occupied.topLeft();
+}
+
+bool CAnimaWidgetLayoutMgr::IsRightToLeft() const
+{
+    return m_pContainer && m_pContainer->layoutDirection() == Qt::RightToLeft;
+}
+
+bool CAnimaWidgetLayoutMgr::GetUnitSize(int& unitWidth, int& unitHeight)
+{
+    int spareWidth = 0;
+    int spareHeight = 0;
+    GetUnitWidgetSize(unitWidth, unitHeight, spareWidth, spareHeight);
+    return m_pContainer && unitWidth >= 1 && unitHeight >= 1;
+}
+
+void CAnimaWidgetLayoutMgr::GetUnitCountOf(const QRect& rect, int& rows, int& columns)
+{
+    rows = 0;
+    columns = 0;
+    int u = 0;
+    int v = 0;
+    if (rect.isNull() || !GetUnitSize(u, v))
+        return;
+    rows = (rect.height() + m_nSpacing) / (v + m_nSpacing);
+    columns = (rect.width() + m_nSpacing) / (u + m_nSpacing);
+}
+
+void CAnimaWidgetLayoutMgr::ApplyPlaces(const QList<CGUIBaseWidget*>& widgets, const QMap<int, QRect>& before,
+                                        QMap<int, QRect> after)
+{
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    int rows = 0;
+    int columns = 0;
+    GetUnitCountOf(GetUnitedRect(after), rows, columns);
+    // A change that would grow the grid past its largest size leaves every cell where it was.
+    if (rows > MAX_ROW_NUM || columns > MAX_COLUMN_NUM) {
+        after = before;
+        GetUnitCountOf(GetUnitedRect(after), rows, columns);
+    }
+    const QRect united = GetUnitedRect(after);
+    const int s = m_nSpacing;
+    const bool rightToLeft = IsRightToLeft();
+    // Positions and spans come back from pixels by the pitch of a unit and its spacing.
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QRect rect = after.value(i);
+        const int dx = rightToLeft ? united.right() - rect.right() : rect.left() - united.left();
+        struLayoutElementData& e = widgets.at(i)->m_layoutElement;
+        e.column = dx / (u + s);
+        e.row = (rect.top() - united.top()) / (v + s);
+        e.columnSpan = (rect.width() + s) / (u + s);
+        e.rowSpan = (rect.height() + s) / (v + s);
+    }
+    FillLayoutWithIdle(rows, columns, m_bMapMode);
+    m_nRows = rows;
+    m_nColumns = columns;
+}
+
+// ---- span resizing ----
+
+void CAnimaWidgetLayoutMgr::ScaleWidget(CGUIBaseWidget* widget, QPoint pos, ScalePressArea area)
+{
+    if (!widget)
+        return;
+    QRect g = widget->geometry();
+    const int x = pos.x();
+    const int y = pos.y();
+    switch (area) {
+    case SCALE_TOP_LEFT:
+        g.setTopLeft(x <= g.right() && y <= g.bottom() ? pos : QPoint(g.right() - 1, g.bottom() - 1));
+        break;
+    case SCALE_TOP_RIGHT:
+        if (x >= g.left() && y <= g.bottom()) {
+            g.setRight(x);
+            g.setTop(y);
+        } else {
+            g.setRight(g.left() + 1);
+            g.setTop(g.bottom() - 1);
+        }
+        break;
+    case SCALE_BOTTOM_LEFT:
+        if (x <= g.right() && y >= g.top()) {
+            g.setLeft(x);
+            g.setBottom(y);
+        } else {
+            g.setLeft(g.right() - 1);
+            g.setBottom(g.top() + 1);
+        }
+        break;
+    case SCALE_BOTTOM_RIGHT:
+        g.setBottomRight(x >= g.left() && y >= g.top() ? pos : QPoint(g.left() + 1, g.top() + 1));
+        break;
+    case SCALE_LEFT:
+        g.setLeft(x > g.right() ? g.right() - 1 : x);
+        break;
+    case SCALE_TOP:
+        g.setTop(y > g.bottom() ? g.bottom() - 1 : y);
+        break;
+    case SCALE_RIGHT:
+        g.setRight(x < g.left() ? g.left() + 1 : x);
+        break;
+    case SCALE_BOTTOM:
+        g.setBottom(y < g.top() ? g.top() + 1 : y);
+        break;
+    default:
+        break;
+    }
+    widget->setGeometry(g);
+}
+
+void CAnimaWidgetLayoutMgr::GetScaleRect(CGUIBaseWidget*, QPoint pos, ScalePressArea area, QRect& rect)
+{
+    if (!CheckMapWidget())
+        return;
+    int columns = 0;
+    int rows = 0;
+    GetScaledRect(pos, area, rect, columns, rows);
+}
+
+bool CAnimaWidgetLayoutMgr::GetScaledRect(QPoint pos, ScalePressArea area, QRect& rect, int& columns, int& rows)
+{
+    rect = m_rectPressWidget;
+    columns = 0;
+    rows = 0;
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v) || area < SCALE_TOP_LEFT || area > SCALE_BOTTOM)
+        return false;
+    const int s = m_nSpacing;
+    const QRect& r = m_rectPressWidget;
+    // The fixed side is the one opposite the pressed corner or edge; the counts are the whole
+    // units between it and the pointer.
+    const bool leftMoves = area == SCALE_TOP_LEFT || area == SCALE_BOTTOM_LEFT || area == SCALE_LEFT;
+    const bool topMoves = area == SCALE_TOP_LEFT || area == SCALE_TOP_RIGHT || area == SCALE_TOP;
+    const bool horizontal = area <= SCALE_BOTTOM_RIGHT || area == SCALE_LEFT || area == SCALE_RIGHT;
+    const bool vertical = area <= SCALE_BOTTOM_RIGHT || area == SCALE_TOP || area == SCALE_BOTTOM;
+    // The edges use the fixed corner of the table: bottom-right for left and top, top-left for
+    // right and bottom.
+    const bool fromRight = leftMoves || area == SCALE_TOP;
+    const bool fromBottom = topMoves || area == SCALE_LEFT;
+    columns = fromRight ? (r.right() - pos.x()) / (u + s) : (pos.x() - r.left()) / (u + s);
+    rows = fromBottom ? (r.bottom() - pos.y()) / (v + s) : (pos.y() - r.top()) / (v + s);
+    if ((horizontal && columns < 0) || (vertical && rows < 0))
+        return false;
+    QRect scaled = r;
+    const int width = (columns + 1) * u + columns * s;
+    const int height = (rows + 1) * v + rows * s;
+    if (horizontal) {
+        if (leftMoves)
+            scaled.setLeft(r.right() - width + 1);
+        else
+            scaled.setRight(r.left() + width - 1);
+    }
+    if (vertical) {
+        if (topMoves)
+            scaled.setTop(r.bottom() - height + 1);
+        else
+            scaled.setBottom(r.top() + height - 1);
+    }
+    rect = scaled;
+    return true;
+}
+
+void CAnimaWidgetLayoutMgr::ScaleLayout(CGUIBaseWidget* widget, QPoint pos, ScalePressArea area)
+{
+    int u = 0;
+    int v = 0;
+    if (!CheckMapWidget() || !widget || !GetUnitSize(u, v))
+        return;
+    const QList<CGUIBaseWidget*> candidates = GetCandidates();
+    const int scaled = candidates.indexOf(widget);
+    if (scaled < 0)
+        return;
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(candidates, rects);
+
+    QRect target;
+    int columns = 0;
+    int rows = 0;
+    if (GetScaledRect(pos, area, target, columns, rows)) {
+        Q_EMIT SignalWidgetScaled(IdOf(widget), columns, rows, area, widget->WidgetTypes() == WIDGET_TYPE_MAP);
+        // Only free units may be taken.
+        for (int i = 0; i < candidates.size(); ++i) {
+            if (i != scaled && target.intersects(rects.value(i))) {
+                target = m_rectPressWidget;
+                break;
+            }
+        }
+    }
+    QMap<int, QRect> moved = rects;
+    moved[scaled] = target;
+    ApplyPlaces(candidates, rects, moved);
+}
+
+void CAnimaWidgetLayoutMgr::ScaleWidgetByUnitPos(int index, int columns, int rows, int area, bool map)
+{
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    CGUIBaseWidget* widget = map ? m_pMapWidget.data() : GetWidget(index);
+    if (!widget || !GetCandidates().contains(widget))
+        return;
+    GetWidgetPos(widget, m_rectPressWidget);
+    const QRect& r = m_rectPressWidget;
+    const int dx = columns * (u + m_nSpacing);
+    const int dy = rows * (v + m_nSpacing);
+    QPoint pos;
+    switch (area) {
+    case SCALE_TOP_LEFT:
+    case SCALE_LEFT:
+    case SCALE_TOP:
+        pos = QPoint(r.right() - dx, r.bottom() - dy);
+        break;
+    case SCALE_TOP_RIGHT:
+        pos = QPoint(r.left() + dx, r.bottom() - dy);
+        break;
+    case SCALE_BOTTOM_LEFT:
+        pos = QPoint(r.right() - dx, r.top() + dy);
+        break;
+    case SCALE_BOTTOM_RIGHT:
+    case SCALE_RIGHT:
+    case SCALE_BOTTOM:
+        pos = QPoint(r.left() + dx, r.top() + dy);
+        break;
+    default:
+        break;
+    }
+    m_bLayoutValid = false;
+    ScaleLayout(widget, pos, static_cast<ScalePressArea>(area));
+    FinishLayoutChange();
+}
+
+// ---- index-driven operations ----
+
+void CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex(int from, int to)
+{
+    CGUIBaseWidget* widget = GetWidget(from);
+    if (!widget) {
+        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", from,
+                                            kLogSource, __LINE__);
+        return;
+    }
+    m_pPressWidget = widget;
+    GetWidgetPos(widget, m_rectPressWidget);
+    CGUIBaseWidget* target = GetWidget(to);
+    if (!target) {
+        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", to,
+                                            kLogSource, __LINE__);
+        return;
+    }
+    QRect targetRect;
+    GetWidgetPos(target, targetRect);
+    m_bDragging = true;
+    SwitchDisplay(widget, IsRightToLeft() ? targetRect.topRight() : targetRect.topLeft());
+    m_bDragging = false;
+    if (m_pContainer)
+        m_pContainer->update();
+}
+
+void CAnimaWidgetLayoutMgr::SwitchWidgetToInter(int index, int column, int row)
+{
+    CGUIBaseWidget* widget = GetWidget(index);
+    if (!widget) {
+        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetToInter", index,
+                                            kLogSource, __LINE__);
+        return;
+    }
+    m_pPressWidget = widget;
+    GetWidgetPos(widget, m_rectPressWidget);
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    const QPoint origin = GetOccupiedOrigin();
+    const int x = IsRightToLeft() ? origin.x() - column * (u + m_nSpacing) : origin.x() + column * (u + m_nSpacing);
+    m_bDragging = true;
+    SwitchDisplay(widget, QPoint(x, origin.y() + row * (v + m_nSpacing)));
+    m_bDragging = false;
+}
+
+// ---- drop hints ----
+
+void CAnimaWidgetLayoutMgr::AddMaskWidget(CGUIBaseWidget* widget, QRect& rect, WidgetMaskMode mode)
+{
+    if (!m_bEnableDrag || !m_pMaskWidget || !m_pContainer)
+        return;
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    const bool mapUnmaskable = mode == MASK_UNIT && IsMapRect(rect) && m_pMapWidget && !m_pMapWidget->IsMaskable();
+
+    if (m_bMaximized) {
+        if (rect == m_rectLastMask && m_pMaskWidget->isVisible())
+            return;
+        m_rectLastMask = rect;
+        m_pMaskWidget->ClearMaskItems();
+        m_pMaskWidget->hide();
+        m_pMaskWidget->setGeometry(rect);
+        if (m_pMaxWidget && !mapUnmaskable)
+            PutPictureInOverlay(m_pMaxWidget, false);
+        ShowOverlay(widget, true);
+        return;
+    }
+
+    const QList<CGUIBaseWidget*> candidates = GetCandidates();
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(candidates, rects);
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (candidates.at(i) != widget && rects.value(i).contains(rect.adjusted(4, 4, -4, -4))) {
+            rect = rects.value(i);
+            break;
+        }
+    }
+    if (rect == m_rectLastMask && m_pMaskWidget->isVisible())
+        return;
+    m_rectLastMask = rect;
+    m_pMaskWidget->ClearMaskItems();
+    m_pMaskWidget->hide();
+    for (CGUIBaseWidget* unit : qAsConst(m_listInternalWidgets))
+        unit->show();
+    for (CMaskWidget* label : qAsConst(m_mapMaskLabels))
+        label->hide();
+    for (CGUIBaseWidget* candidate : candidates) {
+        if (candidate != widget)
+            candidate->show();
+    }
+
+    bool accepted = true;
+    CGUIBaseWidget* targetCell = nullptr;
+    QList<CGUIBaseWidget*> covered;
+    QList<CGUIBaseWidget*> partly;
+    for (int i = 0; i < candidates.size(); ++i) {
+        CGUIBaseWidget* candidate = candidates.at(i);
+        if (candidate == widget)
+            continue;
+        const QRect other = rects.value(i);
+        if (other.contains(rect.adjusted(4, 4, -4, -4))) {
+            targetCell = candidate;
+            accepted = true;
+            rect = other;
+            break;
+        }
+        if (rect.contains(other.adjusted(4, 4, -4, -4))) {
+            covered.append(candidate);
+            accepted = !rect.intersects(m_rectPressWidget);
+        } else if (rect.intersects(other)) {
+            partly.append(candidate);
+            accepted = false;
+        }
+    }
+    for (CGUIBaseWidget* unit : qAsConst(m_listInternalWidgets)) {
+        if (rect.contains(unit->geometry().adjusted(4, 4, -4, -4)))
+            unit->hide();
+    }
+
+    const int s = m_nSpacing;
+    if (!covered.isEmpty()) {
+        m_pMaskWidget->m_nRowCount = (rect.height() + s) / (v + s);
+        m_pMaskWidget->m_nColumnCount = (rect.width() + s) / (u + s);
+        for (CGUIBaseWidget* cell : qAsConst(covered)) {
+            const QPixmap picture = GetHintPixmap(cell, m_mapMaskPixmaps);
+            cell->hide();
+            QRect place;
+            GetWidgetPos(cell, place);
+            m_pMaskWidget->AddMaskItem((place.top() - rect.top()) / (v + s), (place.left() - rect.left()) / (u + s),
+                                       (place.height() + s) / (v + s), (place.width() + s) / (u + s), picture);
+        }
+    }
+    for (int k = 0; k < partly.size() && k < m_mapMaskLabels.size(); ++k) {
+        CGUIBaseWidget* cell = partly.at(k);
+        CMaskWidget* label = m_mapMaskLabels.value(k);
+        label->ClearMaskItems();
+        label->m_nRowCount = 1;
+        label->m_nColumnCount = 1;
+        const QPixmap picture = GetHintPixmap(cell, m_mapOverlappedPixmaps);
+        QRect place;
+        GetWidgetPos(cell, place);
+        label->setGeometry(place);
+        cell->hide();
+        label->AddMaskItem(0, 0, 1, 1, picture);
+        label->setStyleSheet(kRefusedFrameStyle);
+        label->update();
+    }
+
+    m_pMaskWidget->setGeometry(rect);
+    const bool targetUnmaskable =
+        mode == MASK_UNIT && targetCell == m_pMapWidget && IsMapRect(rect) && !targetCell->IsMaskable();
+    if (targetCell && !targetUnmaskable)
+        PutPictureInOverlay(targetCell, true);
+    ShowOverlay(widget, accepted && partly.isEmpty());
+    for (int k = 0; k < partly.size() && k < m_mapMaskLabels.size(); ++k) {
+        m_mapMaskLabels.value(k)->show();
+        m_mapMaskLabels.value(k)->raise();
+    }
+    if (widget)
+        widget->raise();
+}
+
+// The cell's picture alone in the overlay; the cell hides under it.
+void CAnimaWidgetLayoutMgr::PutPictureInOverlay(CGUIBaseWidget* cell, bool cached)
+{
+    m_pMaskWidget->m_nRowCount = 1;
+    m_pMaskWidget->m_nColumnCount = 1;
+    const QPixmap picture = cached ? GetHintPixmap(cell, m_mapMaskPixmaps) : cell->GetWidgetPixmap();
+    cell->hide();
+    m_pMaskWidget->AddMaskItem(0, 0, 1, 1, picture);
+}
+
+void CAnimaWidgetLayoutMgr::ShowOverlay(CGUIBaseWidget* widget, bool accepted)
+{
+    m_pMaskWidget->setStyleSheet(accepted ? kAcceptedFrameStyle : kRefusedFrameStyle);
+    m_pMaskWidget->update();
+    m_pMaskWidget->show();
+    m_pMaskWidget->raise();
+    if (widget)
+        widget->raise();
+}
+
+// A hinted cell's picture is taken once per drag, whichever way it is hinted.
+QPixmap CAnimaWidgetLayoutMgr::GetHintPixmap(CGUIBaseWidget* cell, QMap<CGUIBaseWidget*, QPixmap>& cache)
+{
+    auto it = m_mapMaskPixmaps.constFind(cell);
+    if (it != m_mapMaskPixmaps.constEnd())
+        return it.value();
+    it = m_mapOverlappedPixmaps.constFind(cell);
+    if (it != m_mapOverlappedPixmaps.constEnd())
+        return it.value();
+    const QPixmap picture = cell->GetWidgetPixmap();
+    cache.insert(cell, picture);
+    return picture;
+}
+
+// ---- placing a cell at a point ----
+
+bool CAnimaWidgetLayoutMgr::AddWidgetToDisplayByPos(CGUIBaseWidget* widget, QPoint pos, bool animate)
+{
+    if (!widget || !m_pContainer || !(CheckWidgetValid(widget) || widget == m_pMapWidget))
+        return false;
+    if (m_bMaximized && m_pMaxWidget) {
+        PlaceInMaximized(widget);
+        return true;
+    }
+    if (m_pAnimDirector)
+        m_pAnimDirector->SetAnimate(animate);
+    if (!CheckMapWidget() || !IsAbleToInsertWidgetAtPoint(widget, pos))
+        return false;
+    m_bLayoutValid = false;
+    if (GetCandidates().contains(widget)) {
+        m_rectPressWidget = widget->geometry();
+    } else {
+        int u = 0;
+        int v = 0;
+        GetUnitSize(u, v);
+        m_rectPressWidget = QRect(0, m_pContainer->height() / 2, u, v);
+    }
+    AddLayoutByPos(widget, pos);
+    m_bLayoutValid = true;
+    SetLayoutWidgetShow();
+    m_bPressSignalled = false;
+    ReLayout(animate);
+    Q_EMIT SignalAnimationEnd();
+    return true;
+}
+
+// The maximised picture shows `widget` instead of the maximised cell.
+void CAnimaWidgetLayoutMgr::PlaceInMaximized(CGUIBaseWidget* widget)
+{
+    CGUIBaseWidget* max = m_pMaxWidget;
+    CGUIBaseWidget* map = m_pMapWidget.data();
+    if (widget == max)
+        return;
+    // A cell shown elsewhere leaves its place to a unit cell.
+    const bool wasShown = m_listPlayWidgets.contains(widget);
+    if (wasShown) {
+        m_listPlayWidgets.removeAll(widget);
+        m_listDisplayWidgets.removeAll(widget);
+    }
+    if (max == map) {
+        CopyPlace(widget, map);
+        map->hide();
+        map->ClosePlayWnd();
+        m_bMapMode = false;
+        ResetPlace(map);
+        m_listPlayWidgets.append(widget);
+        m_listDisplayWidgets.append(widget);
+    } else if (widget == map) {
+        if (m_bMapMode) {
+            const struLayoutElementData e = map->m_layoutElement;
+            int key = 0;
+            for (int k = 0; k < e.rowSpan * e.columnSpan; ++k) {
+                CGUIBaseWidget* unit = nullptr;
+                while (!unit && key < MAX_WND_NUM) {
+                    CGUIBaseWidget* next = m_mapInternalWidgets.value(key++);
+                    if (next && !m_listDisplayWidgets.contains(next))
+                        unit = next;
+                }
+                if (!unit)
+                    break;
+                SetWidgetLayoutElement(unit, e.id + k, e.row + k / e.columnSpan, e.column + k % e.columnSpan, 1, 1);
+                m_listInternalWidgets.append(unit);
+                m_listDisplayWidgets.append(unit);
+            }
+        }
+        if (m_listPlayWidgets.contains(max)) {
+            CopyPlace(map, max);
+            m_bMapMode = true;
+            map->show();
+            max->hide();
+            max->ClosePlayWnd();
+            ResetPlace(max);
+            m_listDisplayWidgets.removeAll(max);
+            m_listPlayWidgets.removeAll(max);
+        }
+    } else {
+        const int playAt = m_listPlayWidgets.indexOf(max);
+        const int displayAt = m_listDisplayWidgets.indexOf(max);
+        CopyPlace(widget, max);
+        if (playAt >= 0)
+            m_listPlayWidgets[playAt] = widget;
+        if (displayAt >= 0)
+            m_listDisplayWidgets[displayAt] = widget;
+        max->hide();
+        max->ClosePlayWnd();
+        ResetPlace(max);
+    }
+    if (wasShown)
+        FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
+    ShowMaximized(widget);
+}
+
+bool CAnimaWidgetLayoutMgr::IsAbleToInsertWidgetAtPoint(CGUIBaseWidget* widget, QPoint pos)
+{
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(m_listPlayWidgets + m_listSilenceWidgets, rects);
+    const QRect hosts = GetUnitedRect(rects);
+    QRect all = hosts;
+    const bool mapShown = m_bMapMode && m_pMapWidget;
+    if (mapShown) {
+        QRect mapRect;
+        GetWidgetPos(m_pMapWidget.data(), mapRect);
+        all = all.united(mapRect);
+    }
+    // Nothing shown: the cell becomes the only one.
+    if (all.isNull() || all.contains(pos))
+        return true;
+    QRect area = all;
+    int rows = m_nRows;
+    int columns = m_nColumns;
+    if (mapShown && widget == m_pMapWidget) {
+        area = hosts;
+        const QPair<int, int> size = GetSizeOfUnitedWidgets(m_listPlayWidgets + m_listSilenceWidgets);
+        rows = size.first;
+        columns = size.second;
+        if (area.isNull())
+            return true;
+    }
+    const QPoint centre = area.center();
+    const int s = m_nSpacing;
+    const int w = area.width() - 1;
+    const int h = area.height() - 1;
+    return (s + qAbs(pos.x() - centre.x()) + (w + 1) / 2) * columns <= (s + w) * MAX_COLUMN_NUM + MAX_COLUMN_NUM
+           && (s + qAbs(pos.y() - centre.y()) + (h + 1) / 2) * rows <= (s + h) * MAX_ROW_NUM + MAX_ROW_NUM;
+}
+
+void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
+{
+    if (!CheckMapWidget() || !widget)
+        return;
+    CGUIBaseWidget* map = m_pMapWidget.data();
+    const QList<CGUIBaseWidget*> candidates = GetCandidates();
+
+    if (candidates.isEmpty()) {
+        JoinAsShown(widget);
+        SetWidgetLayoutElement(widget, 0, 0, 0, 1, 1);
+        widget->raise();
+        FillLayoutWithIdle(1, 1, m_bMapMode);
+        m_nRows = 1;
+        m_nColumns = 1;
+        Q_EMIT SignalWidgetAddByPos(0, 0);
+        return;
+    }
+
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(candidates, rects);
+    for (int i = 0; i < candidates.size(); ++i) {
+        if (!rects.value(i).contains(pos))
+            continue;
+        CGUIBaseWidget* replaced = candidates.at(i);
+        if (m_listPlayWidgets.contains(replaced)) {
+            if (replaced != widget)
+                replaced->ClosePlayWnd();
+            m_listPlayWidgets.removeAll(replaced);
+        } else if (m_listSilenceWidgets.contains(replaced)) {
+            replaced->ClosePlayWnd();
+            m_listSilenceWidgets.removeAll(replaced);
+        } else if (replaced == map) {
+            map->ClosePlayWnd();
+            m_bMapMode = false;
+            map->hide();
+        }
+        // A cell shown elsewhere leaves its old place.
+        m_listPlayWidgets.removeAll(widget);
+        CopyPlace(widget, replaced);
+        if (replaced != widget)
+            ResetPlace(replaced);
+        JoinAsShown(widget);
+        QList<CGUIBaseWidget*> shown = GetCandidates();
+        MoveUnitedWidgetsToOrigin(shown);
+        const QPair<int, int> size = GetSizeOfUnitedWidgets(shown);
+        m_nRows = size.first;
+        m_nColumns = size.second;
+        Q_EMIT SignalWidgetAddByPos(widget->m_layoutElement.column, widget->m_layoutElement.row);
+        FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
+        return;
+    }
+
+    JoinAsShown(widget);
+    QList<CGUIBaseWidget*> others = GetCandidates();
+    others.removeAll(widget);
+    if (others.isEmpty()) {
+        SetWidgetLayoutElement(widget, 0, 0, 0, 1, 1);
+        widget->raise();
+        FillLayoutWithIdle(1, 1, m_bMapMode);
+        m_nRows = 1;
+        m_nColumns = 1;
+        return;
+    }
+    const QPair<int, int> size = GetSizeOfUnitedWidgets(others);
+    GetRectsOfWidgets(others, rects);
+    const QRect united = GetUnitedRect(rects);
+    const float pitchX = float(united.width() + m_nSpacing) / float(qMax(size.second, 1));
+    const float pitchY = float(united.height() + m_nSpacing) / float(qMax(size.first, 1));
+    MoveUnitedWidgetsToOrigin(others);
+    const int row = int(std::floor(float(pos.y() - united.top()) / pitchY));
+    const int column = IsRightToLeft() ? int(std::floor(float(united.right() - pos.x()) / pitchX))
+                                       : int(std::floor(float(pos.x() - united.left()) / pitchX));
+    Q_EMIT SignalWidgetAddByPos(column, row);
+    SetWidgetLayoutElement(widget, -1, row, column, 1, 1);
+    QList<CGUIBaseWidget*> shown = GetCandidates();
+    MoveUnitedWidgetsToOrigin(shown);
+    const QPair<int, int> grid = GetSizeOfUnitedWidgets(shown);
+    m_nRows = grid.first;
+    m_nColumns = grid.second;
+    FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
+}
+
+// The map cell switches map mode on; any other cell joins the shown host cells.
+void CAnimaWidgetLayoutMgr::JoinAsShown(CGUIBaseWidget* widget)
+{
+    if (widget == m_pMapWidget) {
+        m_bMapMode = true;
+        widget->show();
+    } else if (!m_listPlayWidgets.contains(widget)) {
+        m_listPlayWidgets.append(widget);
+    }
+}
+
+void CAnimaWidgetLayoutMgr::AddWidgetDisplayByUnitPos(CGUIBaseWidget* widget, int column, int row)
+{
+    int u = 0;
+    int v = 0;
+    if (!GetUnitSize(u, v))
+        return;
+    const QPoint origin = GetOccupiedOrigin();
+    const int s = m_nSpacing;
+    QRect unit(0, origin.y() + row * (v + s), u, v);
+    if (IsRightToLeft())
+        unit.moveRight(origin.x() - column * (u + s));
+    else
+        unit.moveLeft(origin.x() + column * (u + s));
+    AddWidgetToDisplayByPos(widget, unit.center(), true);
+}
 
 bool CAnimaWidgetLayoutMgr::ResetWidgets(QList<CGUIBaseWidget*> widgets)
 {
@@ -1935,14 +3386,9 @@ bool CAnimaWidgetLayoutMgr::DeleteDisplay(CGUIBaseWidget* widget)
 
 bool CAnimaWidgetLayoutMgr::DeleteLayout(CGUIBaseWidget* widget)
 {
-    if (!CheckMapWidget() || !widget || !IsHeldAsItsKind(widget))
-        return false;
     int u = 0;
     int v = 0;
-    int ew = 0;
-    int eh = 0;
-    GetUnitWidgetSize(u, v, ew, eh);
-    if (u < 1 || v < 1)
+    if (!CheckMapWidget() || !widget || !IsHeldAsItsKind(widget) || !GetUnitSize(u, v))
         return false;
 
     widget->m_layoutElement.id = -1;
@@ -1954,30 +3400,10 @@ bool CAnimaWidgetLayoutMgr::DeleteLayout(CGUIBaseWidget* widget)
     else if (IsHostKind(kind))
         m_listPlayWidgets.removeAll(widget);
 
-    QList<CGUIBaseWidget*> candidates = m_listPlayWidgets + m_listSilenceWidgets;
-    if (m_bMapMode && m_pMapWidget)
-        candidates.append(m_pMapWidget.data());
+    const QList<CGUIBaseWidget*> candidates = GetCandidates();
     QMap<int, QRect> rects;
     GetRectsOfWidgets(candidates, rects);
-    const QRect united = GetUnitedRect(rects);
-    const int s = m_nSpacing;
-    // Positions and spans come back from pixels by the pitch of a unit and its spacing.
-    const int columns = united.isNull() ? 0 : (united.width() + s) / (u + s);
-    const int rows = united.isNull() ? 0 : (united.height() + s) / (v + s);
-    const bool rightToLeft = m_pContainer && m_pContainer->layoutDirection() == Qt::RightToLeft;
-    int k = 0;
-    for (CGUIBaseWidget* candidate : qAsConst(candidates)) {
-        const QRect rect = rects.value(k++);
-        const int dx = rightToLeft ? united.right() - rect.right() : rect.left() - united.left();
-        struLayoutElementData& e = candidate->m_layoutElement;
-        e.column = dx / (u + s);
-        e.row = (rect.top() - united.top()) / (v + s);
-        e.columnSpan = (rect.width() + s) / (u + s);
-        e.rowSpan = (rect.height() + s) / (v + s);
-    }
-    FillLayoutWithIdle(rows, columns, m_bMapMode);
-    m_nRows = rows;
-    m_nColumns = columns;
+    ApplyPlaces(candidates, rects, rects);
     return true;
 }
 

@@ -17,7 +17,9 @@
 #include <QtCore/QVector>
 #include <QtGui/QPixmap>
 
+class QDragEnterEvent;
 class QDropEvent;
+class QMouseEvent;
 class QGridLayout;
 class QRectF;
 class QWidget;
@@ -228,7 +230,8 @@ Q_SIGNALS:
     void SignalWidgetSelected();
 
 protected:
-    // Relays container resizes into relayouts; never consumes an event.
+    // The gestures on cells, drops from outside, guide lines and container resizes; never
+    // consumes an event.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -335,6 +338,56 @@ private:
     bool IsAbleToInsertWidgetAtPoint(CGUIBaseWidget* widget, QPoint pos);
     void AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos);
 
+    // The container's pointer and drag events (eventFilter).
+    void HandleMousePress(QMouseEvent* event);
+    void HandleMouseMove(QMouseEvent* event);
+    void HandleMouseRelease(QMouseEvent* event);
+    void HandleDragEnter(QDragEnterEvent* event);
+    void HandleDragMove();
+    void HandleDragLeave();
+    void HandleDrop(QDropEvent* event);
+    // Ends a gesture whose release never came: the cell goes back, picture and hints go.
+    void CancelGesture();
+    // Watching the application for the Escape key and deactivation while a gesture runs.
+    void WatchGestureEnd();
+    void EndGestureWatch();
+    // The corner of the dragged rectangle that snaps: top-left, top-right when right to left.
+    QPoint DragAnchor() const;
+    QPoint CursorInContainer() const;
+    void ShowDisplayedCells();
+    // Empties both picture maps and hides the overlay.
+    void ClearHint();
+    void ShowUnitHintAt(QPoint pos);
+    // The hint for a unit rectangle of a drag from outside.
+    void BuildUnitHint(QRect rect);
+    void ForgetHintOnLeave(CGUIBaseWidget* cell);
+    void SetGuideLines(bool on);
+    void PutPictureInOverlay(CGUIBaseWidget* cell, bool cached);
+    void ShowOverlay(CGUIBaseWidget* widget, bool accepted);
+    QPixmap GetHintPixmap(CGUIBaseWidget* cell, QMap<CGUIBaseWidget*, QPixmap>& cache);
+    // Validity back on, cells shown, relayout with animation, SignalAnimationEnd().
+    void FinishLayoutChange();
+    // The target of a dragged cell and the unit offsets (column, row) of the anchor from the
+    // occupied area's origin.
+    void GetReleaseUnits(QPoint anchor, QRect& rect, int& column, int& row);
+    // The unit-snapped target of a resize and its counts; false when a used count is negative.
+    bool GetScaledRect(QPoint pos, ScalePressArea area, QRect& rect, int& columns, int& rows);
+    void PlaceInMaximized(CGUIBaseWidget* widget);
+    void JoinAsShown(CGUIBaseWidget* widget);
+    // The displayed host cells, the displayed idle cells, and the map cell in map mode.
+    QList<CGUIBaseWidget*> GetCandidates() const;
+    QRect GetOccupiedRect();
+    QPoint GetOccupiedOrigin();
+    bool IsRightToLeft() const;
+    // False while a unit would be smaller than a pixel.
+    bool GetUnitSize(int& unitWidth, int& unitHeight);
+    void GetUnitCountOf(const QRect& rect, int& rows, int& columns);
+    // Rewrites the places of `widgets` from their rectangles `after` (keyed by list position),
+    // relative to their union, fills the empty units and takes the union's size as the grid;
+    // from `before` instead when `after` would pass the largest grid.
+    void ApplyPlaces(const QList<CGUIBaseWidget*>& widgets, const QMap<int, QRect>& before,
+                     QMap<int, QRect> after);
+
     // Shared by AddLayout and AddWidgetDisplayByAdaptive: cells take the places their position
     // indexes name and leave `widgets`; then the rest fill the free units of a grid.
     void ReplaceByIndex(QList<CGUIBaseWidget*>& widgets);
@@ -402,6 +455,8 @@ private:
     SplitType m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
     QPointer<CGUIBaseWidget> m_pSelectedWidget;
     CBaseItemAnimDirector* m_pAnimDirector = nullptr;
+    // Present while a gesture runs (WatchGestureEnd).
+    QObject* m_pGestureGuard = nullptr;
 };
 
 } // namespace TalvoGUIToolkit
