@@ -1,5 +1,6 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 
+#include "PlatformNoise.h"
 #include "WidgetLayout/GUIBaseWidget.h"
 
 #include <QtCore/QElapsedTimer>
@@ -19,6 +20,10 @@ constexpr int kGrid = 8;
 constexpr int kCells = kGrid * kGrid;
 constexpr double kRelayoutTargetMs = 5.0;
 constexpr double kFrameTargetMs = 4.0;
+constexpr int kResizes = 100;
+constexpr double kResizesTargetMs = 300.0;
+constexpr double kSameTargetMoveMs = 0.1;
+constexpr double kNewTargetMoveMs = 5.0;
 constexpr int kRepeats = 200;
 // Steps through the 300 ms run at about the animation timer's rate.
 constexpr int kFrameStepMs = 16;
@@ -61,6 +66,13 @@ QString FullGridLayoutFile(const QTemporaryDir& dir)
                        .toUtf8());
     }
     return path;
+}
+
+// A container resize to one size or the other, and the layout pass after it.
+void ResizeContainer(QWidget* container, int i)
+{
+    container->resize(i % 2 ? kOtherSize : kSize);
+    container->layout()->activate();
 }
 
 // The manager showing 64 host cells in an 8 x 8 split.
@@ -116,14 +128,80 @@ struct Plain
         grid->activate();
     }
 
-    void Resize(int i)
-    {
-        container->resize(i % 2 ? kOtherSize : kSize);
-        container->layout()->activate();
-    }
+    void Resize(int i) { ResizeContainer(container, i); }
 
     std::unique_ptr<QWidget> window;
     QWidget* container;
+};
+
+// The deepest nesting of the manager's relayouts, read from the container's property as it changes.
+class RelayoutDepthWatch : public QObject
+{
+public:
+    explicit RelayoutDepthWatch(QWidget* container)
+        : m_container(container)
+    {
+        container->installEventFilter(this);
+    }
+    int MaxDepth() const { return m_max; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_container && event->type() == QEvent::DynamicPropertyChange
+            && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "relayout_exec_deep")
+            m_max = qMax(m_max, m_container->property("relayout_exec_deep").toInt());
+        return false;
+    }
+
+private:
+    QWidget* m_container;
+    int m_max = 0;
+};
+
+// A cell of the managed grid held by the pointer: pressed at its centre and moved past the 10 pixel
+// threshold, so every further move drags it. Events go to the cell, as under Qt's implicit grab.
+struct Dragging
+{
+    // Declared first: the other members are taken from it.
+    Managed managed;
+    Dragging()
+        : cell(managed.manager.GetAllVisibleWidgets().first())
+        , grab(cell->geometry().center())
+        , unit(cell->size())
+    {
+        Send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        MoveTo(grab + QPoint(20, 0));
+        MoveTo(Here(0));
+    }
+    ~Dragging() { Send(QEvent::MouseButtonRelease, Here(0), Qt::LeftButton, Qt::NoButton); }
+
+    // A pointer position over the grid: even steps stay within one unit, odd ones go two units on.
+    QPoint Here(int step) const
+    {
+        return grab + QPoint(unit.width() / 2 + step % 2, unit.height() / 2);
+    }
+    QPoint Elsewhere(int step) const
+    {
+        return step % 2 ? grab + QPoint(unit.width() * 5 / 2, unit.height() * 5 / 2) : Here(0);
+    }
+
+    void MoveTo(QPoint pos) { Send(QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton); }
+
+    void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        const QPoint global = managed.container->mapToGlobal(pos);
+        QCursor::setPos(global);
+        QMouseEvent event(type, cell->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(cell, &event);
+    }
+
+    // Lifted out of the grid while dragged.
+    bool IsLifted() const { return !managed.container->rect().intersects(cell->geometry()); }
+
+    CGUIBaseWidget* cell;
+    QPoint grab;
+    QSize unit;
 };
 
 template<typename Step>
@@ -166,11 +244,17 @@ private Q_SLOTS:
     void relayoutOfFullGrid();
     void oneAnimationFrameOfSixtyFourCells();
     void plainGridLayoutResize();
+    void hundredContainerResizes();
+    void dragMoveOnSameTarget();
+    void dragMoveToNewTarget();
+    void dragMoveFigures();
     void compareWithPlainGridLayout();
 };
 
 void bench_AnimaWidgetLayoutMgr::initTestCase()
 {
+    // After the test library's own message handler.
+    DropPlatformNoise();
     qInfo("targets: relayout of 8 x 8 cells %.1f ms, one animation frame of 64 cells %.1f ms", kRelayoutTargetMs,
           kFrameTargetMs);
 }
@@ -203,6 +287,51 @@ void bench_AnimaWidgetLayoutMgr::plainGridLayoutResize()
     QBENCHMARK {
         plain.Resize(++i);
     }
+}
+
+void bench_AnimaWidgetLayoutMgr::hundredContainerResizes()
+{
+    Managed managed;
+    RelayoutDepthWatch watch(managed.container);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= kResizes; ++i)
+        ResizeContainer(managed.container, i);
+    const double total = double(timer.nsecsElapsed()) / 1e6;
+    qInfo("%d container resizes of 64 cells: %.1f ms total (target %.0f), deepest relayout nesting %d (limit 1)",
+          kResizes, total, kResizesTargetMs, watch.MaxDepth());
+    QVERIFY2(watch.MaxDepth() <= 1, "relayouts nested");
+    QVERIFY2(watch.MaxDepth() == 1, "no relayout seen");
+}
+
+void bench_AnimaWidgetLayoutMgr::dragMoveOnSameTarget()
+{
+    Dragging drag;
+    QVERIFY(drag.IsLifted());
+    int i = 0;
+    QBENCHMARK {
+        drag.MoveTo(drag.Here(++i));
+    }
+}
+
+void bench_AnimaWidgetLayoutMgr::dragMoveToNewTarget()
+{
+    Dragging drag;
+    QVERIFY(drag.IsLifted());
+    int i = 0;
+    QBENCHMARK {
+        drag.MoveTo(drag.Elsewhere(++i));
+    }
+}
+
+void bench_AnimaWidgetLayoutMgr::dragMoveFigures()
+{
+    Dragging drag;
+    QVERIFY(drag.IsLifted());
+    const double same = MeanMs([&drag](int i) { drag.MoveTo(drag.Here(i)); });
+    const double changed = MeanMs([&drag](int i) { drag.MoveTo(drag.Elsewhere(i)); });
+    qInfo("drag move over 64 cells: same target %.4f ms (target %.1f), new target %.3f ms (target %.1f)", same,
+          kSameTargetMoveMs, changed, kNewTargetMoveMs);
 }
 
 void bench_AnimaWidgetLayoutMgr::compareWithPlainGridLayout()

@@ -3,9 +3,15 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 #include "WidgetLayout/GUIBaseWidget.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 
 using namespace TalvoGUIToolkit;
@@ -16,6 +22,8 @@ namespace {
 constexpr int kContainerWidth = 482;
 constexpr int kContainerHeight = 272;
 constexpr int kCameraCount = 7;
+// Registered but not shown: a text dropped onto a unit brings the next one in there.
+constexpr int kSpareCount = 9;
 // Two idle cells fill the places no camera takes.
 const QList<int> kIdlePlaces = {7, 8};
 
@@ -62,6 +70,43 @@ private:
     bool m_bShowNumber = false;
 };
 
+// A drag source as a host's camera list would be: pressing and moving starts a drag of the text.
+class DragSource : public QLabel
+{
+public:
+    explicit DragSource(QWidget* parent)
+        : QLabel(QStringLiteral("Drag me onto a unit"), parent)
+    {
+        setFrameShape(QFrame::StyledPanel);
+        setMargin(4);
+        setCursor(Qt::OpenHandCursor);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressPos = event->pos();
+        QLabel::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton)
+            || (event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+            return;
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setText(QStringLiteral("New camera"));
+        drag->setMimeData(mime);
+        drag->setPixmap(grab());
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QPoint m_pressPos;
+};
+
 void FillLiveView(QFormLayout* form, QWidget* box)
 {
     auto* container = new QFrame(box);
@@ -74,17 +119,36 @@ void FillLiveView(QFormLayout* form, QWidget* box)
         const QColor colour = QColor::fromHsv((i * 360) / kCameraCount, 140, 170);
         cells << new ColouredCell(container, colour, QStringLiteral("Camera %1").arg(i + 1));
     }
+    QList<CGUIBaseWidget*> all = cells;
+    for (int i = 0; i < kSpareCount; ++i) {
+        const QColor colour = QColor::fromHsv((i * 360) / kSpareCount + 20, 110, 140);
+        all << new ColouredCell(container, colour, QStringLiteral("Camera %1").arg(kCameraCount + i + 1));
+    }
 
     auto* manager = new CAnimaWidgetLayoutMgr(container);
-    manager->Init(container, {}, cells);
+    manager->Init(container, {}, all);
     manager->EnableWidgetTileNumberShow(true);
+    // Cells can be dragged onto others, swapped and stretched from their borders; drags from
+    // outside are offered to the host.
+    manager->SetEnableWidgetDrag(true);
+    manager->SetContainerEnabledDrops(true);
     // Seven cameras and two idle places: the grid with the largest units for nine is 3 x 3.
     manager->AddWidgetToDisplay(cells, kIdlePlaces, false, true);
     manager->SetSelectedWidget(cells.first());
     // Placed now, so the first show does not grow the cells out of the centre.
     container->layout()->activate();
 
+    QObject::connect(manager, &CAnimaWidgetLayoutMgr::SignalDropEvent, manager,
+                     [manager](QDropEvent* event, CGUIBaseWidget*, QPoint pos) {
+                         if (!event->mimeData()->hasText())
+                             return;
+                         const QList<CGUIBaseWidget*> spare = manager->GetIdleWidgetByWndCount(1);
+                         if (!spare.isEmpty() && manager->AddWidgetToDisplayByPos(spare.first(), pos, true))
+                             event->acceptProposedAction();
+                     });
+
     form->addRow(QStringLiteral("CAnimaWidgetLayoutMgr, 3 x 3"), container);
+    form->addRow(QString(), new DragSource(box));
 }
 
 } // namespace

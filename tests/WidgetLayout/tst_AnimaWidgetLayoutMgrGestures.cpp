@@ -1,16 +1,15 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 
 #include "FakeCell.h"
+#include "LayoutInvariant.h"
 #include "LogCapture.h"
 #include "PlatformNoise.h"
 #include "WidgetLayout/GeometryAnimator_p.h"
 #include "WidgetLayout/InternalWidget.h"
-#include "WidgetLayout/LayoutElementConfig.h"
 #include "WidgetLayout/LayoutXmlReader_p.h"
 #include "WidgetLayout/MaskWidget.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLayout>
 
@@ -64,20 +63,8 @@ QString CustomXml(int rows, int columns, const QVector<Unit>& units)
         .arg(LayoutXml::MakeUnitStretch(rows), LayoutXml::MakeUnitStretch(columns), items);
 }
 
-QString PlaceOf(const CGUIBaseWidget* cell)
-{
-    const struLayoutElementData& e = cell->m_layoutElement;
-    return QStringLiteral("%1,%2 %3x%4").arg(e.row).arg(e.column).arg(e.rowSpan).arg(e.columnSpan);
-}
-
-// The grid of the manager's GetXml().
-QSize GridOf(CAnimaWidgetLayoutMgr& manager)
-{
-    CLayoutElementConfig config;
-    if (!LayoutXml::ReadCustomLayoutString(&config, manager.GetXml()))
-        return QSize();
-    return QSize(LayoutXml::GetLayoutColumnCount(config), LayoutXml::GetLayoutRowCount(config));
-}
+using LayoutInvariant::GridOf;
+using LayoutInvariant::PlaceOf;
 
 class Fixture
 {
@@ -1066,110 +1053,10 @@ void tst_AnimaWidgetLayoutMgrGestures::shouldKeepInvariantsUnderRandomOperations
 {
     const quint32 seed = qEnvironmentVariableIsSet("TALVO_SEED") ? quint32(qEnvironmentVariableIntValue("TALVO_SEED"))
                                                                  : 20261227u;
-    QRandomGenerator random(seed);
     // Unknown indexes are logged; the lines are not what this test looks at.
     LogCapture log;
-    Fixture f(12, true);
-    f.manager.AddWidgetToDisplay(QList<CGUIBaseWidget*>{f.hosts.at(0), f.hosts.at(1), f.hosts.at(2)}, {}, false, true);
-    const QString seedText = QStringLiteral("seed %1").arg(seed);
-
-    for (int step = 0; step < 300; ++step) {
-        const int op = random.bounded(9);
-        const int index = random.bounded(-1, 20);
-        CountingCell* host = f.hosts.at(random.bounded(f.hosts.size()));
-        const QPoint point(random.bounded(-400, 2000), random.bounded(-300, 1200));
-        QString what;
-        switch (op) {
-        case 0:
-            what = QStringLiteral("SwitchWidgetsByIndex");
-            f.manager.SwitchWidgetsByIndex(index, random.bounded(-1, 20));
-            break;
-        case 1:
-            what = QStringLiteral("SwitchWidgetToInter");
-            f.manager.SwitchWidgetToInter(index, random.bounded(-3, 5), random.bounded(-3, 5));
-            break;
-        case 2:
-            what = QStringLiteral("ScaleWidgetByUnitPos");
-            f.manager.ScaleWidgetByUnitPos(index, random.bounded(0, 4), random.bounded(0, 4), random.bounded(0, 9),
-                                           random.bounded(4) == 0);
-            break;
-        case 3:
-            what = QStringLiteral("AddWidgetToDisplayByPos");
-            f.manager.AddWidgetToDisplayByPos(random.bounded(6) == 0 ? static_cast<CGUIBaseWidget*>(f.map) : host,
-                                              point, false);
-            break;
-        case 4:
-            what = QStringLiteral("AddWidgetDisplayByUnitPos");
-            f.manager.AddWidgetDisplayByUnitPos(host, random.bounded(-2, 5), random.bounded(-2, 5));
-            break;
-        case 5:
-            what = QStringLiteral("close");
-            host->OnClosePlayWnd(true);
-            break;
-        case 6:
-            what = QStringLiteral("AddWidgetToDisplay");
-            f.manager.AddWidgetToDisplay(host, false);
-            break;
-        case 7:
-            what = random.bounded(2) ? QStringLiteral("OpenMapWidget") : QStringLiteral("CloseMapModel");
-            if (what == QLatin1String("OpenMapWidget"))
-                f.manager.OpenMapWidget();
-            else
-                f.manager.CloseMapModel();
-            break;
-        default: {
-            // On a grid at least as large as the one shown: the host keeps its cells inside it.
-            what = QStringLiteral("AddWidgetDisplayByAdaptive");
-            const QSize grid = GridOf(f.manager);
-            f.manager.AddWidgetDisplayByAdaptive({host}, qBound(1, grid.height() + random.bounded(2), 8),
-                                                 qBound(1, grid.width() + random.bounded(2), 8));
-            break;
-        }
-        }
-        f.Settle();
-        const QString context = QStringLiteral("%1, step %2: %3").arg(seedText).arg(step).arg(what);
-
-        // Every shown cell once, with its own position index
-        const QList<CGUIBaseWidget*> visible = f.manager.GetAllVisibleWidgets();
-        QVERIFY2(visible.size() == f.manager.GetVisiableWidgetCount(false), qPrintable(context));
-        QList<CGUIBaseWidget*> cells = visible;
-        if (f.map->isVisible())
-            cells << f.map;
-        for (CountingCell* h : qAsConst(f.hosts)) {
-            QVERIFY2(f.manager.WidgetDisplayedInLayout(h) == visible.contains(h), qPrintable(context));
-            QVERIFY2(f.manager.WidgetDisplayedInLayout(h) == h->isVisible(), qPrintable(context));
-        }
-        // Inside the grid, no unit covered twice, every unit covered
-        const QSize grid = GridOf(f.manager);
-        QVector<int> cover(grid.width() * grid.height(), 0);
-        QSet<int> ids;
-        for (CGUIBaseWidget* cell : qAsConst(cells)) {
-            const struLayoutElementData& e = cell->m_layoutElement;
-            QVERIFY2(!ids.contains(e.id), qPrintable(context));
-            ids.insert(e.id);
-            QVERIFY2(e.row >= 0 && e.column >= 0 && e.rowSpan >= 1 && e.columnSpan >= 1
-                         && e.row + e.rowSpan <= grid.height() && e.column + e.columnSpan <= grid.width(),
-                     qPrintable(context + QStringLiteral(" place ") + PlaceOf(cell)));
-            for (int r = e.row; r < e.row + e.rowSpan; ++r) {
-                for (int c = e.column; c < e.column + e.columnSpan; ++c)
-                    ++cover[r * grid.width() + c];
-            }
-        }
-        QVERIFY2(grid.width() <= 8 && grid.height() <= 8, qPrintable(context));
-        QVERIFY2(std::all_of(cover.cbegin(), cover.cend(), [](int n) { return n == 1; }), qPrintable(context));
-        // The XML gives the same places back
-        CLayoutElementConfig config;
-        if (!cells.isEmpty()) {
-            QVERIFY2(LayoutXml::ReadCustomLayoutString(&config, f.manager.GetXml()), qPrintable(context));
-            QSet<QString> written;
-            for (const struLayoutElementData& e : *config.GetElementItems())
-                written.insert(QStringLiteral("%1@%2,%3 %4x%5").arg(e.id).arg(e.row).arg(e.column).arg(e.rowSpan).arg(e.columnSpan));
-            QSet<QString> shown;
-            for (CGUIBaseWidget* cell : qAsConst(cells))
-                shown.insert(QStringLiteral("%1@").arg(cell->m_layoutElement.id) + PlaceOf(cell));
-            QVERIFY2(written == shown, qPrintable(context));
-        }
-    }
+    const QString failure = LayoutInvariant::RunRandomOperations(seed);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(tst_AnimaWidgetLayoutMgrGestures)
