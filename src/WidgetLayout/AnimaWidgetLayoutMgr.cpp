@@ -2248,7 +2248,20 @@ bool CAnimaWidgetLayoutMgr::IsAbleToInsertWidgetAtPoint(CGUIBaseWidget* widget, 
         all = all.united(mapRect);
     }
     // Nothing shown: the cell becomes the only one.
-    if (all.isNull() || all.contains(pos))
+    if (all.isNull())
+        return true;
+    // On a cell: the placed cell takes its place.
+    QMap<int, QRect> candidateRects;
+    GetRectsOfWidgets(GetCandidates(), candidateRects);
+    for (const QRect& rect : qAsConst(candidateRects)) {
+        if (rect.contains(pos))
+            return true;
+    }
+    int row = 0;
+    int column = 0;
+    if (!GetFreeUnitAtPoint(widget, pos, row, column))
+        return false;
+    if (all.contains(pos))
         return true;
     QRect area = all;
     int rows = m_nRows;
@@ -2332,15 +2345,10 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         m_nColumns = 1;
         return;
     }
-    const QPair<int, int> size = GetSizeOfUnitedWidgets(others);
-    GetRectsOfWidgets(others, rects);
-    const QRect united = GetUnitedRect(rects);
-    const float pitchX = float(united.width() + m_nSpacing) / float(qMax(size.second, 1));
-    const float pitchY = float(united.height() + m_nSpacing) / float(qMax(size.first, 1));
+    int row = 0;
+    int column = 0;
+    GetFreeUnitAtPoint(widget, pos, row, column);
     MoveUnitedWidgetsToOrigin(others);
-    const int row = int(std::floor(float(pos.y() - united.top()) / pitchY));
-    const int column = IsRightToLeft() ? int(std::floor(float(united.right() - pos.x()) / pitchX))
-                                       : int(std::floor(float(pos.x() - united.left()) / pitchX));
     Q_EMIT SignalWidgetAddByPos(column, row);
     SetWidgetLayoutElement(widget, -1, row, column, 1, 1);
     QList<CGUIBaseWidget*> shown = GetCandidates();
@@ -2349,6 +2357,41 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
     m_nRows = grid.first;
     m_nColumns = grid.second;
     FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
+}
+
+// The unit under `pos`, relative to the area of the candidates other than `widget`; false when
+// another candidate covers that unit (a point on a gap) or the area would grow beyond 8 by 8.
+bool CAnimaWidgetLayoutMgr::GetFreeUnitAtPoint(CGUIBaseWidget* widget, QPoint pos, int& row, int& column)
+{
+    QList<CGUIBaseWidget*> others = GetCandidates();
+    others.removeAll(widget);
+    if (others.isEmpty())
+        return true;
+    const QPair<int, int> size = GetSizeOfUnitedWidgets(others);
+    QMap<int, QRect> rects;
+    GetRectsOfWidgets(others, rects);
+    const QRect united = GetUnitedRect(rects);
+    const float pitchX = float(united.width() + m_nSpacing) / float(qMax(size.second, 1));
+    const float pitchY = float(united.height() + m_nSpacing) / float(qMax(size.first, 1));
+    row = int(std::floor(float(pos.y() - united.top()) / pitchY));
+    column = IsRightToLeft() ? int(std::floor(float(united.right() - pos.x()) / pitchX))
+                             : int(std::floor(float(pos.x() - united.left()) / pitchX));
+    if (qMax(size.first, row + 1) - qMin(0, row) > MAX_ROW_NUM
+        || qMax(size.second, column + 1) - qMin(0, column) > MAX_COLUMN_NUM)
+        return false;
+    int top = MAX_ROW_NUM;
+    int left = MAX_COLUMN_NUM;
+    for (const CGUIBaseWidget* other : qAsConst(others)) {
+        top = qMin(top, other->m_layoutElement.row);
+        left = qMin(left, other->m_layoutElement.column);
+    }
+    for (const CGUIBaseWidget* other : qAsConst(others)) {
+        const struLayoutElementData& e = other->m_layoutElement;
+        if (top + row >= e.row && top + row < e.row + e.rowSpan && left + column >= e.column
+            && left + column < e.column + e.columnSpan)
+            return false;
+    }
+    return true;
 }
 
 // The map cell switches map mode on; any other cell joins the shown host cells.

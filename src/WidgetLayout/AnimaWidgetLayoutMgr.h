@@ -337,6 +337,7 @@ private:
     // Placing a cell at a point.
     bool IsAbleToInsertWidgetAtPoint(CGUIBaseWidget* widget, QPoint pos);
     void AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos);
+    bool GetFreeUnitAtPoint(CGUIBaseWidget* widget, QPoint pos, int& row, int& column);
 
     // The container's pointer and drag events (eventFilter).
     void HandleMousePress(QMouseEvent* event);

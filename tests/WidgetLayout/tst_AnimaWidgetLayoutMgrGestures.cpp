@@ -282,6 +282,8 @@ private Q_SLOTS:
     void shouldHintAndHandOnDropsFromOutside();
     void shouldPlaceCellAtPoint_data();
     void shouldPlaceCellAtPoint();
+    void shouldRefusePlacementOverCoveredUnit_data();
+    void shouldRefusePlacementOverCoveredUnit();
     void shouldPlaceCellIntoMaximisedPicture();
     void shouldKeepInvariantsUnderRandomOperations();
 };
@@ -1023,6 +1025,56 @@ void tst_AnimaWidgetLayoutMgrGestures::shouldPlaceCellAtPoint()
         QCOMPARE(f.hosts.at(0)->m_layoutElement.id, -1);
         QVERIFY(!f.hosts.at(0)->isVisible());
     }
+}
+
+void tst_AnimaWidgetLayoutMgrGestures::shouldRefusePlacementOverCoveredUnit_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QVector<Unit>>("units");
+    // Unit (column, row) next to the point, and the point's offset from that unit's leading edge.
+    QTest::addColumn<QPoint>("unit");
+    QTest::addColumn<int>("offset");
+
+    // The gap after the 2x2 cell's second column, beside the free unit at row 1, column 2
+    const QVector<Unit> big = {{0, 0, 2, 2}, {0, 2, 1, 1}};
+    QTest::newRow("gap beside a spanning cell ltr") << Qt::LeftToRight << 2 << 3 << big << QPoint(2, 1) << -1;
+    QTest::newRow("gap beside a spanning cell rtl") << Qt::RightToLeft << 2 << 3 << big << QPoint(2, 1) << -1;
+    // Just before the unit left of a 7-column area: the grid would get 9 columns
+    QVector<Unit> line;
+    for (int column = 0; column < 7; ++column)
+        line << Unit{0, column, 1, 1};
+    QTest::newRow("just past an eighth column") << Qt::LeftToRight << 1 << 7 << line << QPoint(-1, 0) << -1;
+    QTest::newRow("just past an eighth column rtl") << Qt::RightToLeft << 1 << 7 << line << QPoint(-1, 0) << -1;
+}
+
+// A point that maps to a covered unit or past the eighth unit is refused and changes nothing.
+void tst_AnimaWidgetLayoutMgrGestures::shouldRefusePlacementOverCoveredUnit()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QVector<Unit>, units);
+    QFETCH(QPoint, unit);
+    QFETCH(int, offset);
+
+    Fixture f(units.size() + 1, false, direction);
+    f.Show(rows, columns, units);
+    CountingCell* cell = f.hosts.last();
+    QSignalSpy addSpy(&f.manager, &CAnimaWidgetLayoutMgr::SignalWidgetAddByPos);
+    const QString before = f.Layout();
+    const QRect rect = f.UnitRect(unit.y(), unit.x());
+    const int x = direction == Qt::LeftToRight ? rect.left() + offset : rect.right() - offset;
+    const QPoint point(x, rect.center().y());
+    for (CountingCell* shown : qAsConst(f.hosts))
+        QVERIFY(!f.manager.WidgetDisplayedInLayout(shown) || !f.PlaceRect(shown).contains(point));
+
+    QVERIFY(!f.manager.AddWidgetToDisplayByPos(cell, point, false));
+    f.Settle();
+    QCOMPARE(f.Layout(), before);
+    QCOMPARE(addSpy.count(), 0);
+    QVERIFY(!cell->isVisible());
 }
 
 void tst_AnimaWidgetLayoutMgrGestures::shouldPlaceCellIntoMaximisedPicture()
