@@ -1,6 +1,7 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 
 #include "FakeCell.h"
+#include "LayoutXmlFixture.h"
 #include "PlatformNoise.h"
 #include "WidgetLayout/GeometryAnimator_p.h"
 #include "WidgetLayout/InternalWidget.h"
@@ -25,39 +26,12 @@ using SplitType = struSplitTypeData::SplitType;
 // A run of the geometry animator, plus slack for a loaded machine.
 constexpr int kMoveTimeoutMs = 300 + 2000;
 
-struct Unit {
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
+using LayoutXmlFixture::Unit;
 
 // One ElementConfig whose cells take the ids 0, 1, 2 ... in order.
 QString LayoutEntry(int type, int rows, int columns, const QVector<Unit>& units)
 {
-    QString items;
-    for (int id = 0; id < units.size(); ++id) {
-        const Unit& u = units.at(id);
-        items += QStringLiteral("<Element type=\"QWidget\" id=\"%1\" row=\"%2\" column=\"%3\" rowSpan=\"%4\" "
-                                "columnSpan=\"%5\"/>")
-                     .arg(id)
-                     .arg(u.row)
-                     .arg(u.column)
-                     .arg(u.rowSpan)
-                     .arg(u.columnSpan);
-    }
-    QStringList rowStretch;
-    for (int r = 0; r < rows; ++r)
-        rowStretch << QStringLiteral("1");
-    QStringList columnStretch;
-    for (int c = 0; c < columns; ++c)
-        columnStretch << QStringLiteral("1");
-    return QStringLiteral("<ElementConfig><Name>Split %1</Name><Version>1.3</Version><Type>%1</Type>"
-                          "<WndSize>%2</WndSize><RowStretch>%3</RowStretch><ColumnStretch>%4</ColumnStretch>"
-                          "<ElementItems>%5</ElementItems></ElementConfig>")
-        .arg(type)
-        .arg(units.size())
-        .arg(rowStretch.join(QLatin1Char(',')), columnStretch.join(QLatin1Char(',')), items);
+    return LayoutXmlFixture::ElementConfigXml(QStringLiteral("Split %1").arg(type), type, rows, columns, units);
 }
 
 QVector<Unit> UnitGrid(int rows, int columns)

@@ -2,6 +2,7 @@
 
 #include "FakeCell.h"
 #include "LayoutInvariant.h"
+#include "LayoutXmlFixture.h"
 #include "LogCapture.h"
 #include "PlatformNoise.h"
 #include "WidgetLayout/GeometryAnimator_p.h"
@@ -21,12 +22,7 @@ Q_DECLARE_METATYPE(Qt::LayoutDirection)
 
 namespace {
 
-struct Unit {
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
+using LayoutXmlFixture::Unit;
 
 // A host cell that counts the pictures taken of it.
 class CountingCell : public FakeCell
@@ -45,22 +41,8 @@ public:
 // position indexes are 0, 1, 2 ... in the order given.
 QString CustomXml(int rows, int columns, const QVector<Unit>& units)
 {
-    QString items;
-    for (int id = 0; id < units.size(); ++id) {
-        const Unit& u = units.at(id);
-        items += QStringLiteral("<Element type=\"QWidget\" id=\"%1\" row=\"%2\" column=\"%3\" rowSpan=\"%4\" "
-                                "columnSpan=\"%5\"/>")
-                     .arg(id)
-                     .arg(u.row)
-                     .arg(u.column)
-                     .arg(u.rowSpan)
-                     .arg(u.columnSpan);
-    }
-    return QStringLiteral("<Config><ElementConfig><Name>Custom Split</Name><Version>1.3</Version><Type>200</Type>"
-                          "<WndSize>%1</WndSize><RowStretch>%2</RowStretch><ColumnStretch>%3</ColumnStretch>"
-                          "<ElementItems>%4</ElementItems></ElementConfig></Config>")
-        .arg(units.size())
-        .arg(LayoutXml::MakeUnitStretch(rows), LayoutXml::MakeUnitStretch(columns), items);
+    return QStringLiteral("<Config>%1</Config>")
+        .arg(LayoutXmlFixture::ElementConfigXml(QStringLiteral("Custom Split"), 200, rows, columns, units));
 }
 
 using LayoutInvariant::GridOf;
