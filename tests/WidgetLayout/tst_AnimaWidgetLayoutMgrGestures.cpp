@@ -45,6 +45,11 @@ QString CustomXml(int rows, int columns, const QVector<Unit>& units)
         .arg(LayoutXmlFixture::ElementConfigXml(QStringLiteral("Custom Split"), 200, rows, columns, units));
 }
 
+// Four single cells in a 2 x 2 grid.
+const QVector<Unit> kQuad = {{0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 1, 1}};
+// A 2 x 2 cell at the top-left of a 3 x 3 grid, single cells down the right and along the bottom.
+const QVector<Unit> kBig = {{0, 0, 2, 2}, {0, 2, 1, 1}, {1, 2, 1, 1}, {2, 0, 1, 1}, {2, 1, 1, 1}, {2, 2, 1, 1}};
+
 using LayoutInvariant::GridOf;
 using LayoutInvariant::PlaceOf;
 
@@ -299,32 +304,29 @@ void tst_AnimaWidgetLayoutMgrGestures::shouldDecideDropByIndex_data()
     QTest::addColumn<QString>("switched");
     QTest::addColumn<QString>("switchedToInter");
 
-    const QVector<Unit> quad = {{0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 1, 1}};
-    // A 2 x 2 cell at the top-left of a 3 x 3 grid, single cells down the right and along the bottom.
-    const QVector<Unit> big = {{0, 0, 2, 2}, {0, 2, 1, 1}, {1, 2, 1, 1}, {2, 0, 1, 1}, {2, 1, 1, 1}, {2, 2, 1, 1}};
 
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         const char* d = direction == Qt::LeftToRight ? "ltr" : "rtl";
         QTest::newRow(qPrintable(QStringLiteral("two single cells swap %1").arg(d)))
-            << direction << 2 << 2 << quad << "swap 0 3" << "1,1 1x1 | 0,1 1x1 | 1,0 1x1 | 0,0 1x1 | grid 2x2" << "0,3"
+            << direction << 2 << 2 << kQuad << "swap 0 3" << "1,1 1x1 | 0,1 1x1 | 1,0 1x1 | 0,0 1x1 | grid 2x2" << "0,3"
             << "";
         QTest::newRow(qPrintable(QStringLiteral("single onto 2x2 swaps %1").arg(d)))
-            << direction << 3 << 3 << big << "swap 1 0"
+            << direction << 3 << 3 << kBig << "swap 1 0"
             << "0,2 1x1 | 0,0 2x2 | 1,2 1x1 | 2,0 1x1 | 2,1 1x1 | 2,2 1x1 | grid 3x3" << "1,0" << "";
         // The 2 x 2 cell covers the two cells of the right column, which move into its old place.
         QTest::newRow(qPrintable(QStringLiteral("2x2 covers and pushes %1").arg(d)))
-            << direction << 3 << 3 << big << "inter 0 2 0"
+            << direction << 3 << 3 << kBig << "inter 0 2 0"
             << "0,2 2x2 | 0,0 1x1 | 1,0 1x1 | 2,0 1x1 | 2,1 1x1 | 2,2 1x1 | grid 3x4" << "" << "0,2,0";
         QTest::newRow(qPrintable(QStringLiteral("beyond the occupied area %1").arg(d)))
-            << direction << 2 << 2 << quad << "inter 3 2 1"
+            << direction << 2 << 2 << kQuad << "inter 3 2 1"
             << "0,0 1x1 | 0,1 1x1 | 1,0 1x1 | 1,2 1x1 | grid 2x3" << "" << "3,2,1";
         QTest::newRow(qPrintable(QStringLiteral("left of and above the area %1").arg(d)))
-            << direction << 2 << 2 << quad << "inter 3 -1 -1"
+            << direction << 2 << 2 << kQuad << "inter 3 -1 -1"
             << "1,1 1x1 | 1,2 1x1 | 2,1 1x1 | 0,0 1x1 | grid 3x3" << "" << "3,-1,-1";
     }
     // The 2 x 2 cell one unit right covers cell 1 and overlaps its own old place: it stays.
     QTest::newRow("cover while overlapping the old place")
-        << Qt::LeftToRight << 3 << 3 << big << "inter 0 1 0"
+        << Qt::LeftToRight << 3 << 3 << kBig << "inter 0 1 0"
         << "0,0 2x2 | 0,2 1x1 | 1,2 1x1 | 2,0 1x1 | 2,1 1x1 | 2,2 1x1 | grid 3x3" << "" << "0,1,0";
     // One 2 x 2 cell moved down and left onto the other touches it only partly.
     QTest::newRow("partly hit stays")
@@ -440,18 +442,16 @@ void tst_AnimaWidgetLayoutMgrGestures::shouldDragCellsWithThePointer_data()
     QTest::addColumn<QString>("switched");
     QTest::addColumn<QString>("switchedToInter");
 
-    const QVector<Unit> quad = {{0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 1, 1}};
-    const QVector<Unit> big = {{0, 0, 2, 2}, {0, 2, 1, 1}, {1, 2, 1, 1}, {2, 0, 1, 1}, {2, 1, 1, 1}, {2, 2, 1, 1}};
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         const char* d = direction == Qt::LeftToRight ? "ltr" : "rtl";
         QTest::newRow(qPrintable(QStringLiteral("1x1 swaps with 2x2 %1").arg(d)))
-            << direction << 3 << 3 << big << 1 << QPoint(0, 0)
+            << direction << 3 << 3 << kBig << 1 << QPoint(0, 0)
             << "0,2 1x1 | 0,0 2x2 | 1,2 1x1 | 2,0 1x1 | 2,1 1x1 | 2,2 1x1 | grid 3x3" << "1,0" << "";
         QTest::newRow(qPrintable(QStringLiteral("cover and push %1").arg(d)))
-            << direction << 3 << 3 << big << 0 << QPoint(2, 0)
+            << direction << 3 << 3 << kBig << 0 << QPoint(2, 0)
             << "0,2 2x2 | 0,0 1x1 | 1,0 1x1 | 2,0 1x1 | 2,1 1x1 | 2,2 1x1 | grid 3x4" << "" << "0,2,0";
         QTest::newRow(qPrintable(QStringLiteral("beyond the occupied area %1").arg(d)))
-            << direction << 2 << 2 << quad << 3 << QPoint(2, 1)
+            << direction << 2 << 2 << kQuad << 3 << QPoint(2, 1)
             << "0,0 1x1 | 0,1 1x1 | 1,0 1x1 | 1,2 1x1 | grid 2x3" << "" << "3,2,1";
     }
 }
