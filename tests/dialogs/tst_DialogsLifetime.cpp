@@ -1,0 +1,258 @@
+#include "dialogs/BaseDialog.h"
+#include "dialogs/BaseDialogWithBottom.h"
+
+#include "Button/PushButton.h"
+#include "PlatformNoise.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRandomGenerator>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+
+#include <functional>
+
+using namespace TalvoGUIToolkit;
+
+namespace {
+
+// A dialog on the heap, the signal after which a slot deletes it, and the user's gesture.
+struct Case
+{
+    std::function<QWidget*()> create;
+    std::function<void(QWidget* dialog, const std::function<void()>& kill)> connectKill;
+    std::function<void(QWidget* dialog)> gesture;
+};
+
+using Setter = std::function<void(QWidget* dialog, QRandomGenerator& random)>;
+
+// A dialog on the heap and the setters a host may call on it, with hostile values.
+struct FuzzCase
+{
+    std::function<QWidget*()> create;
+    QVector<Setter> setters;
+};
+
+// The press may delete the widget: the release goes only to a living one.
+void KeyClick(QWidget* w, int key)
+{
+    QPointer<QWidget> guard(w);
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(), Qt::NoModifier);
+    if (guard)
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(), Qt::NoModifier);
+}
+
+QWidget* Named(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QWidget*>(QLatin1String(name));
+}
+
+template <class Dialog, class Signal>
+std::function<void(QWidget*, const std::function<void()>&)> KillOn(Signal signal)
+{
+    return [signal](QWidget* dialog, const std::function<void()>& kill) {
+        QObject::connect(static_cast<Dialog*>(dialog), signal, dialog, kill);
+    };
+}
+
+std::function<void(QWidget*)> ClickOn(const char* name)
+{
+    return [name](QWidget* dialog) { QTest::mouseClick(Named(dialog, name), Qt::LeftButton); };
+}
+
+QString HostileText(QRandomGenerator& random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        return QString();
+    case 1:
+        return QString(random.bounded(2000), QChar(0x5e7f));
+    case 2:
+        return QStringLiteral("\n\n<b>&amp;</b>\t\r\n");
+    default:
+        return QString::number(random.generate());
+    }
+}
+
+int HostileInt(QRandomGenerator& random)
+{
+    static const int values[] = {-1, 0, 1, 50, 16777215, -16777215, std::numeric_limits<int>::max(),
+                                 std::numeric_limits<int>::min()};
+    return values[random.bounded(int(std::size(values)))];
+}
+
+QVector<Setter> BaseDialogSetters()
+{
+    return {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetTitle(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetCloseBtnVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetMinBtnVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetSizeBtnVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialog*>(d)->SetTitleDoubleClickEnable(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialog*>(d)->SetTitleWidgetLayoutContentsMargins(r.bounded(40), r.bounded(40),
+                                                                              r.bounded(40), r.bounded(40));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            auto* label = new QLabel(HostileText(r), d);
+            if (r.bounded(2))
+                static_cast<CBaseDialog*>(d)->SetContentWnd(label);
+            else
+                static_cast<CBaseDialog*>(d)->AddTitleWidget(label);
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CBaseDialog*>(d)->Maximize(); },
+        [](QWidget* d, QRandomGenerator& r) { d->resize(HostileInt(r), HostileInt(r)); },
+    };
+}
+
+QVector<Setter> WithBottomSetters()
+{
+    QVector<Setter> setters = BaseDialogSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetConfirmBtnVisible(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetCancelBtnVisible(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialogWithBottom*>(d)->SetLineVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetLeftBtnVisible(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetConfirmBtnText(HostileText(r));
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CBaseDialogWithBottom*>(d)->SetYesAndNoText(); },
+    };
+    return setters;
+}
+
+// A random user action on a random visible part of the dialog.
+void RandomInput(QWidget* dialog, QRandomGenerator& random)
+{
+    QList<QWidget*> targets = dialog->findChildren<QWidget*>();
+    targets.append(dialog);
+    QWidget* target = targets.at(random.bounded(targets.size()));
+    if (!target->isVisible())
+        return;
+    const QPoint pos(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
+    static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select,
+                               Qt::Key_Tab,    Qt::Key_Space,  Qt::Key_A,     Qt::Key_Delete};
+    switch (random.bounded(5)) {
+    case 0:
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
+        break;
+    case 1:
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, pos);
+        break;
+    case 2:
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseMove(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
+        break;
+    case 3:
+        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, pos);
+        break;
+    default:
+        KeyClick(target, keys[random.bounded(int(std::size(keys)))]);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(FuzzCase)
+
+class tst_DialogsLifetime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void slotMayDeleteTheDialogFromItsOwnSignal_data();
+    void slotMayDeleteTheDialogFromItsOwnSignal();
+    void hostileSettersAndInputShouldNotCrash_data();
+    void hostileSettersAndInputShouldNotCrash();
+};
+
+void tst_DialogsLifetime::initTestCase()
+{
+    DropPlatformNoise();
+}
+
+void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
+{
+    QTest::addColumn<Case>("testCase");
+
+    const auto withBottom = [] { return new CBaseDialogWithBottom; };
+    QTest::newRow("base dialog, close button, finished")
+        << Case{[] {
+                    auto* d = new CBaseDialog;
+                    d->SetCloseBtnVisible(true);
+                    return d;
+                },
+                KillOn<CBaseDialog>(&QDialog::finished), ClickOn("m_pDialogCloseBtn")};
+    QTest::newRow("with bottom, Confirm, SignalOk")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&CBaseDialogWithBottom::SignalOk), ClickOn("m_pConfirmBtn")};
+    QTest::newRow("with bottom, Return, SignalOk")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&CBaseDialogWithBottom::SignalOk),
+                [](QWidget* d) { KeyClick(d, Qt::Key_Return); }};
+    QTest::newRow("with bottom, Confirm, accepted")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::accepted), ClickOn("m_pConfirmBtn")};
+    QTest::newRow("with bottom, Cancel, rejected")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::rejected), ClickOn("m_pCancelBtn")};
+}
+
+void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal()
+{
+    QFETCH(Case, testCase);
+    QPointer<QWidget> dialog = testCase.create();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    testCase.connectKill(dialog, [&dialog] { delete dialog.data(); });
+
+    testCase.gesture(dialog);
+
+    QVERIFY(dialog.isNull());
+}
+
+void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
+{
+    QTest::addColumn<FuzzCase>("fuzzCase");
+    QTest::addColumn<quint32>("seed");
+
+    const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
+    const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
+    for (quint32 seed : {1u, 2u, 3u}) {
+        QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
+        QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;
+    }
+}
+
+void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash()
+{
+    QFETCH(FuzzCase, fuzzCase);
+    QFETCH(quint32, seed);
+    constexpr int kOperations = 150;
+    QRandomGenerator random(seed);
+    QPointer<QWidget> dialog = fuzzCase.create();
+    dialog->show();
+
+    for (int i = 0; i < kOperations && dialog; ++i) {
+        if (random.bounded(2))
+            fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
+        else
+            RandomInput(dialog, random);
+        if (dialog && dialog->isHidden())
+            dialog->show();
+    }
+    QVERIFY2(dialog, "the dialog deleted itself");
+    delete dialog.data();
+}
+
+QTEST_MAIN(tst_DialogsLifetime)
+#include "tst_DialogsLifetime.moc"
