@@ -1,5 +1,6 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/WarningDlg.h"
 
 #include "Button/PushButton.h"
 #include "PlatformNoise.h"
@@ -129,6 +130,23 @@ QVector<Setter> WithBottomSetters()
     return setters;
 }
 
+QVector<Setter> WarningDlgSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CWarningDlg*>(d)->SetText(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static const QString icons[] = {QString(), CWarningDlg::GetDefaultErrorIcon(),
+                                            CWarningDlg::GetDefaultCheckIcon()};
+            static_cast<CWarningDlg*>(d)->SetIcon(icons[r.bounded(3)]);
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CWarningDlg*>(d)->SetShowCheckBoxAddName(r.bounded(2), HostileText(r));
+        },
+    };
+    return setters;
+}
+
 // A random user action on a random visible part of the dialog.
 void RandomInput(QWidget* dialog, QRandomGenerator& random)
 {
@@ -205,6 +223,20 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
         << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::accepted), ClickOn("m_pConfirmBtn")};
     QTest::newRow("with bottom, Cancel, rejected")
         << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::rejected), ClickOn("m_pCancelBtn")};
+    QTest::newRow("message box, Confirm, SignalOk")
+        << Case{[] {
+                    auto* d = new CWarningDlg;
+                    d->SetText(QStringLiteral("Delete?"));
+                    return d;
+                },
+                KillOn<CWarningDlg>(&CBaseDialogWithBottom::SignalOk), ClickOn("m_pConfirmBtn")};
+    QTest::newRow("message box without bottom, close button, finished")
+        << Case{[] {
+                    auto* d = new CWarningDlg(nullptr, false);
+                    d->SetCloseBtnVisible(true);
+                    return d;
+                },
+                KillOn<CWarningDlg>(&QDialog::finished), ClickOn("m_pDialogCloseBtn")};
 }
 
 void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal()
@@ -227,7 +259,9 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
 
     const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
     const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
+    const FuzzCase warning{[] { return new CWarningDlg; }, WarningDlgSetters()};
     for (quint32 seed : {1u, 2u, 3u}) {
+        QTest::addRow("CWarningDlg, seed %u", seed) << warning << seed;
         QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
         QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;
     }
