@@ -21,7 +21,8 @@ class TALVOGUITOOLKIT_EXPORT CFancyDialog : public CFancyContainerWidget
     Q_OBJECT
 
 public:
-    enum DisPlayMode {
+    // Any other value leaves the text as it is (a fixed underlying type keeps such values defined).
+    enum DisPlayMode : int {
         AppendMode = 0,  // the text goes after what the toast shows
         ReplaceMode = 1, // the text replaces it
     };

@@ -231,7 +231,7 @@ void tst_FancyDialog::shouldBuildToast()
     QVERIFY(InfoLabel(&toast)->text().isEmpty());
 }
 
-// "+X" appends X, "=X" replaces with X, "fade" lets the toast fade out, "close" clicks its close button.
+// "+X" appends X, "=X" replaces with X, "?X" passes an unknown mode, "fade" lets the toast fade out, "close" clicks its close button.
 void tst_FancyDialog::ShowEffect(const QString& step)
 {
     if (step == QLatin1String("fade")) {
@@ -243,7 +243,10 @@ void tst_FancyDialog::ShowEffect(const QString& step)
         QTest::mouseClick(Toast()->findChild<CPushButton*>(QStringLiteral("ptr_btn_close")), Qt::LeftButton);
         QVERIFY(Toast()->isHidden());
     } else {
-        const auto mode = step.startsWith(QLatin1Char('=')) ? CFancyDialog::ReplaceMode : CFancyDialog::AppendMode;
+        const QChar kind = step.at(0);
+        const auto mode = kind == QLatin1Char('=') ? CFancyDialog::ReplaceMode
+            : kind == QLatin1Char('+')             ? CFancyDialog::AppendMode
+                                                   : static_cast<CFancyDialog::DisPlayMode>(2);
         CFancyDialog::ShowEffect(step.mid(1), m_host.get(), QString(), mode);
         QVERIFY(Toast()->isVisible());
     }
@@ -259,6 +262,8 @@ void tst_FancyDialog::shouldShowTextsByMode_data()
     QTest::newRow("replace, replace") << QStringList{"=A", "=B"} << "B";
     QTest::newRow("append, append, replace, append") << QStringList{"+A", "+B", "=C", "+D"} << "D";
     QTest::newRow("append, append, replace, append, append") << QStringList{"+A", "+B", "=C", "+D", "+E"} << "DE";
+    QTest::newRow("unknown mode empties and keeps") << QStringList{"+A", "?B"} << "";
+    QTest::newRow("unknown mode twice keeps") << QStringList{"?A", "?B"} << "";
     QTest::newRow("append across a fade end") << QStringList{"+A", "fade", "+B"} << "B";
     QTest::newRow("append across a close") << QStringList{"+A", "+B", "close", "+C"} << "C";
     QTest::newRow("replace across a close") << QStringList{"=A", "close", "=B"} << "B";
@@ -292,7 +297,7 @@ void tst_FancyDialog::shouldShowOrHidePicture()
 
     QLabel* icon = IconLabel(Toast());
     QCOMPARE(icon->isVisible(), shown);
-    QCOMPARE(icon->pixmap() ? icon->pixmap()->size() : QSize(), shown ? QSize(48, 48) : QSize(0, 0));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), shown ? QSize(48, 48) : QSize(0, 0));
     QCOMPARE(InfoLabel(Toast())->text(), QStringLiteral("text"));
 }
 
