@@ -9,9 +9,9 @@ QtMessageHandler g_testLog = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // Pop-ups also ask to grab the keyboard and the mouse.
-    static const QRegularExpression notice(
-        QStringLiteral("^This plugin does not support (\\w+\\(\\)|grabbing the (keyboard|mouse))$"));
+    // Pop-ups also ask to grab the keyboard and the mouse; fading windows set their opacity.
+    static const QRegularExpression notice(QStringLiteral(
+        "^This plugin does not support (\\w+\\(\\)|grabbing the (keyboard|mouse)|setting window opacity)$"));
     if (type == QtWarningMsg && notice.match(message).hasMatch())
         return;
     if (g_testLog)
