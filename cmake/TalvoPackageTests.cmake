@@ -11,9 +11,15 @@ add_test(NAME package_install COMMAND ${check_package} install ${PROJECT_BINARY_
 set_tests_properties(package_install PROPERTIES FIXTURES_SETUP TalvoStage)
 add_test(NAME package_headers COMMAND ${check_package} headers ${package_stage} ${package_work}/headers)
 set_tests_properties(package_headers PROPERTIES FIXTURES_REQUIRED TalvoStage)
+# The build through add_subdirectory sits beside this build, as deep below the sources, so that it
+# compiles the library with the same relative paths and takes it from the compiler cache.
+set(package_work_add-subdirectory ${PROJECT_BINARY_DIR}-host)
 foreach(how find-package build-tree add-subdirectory)
+    if(NOT DEFINED package_work_${how})
+        set(package_work_${how} ${package_work}/${how})
+    endif()
     add_test(NAME host_${how}
-        COMMAND ${check_package} host ${how} ${package_work}/${how} ${PROJECT_BINARY_DIR} ${package_stage})
+        COMMAND ${check_package} host ${how} ${package_work_${how}} ${PROJECT_BINARY_DIR} ${package_stage})
     set_tests_properties(host_${how} PROPERTIES
         ENVIRONMENT "TALVO_HOST_LINK_FLAGS=${host_link_flags};ASAN_OPTIONS=detect_leaks=0")
 endforeach()
