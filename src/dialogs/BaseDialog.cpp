@@ -30,6 +30,8 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     , m_pTitleExtrasLayout(new QHBoxLayout)
 {
     ui->setupUi(this);
+    // The content row takes the height the title row does not need.
+    ui->m_pGridBaseDialog->setRowStretch(1, 1);
 
     CTitleWidget* title = ui->m_pTitleWidget;
     if (IsRightToLeft())

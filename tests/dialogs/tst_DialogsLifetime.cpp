@@ -1,11 +1,19 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/PrintCaptureDialog.h"
+#include "dialogs/PrintManager.h"
+#include "dialogs/SnapShotDialog.h"
 #include "dialogs/WarningDlg.h"
 
 #include "Button/PushButton.h"
 #include "PlatformNoise.h"
+#include "controls/PathDialog.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QImage>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -147,6 +155,86 @@ QVector<Setter> WarningDlgSetters()
     return setters;
 }
 
+// A small picture in a folder that lives as long as the test program.
+QString Picture(const QString& name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (!QFile::exists(path)) {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        image.save(path, "PNG");
+    }
+    return path;
+}
+
+QVector<Setter> SnapShotDialogSetters()
+{
+    QVector<Setter> setters = BaseDialogSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) {
+            const QString paths[] = {QString(), Picture(QStringLiteral("a.png")), Picture(QStringLiteral("b.bmp")),
+                                     QStringLiteral("/no/such/file.jpg"), QStringLiteral("/"), HostileText(r)};
+            static_cast<CSnapShotDialog*>(d)->SetSnapFile(paths[r.bounded(int(std::size(paths)))]);
+        },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CSnapShotDialog*>(d)->SetOpenEditMode(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator&) { QCoreApplication::processEvents(); },
+    };
+    return setters;
+}
+
+QVector<Setter> PrintCaptureDialogSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CPrintCaptureDialog*>(d)->SetName(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CPrintCaptureDialog*>(d)->SetTime(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CPrintCaptureDialog*>(d)->SetPixmapPath(r.bounded(2) ? Picture(QStringLiteral("a.png"))
+                                                                              : HostileText(r));
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CPrintCaptureDialog*>(d)->LoadPrint(); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CPrintCaptureDialog*>(d)->SetTitleBackgroundColor(QColor::fromRgb(r.generate()));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CPrintCaptureDialog*>(d)->SetNameBackgroundColor(r.bounded(2) ? QColor()
+                                                                                      : QColor::fromRgb(r.generate()));
+        },
+    };
+    return setters;
+}
+
+void DropFiles(QWidget* target, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// Answers every file and print dialog with a cancel, so nothing modal stays open.
+class ScopedCancelledDialogs
+{
+public:
+    ScopedCancelledDialogs()
+    {
+        CPathDialog::SetOverride([](QWidget*, QFileDialog::FileMode, const QString&, const QString&,
+                                    const QString&) { return QStringList(); });
+        CPrintManager::SetExecOverride([](QDialog*, QPrinter*) { return int(QDialog::Rejected); });
+    }
+    ~ScopedCancelledDialogs()
+    {
+        CPathDialog::ResetOverride();
+        CPrintManager::ResetExecOverride();
+    }
+};
+
 // A random user action on a random visible part of the dialog.
 void RandomInput(QWidget* dialog, QRandomGenerator& random)
 {
@@ -237,6 +325,19 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
                     return d;
                 },
                 KillOn<CWarningDlg>(&QDialog::finished), ClickOn("m_pDialogCloseBtn")};
+    QTest::newRow("snapshot, dropped files, SignalPreviewChanged")
+        << Case{[] { return new CSnapShotDialog; }, KillOn<CSnapShotDialog>(&CSnapShotDialog::SignalPreviewChanged),
+                [](QWidget* d) {
+                    DropFiles(Named(d, "m_pImageLabel"),
+                              {Picture(QStringLiteral("a.png")), Picture(QStringLiteral("b.bmp"))});
+                    QTest::qWait(50);
+                }};
+    QTest::newRow("snapshot, close button, finished")
+        << Case{[] { return new CSnapShotDialog; }, KillOn<CSnapShotDialog>(&QDialog::finished),
+                ClickOn("m_pDialogCloseBtn")};
+    QTest::newRow("capture print, Cancel, rejected")
+        << Case{[] { return new CPrintCaptureDialog; }, KillOn<CPrintCaptureDialog>(&QDialog::rejected),
+                ClickOn("m_pCancelBtn")};
 }
 
 void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal()
@@ -260,8 +361,12 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
     const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
     const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
     const FuzzCase warning{[] { return new CWarningDlg; }, WarningDlgSetters()};
+    const FuzzCase snapshot{[] { return new CSnapShotDialog; }, SnapShotDialogSetters()};
+    const FuzzCase print{[] { return new CPrintCaptureDialog; }, PrintCaptureDialogSetters()};
     for (quint32 seed : {1u, 2u, 3u}) {
         QTest::addRow("CWarningDlg, seed %u", seed) << warning << seed;
+        QTest::addRow("CSnapShotDialog, seed %u", seed) << snapshot << seed;
+        QTest::addRow("CPrintCaptureDialog, seed %u", seed) << print << seed;
         QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
         QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;
     }
@@ -272,6 +377,7 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash()
     QFETCH(FuzzCase, fuzzCase);
     QFETCH(quint32, seed);
     constexpr int kOperations = 150;
+    ScopedCancelledDialogs cancelled;
     QRandomGenerator random(seed);
     QPointer<QWidget> dialog = fuzzCase.create();
     dialog->show();
