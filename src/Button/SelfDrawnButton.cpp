@@ -95,7 +95,10 @@ void CSelfDrawnButton::mouseReleaseEvent(QMouseEvent* event)
             continue;
         if (i != m_nCurIndex) {
             m_nCurIndex = i;
+            update();
+            // Last: a slot may delete the button (a pager paging away).
             Q_EMIT SignalCurChanged();
+            return;
         }
         break;
     }
