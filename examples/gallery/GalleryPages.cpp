@@ -38,5 +38,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
     };
 }

@@ -38,6 +38,7 @@ QWidget* CreateLayoutsSection();
 QWidget* CreateLiveViewSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
+QWidget* CreatePicturesSection();
 QWidget* CreateSearchEditSection();
 QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();

@@ -370,6 +370,9 @@ void CPicLabelList::DoPaging()
     if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap))
         return;
     const qint64 columns = m_nListWidth / cellWidth;
+    // A negative gap can pass the width test above without room for one column.
+    if (columns < 1)
+        return;
     const qint64 rowsNeeded = (m_nPicCount + columns - 1) / columns;
 
     QList<unsigned int> lshs;

@@ -151,7 +151,7 @@ void tst_PicLabelList::shouldPage_data()
 {
     QTest::addColumn<QSize>("listSize");
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("mode"); // a negative value: paged, with that gap
     QTest::addColumn<QString>("pages");
     QTest::addColumn<QVariantList>("pageInfo");
     QTest::addColumn<int>("height");
@@ -165,6 +165,8 @@ void tst_PicLabelList::shouldPage_data()
     QTest::newRow("too narrow") << QSize(109, 200) << 3 << 0 << "" << QVariantList() << 200;
     QTest::newRow("too low") << QSize(320, 84) << 3 << 0 << "" << QVariantList() << 84;
     QTest::newRow("no pictures") << size << 0 << 0 << "" << QVariantList{0u, 0u} << 200;
+    // Gap -20: 70 pixels pass "picture width + 2 x gap" but hold no column of width + gap.
+    QTest::newRow("negative gap, no column") << QSize(70, 200) << 3 << -20 << "" << QVariantList() << 200;
 }
 
 void tst_PicLabelList::shouldPage()
@@ -177,7 +179,10 @@ void tst_PicLabelList::shouldPage()
     QFETCH(int, height);
     CPicLabelList list(100, 80);
     list.resize(listSize);
-    list.SetShowMode(CPicLabelList::ShowMode(mode));
+    if (mode < 0)
+        list.SetPicLabelGap(mode);
+    else
+        list.SetShowMode(CPicLabelList::ShowMode(mode));
     QSignalSpy spy(&list, &CPicLabelList::SignalSetPageInfo);
 
     if (count == 0)
