@@ -3,11 +3,11 @@
 #include "Core/GenericDS.h"
 #include "WidgetLayout/LayoutConfigTable.h"
 
-#include <QtXml/QDomDocument>
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
+#include <QtCore/QXmlStreamReader>
 #include <QtCore/QtDebug>
 
 #include <algorithm>
@@ -163,13 +163,16 @@ bool ParseFirstLayout(const QString& xml, CGenericDS& first)
 }
 
 // CGenericDS keeps what the parser built before an error; a truncated file must add nothing.
+// Read as a stream: QtXml's DOM parser recurses once per level of a hostile file.
 bool IsWellFormedFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    QDomDocument probe;
-    return probe.setContent(&file, false);
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
 }
 
 int CountStretchEntries(const QString& stretch)

@@ -126,6 +126,7 @@ private Q_SLOTS:
 
     void shouldRefuseOverlappingCellsAndMoreCellsThanUnits_data();
     void shouldRefuseOverlappingCellsAndMoreCellsThanUnits();
+    void shouldRefuseDeeplyNestedLayoutXml();
     void shouldReadOneLayoutStringForThePlainManager_data();
     void shouldReadOneLayoutStringForThePlainManager();
     void shouldReadOneLayoutStringAsACustomLayout_data();
@@ -406,6 +407,36 @@ void tst_LayoutXmlReader::shouldRefuseOverlappingCellsAndMoreCellsThanUnits()
     file.write(xml.toUtf8());
     file.close();
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(LayoutXml::ReadLayoutFile(file.fileName(), &table));
+    QCOMPARE(Keys(table), QList<int>());
+}
+
+void tst_LayoutXmlReader::shouldRefuseDeeplyNestedLayoutXml()
+{
+    // Given a layout whose cell list nests 100,000 levels deep
+    constexpr int kDepth = 100000;
+    const QString xml = QStringLiteral("<Config><ElementConfig><Name>Deep</Name><Type>205</Type>")
+                        + QStringLiteral("<ElementItems>").repeated(kDepth)
+                        + QStringLiteral("</ElementItems>").repeated(kDepth)
+                        + QStringLiteral("</ElementConfig></Config>");
+    const char* warning = "CGenericDS: XML nested deeper than 256 levels refused";
+
+    // Then every reader refuses it with a warning, and nothing is stored
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    CLayoutElementConfig config;
+    QVERIFY(!LayoutXml::ReadLayoutString(config, xml));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!LayoutXml::ReadCustomLayoutString(&config, xml));
+    CLayoutConfigTable table;
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!LayoutXml::StoreLayoutString(&table, struSplitTypeData::SplitType(205), xml));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("deep.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, warning);
     QVERIFY(LayoutXml::ReadLayoutFile(file.fileName(), &table));
     QCOMPARE(Keys(table), QList<int>());
 }
