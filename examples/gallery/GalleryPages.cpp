@@ -36,6 +36,8 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
+        {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
     };
 }

@@ -333,6 +333,17 @@ void tst_RegExpValidator::shouldJudgeIntegersStrictly_data()
     QTest::newRow("prefix two digits short") << 100 << 150 << "1" << QValidator::Intermediate;
     QTest::newRow("prefix never reaching") << 100 << 150 << "2" << QValidator::Invalid;
     QTest::newRow("largest range bottom") << 1000000000 << INT_MAX << "2" << QValidator::Intermediate;
+    QTest::newRow("negative range, lone minus") << -50 << -10 << "-" << QValidator::Intermediate;
+    QTest::newRow("negative range, first digit") << -50 << -10 << "-1" << QValidator::Intermediate;
+    QTest::newRow("negative range, in it") << -50 << -10 << "-15" << QValidator::Acceptable;
+    QTest::newRow("negative range, prefix overshooting") << -50 << -10 << "-6" << QValidator::Invalid;
+    QTest::newRow("negative range, past its bottom") << -50 << -10 << "-51" << QValidator::Invalid;
+    QTest::newRow("negative range, positive") << -50 << -10 << "1" << QValidator::Invalid;
+    QTest::newRow("negative range, zero") << -50 << -10 << "0" << QValidator::Invalid;
+    QTest::newRow("three-digit negative range, one digit") << -150 << -100 << "-1" << QValidator::Intermediate;
+    QTest::newRow("three-digit negative range, two digits") << -150 << -100 << "-12" << QValidator::Intermediate;
+    QTest::newRow("three-digit negative range, never reaching") << -150 << -100 << "-2" << QValidator::Invalid;
+    QTest::newRow("lowest negative range") << INT_MIN << -1000000000 << "-2" << QValidator::Intermediate;
     QTest::newRow("default range")
         << QIntValidator().bottom() << QIntValidator().top() << "-2147483648" << QValidator::Acceptable;
 }

@@ -1,71 +1,276 @@
-// Hosts may delete a widget from any of its signals, and call its setters with any value.
+#include "dialogs/BaseDialog.h"
+#include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/PrintCaptureDialog.h"
+#include "dialogs/PrintManager.h"
+#include "dialogs/SnapShotDialog.h"
+#include "dialogs/WarningDlg.h"
 
-#include "dialogs/AutoShader.h"
-#include "dialogs/CommonMask.h"
-#include "dialogs/CommonMaskTextWidget.h"
-#include "dialogs/FancyDialog.h"
-#include "dialogs/PartModalDialog.h"
-
+#include "Button/PushButton.h"
 #include "PlatformNoise.h"
+#include "controls/PathDialog.h"
 
+#include <QtCore/QMimeData>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QImage>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QTimer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
+
+#include <functional>
 
 using namespace TalvoGUIToolkit;
 
 namespace {
 
-constexpr int kFastFade = 30;
-constexpr int kTimeout = 3000;
-constexpr int kFuzzRounds = 150;
-
-QList<MaskElement> Steps(int count)
+// A dialog on the heap, the signal after which a slot deletes it, and the user's gesture.
+struct Case
 {
-    QList<MaskElement> steps;
-    for (int i = 0; i < count; ++i)
-        steps << MaskElement{QStringLiteral("T%1").arg(i), QStringLiteral("X%1").arg(i), QPixmap(), 10, 20, 30, 40};
-    return steps;
+    std::function<QWidget*()> create;
+    std::function<void(QWidget* dialog, const std::function<void()>& kill)> connectKill;
+    std::function<void(QWidget* dialog)> gesture;
+};
+
+using Setter = std::function<void(QWidget* dialog, QRandomGenerator& random)>;
+
+// A dialog on the heap and the setters a host may call on it, with hostile values.
+struct FuzzCase
+{
+    std::function<QWidget*()> create;
+    QVector<Setter> setters;
+};
+
+// The press may delete the widget: the release goes only to a living one.
+void KeyClick(QWidget* w, int key)
+{
+    QPointer<QWidget> guard(w);
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(), Qt::NoModifier);
+    if (guard)
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(), Qt::NoModifier);
 }
 
-int Hostile(QRandomGenerator& random)
+QWidget* Named(QWidget* dialog, const char* name)
 {
-    static const int values[] = {0, -1, 1, -5, 70, 1 << 20, INT_MAX, INT_MIN};
-    return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
+    return dialog->findChild<QWidget*>(QLatin1String(name));
 }
 
-// Random presses, moves, releases, hovers and keys at hostile and in-range points.
-void RandomInput(QWidget* widget, QRandomGenerator& random)
+template <class Dialog, class Signal>
+std::function<void(QWidget*, const std::function<void()>&)> KillOn(Signal signal)
 {
-    if (!widget)
+    return [signal](QWidget* dialog, const std::function<void()>& kill) {
+        QObject::connect(static_cast<Dialog*>(dialog), signal, dialog, kill);
+    };
+}
+
+std::function<void(QWidget*)> ClickOn(const char* name)
+{
+    return [name](QWidget* dialog) { QTest::mouseClick(Named(dialog, name), Qt::LeftButton); };
+}
+
+QString HostileText(QRandomGenerator& random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        return QString();
+    case 1:
+        return QString(random.bounded(2000), QChar(0x5e7f));
+    case 2:
+        return QStringLiteral("\n\n<b>&amp;</b>\t\r\n");
+    default:
+        return QString::number(random.generate());
+    }
+}
+
+int HostileInt(QRandomGenerator& random)
+{
+    static const int values[] = {-1, 0, 1, 50, 16777215, -16777215, std::numeric_limits<int>::max(),
+                                 std::numeric_limits<int>::min()};
+    return values[random.bounded(int(std::size(values)))];
+}
+
+QVector<Setter> BaseDialogSetters()
+{
+    return {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetTitle(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetCloseBtnVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetMinBtnVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->SetSizeBtnVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialog*>(d)->SetTitleDoubleClickEnable(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialog*>(d)->SetTitleWidgetLayoutContentsMargins(r.bounded(40), r.bounded(40),
+                                                                              r.bounded(40), r.bounded(40));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            auto* label = new QLabel(HostileText(r), d);
+            if (r.bounded(2))
+                static_cast<CBaseDialog*>(d)->SetContentWnd(label);
+            else
+                static_cast<CBaseDialog*>(d)->AddTitleWidget(label);
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CBaseDialog*>(d)->Maximize(); },
+        [](QWidget* d, QRandomGenerator& r) { d->resize(HostileInt(r), HostileInt(r)); },
+    };
+}
+
+QVector<Setter> WithBottomSetters()
+{
+    QVector<Setter> setters = BaseDialogSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetConfirmBtnVisible(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetCancelBtnVisible(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialogWithBottom*>(d)->SetLineVisible(r.bounded(2)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetLeftBtnVisible(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CBaseDialogWithBottom*>(d)->SetConfirmBtnText(HostileText(r));
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CBaseDialogWithBottom*>(d)->SetYesAndNoText(); },
+    };
+    return setters;
+}
+
+QVector<Setter> WarningDlgSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CWarningDlg*>(d)->SetText(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static const QString icons[] = {QString(), CWarningDlg::GetDefaultErrorIcon(),
+                                            CWarningDlg::GetDefaultCheckIcon()};
+            static_cast<CWarningDlg*>(d)->SetIcon(icons[r.bounded(3)]);
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CWarningDlg*>(d)->SetShowCheckBoxAddName(r.bounded(2), HostileText(r));
+        },
+    };
+    return setters;
+}
+
+// A small picture in a folder that lives as long as the test program.
+QString Picture(const QString& name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (!QFile::exists(path)) {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        image.save(path, "PNG");
+    }
+    return path;
+}
+
+QVector<Setter> SnapShotDialogSetters()
+{
+    QVector<Setter> setters = BaseDialogSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) {
+            const QString paths[] = {QString(), Picture(QStringLiteral("a.png")), Picture(QStringLiteral("b.bmp")),
+                                     QStringLiteral("/no/such/file.jpg"), QStringLiteral("/"), HostileText(r)};
+            static_cast<CSnapShotDialog*>(d)->SetSnapFile(paths[r.bounded(int(std::size(paths)))]);
+        },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CSnapShotDialog*>(d)->SetOpenEditMode(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator&) { QCoreApplication::processEvents(); },
+    };
+    return setters;
+}
+
+QVector<Setter> PrintCaptureDialogSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CPrintCaptureDialog*>(d)->SetName(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CPrintCaptureDialog*>(d)->SetTime(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CPrintCaptureDialog*>(d)->SetPixmapPath(r.bounded(2) ? Picture(QStringLiteral("a.png"))
+                                                                              : HostileText(r));
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CPrintCaptureDialog*>(d)->LoadPrint(); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CPrintCaptureDialog*>(d)->SetTitleBackgroundColor(QColor::fromRgb(r.generate()));
+        },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CPrintCaptureDialog*>(d)->SetNameBackgroundColor(r.bounded(2) ? QColor()
+                                                                                      : QColor::fromRgb(r.generate()));
+        },
+    };
+    return setters;
+}
+
+void DropFiles(QWidget* target, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// Answers every file and print dialog with a cancel, so nothing modal stays open.
+class ScopedCancelledDialogs
+{
+public:
+    ScopedCancelledDialogs()
+    {
+        CPathDialog::SetOverride([](QWidget*, QFileDialog::FileMode, const QString&, const QString&,
+                                    const QString&) { return QStringList(); });
+        CPrintManager::SetExecOverride([](QDialog*, QPrinter*) { return int(QDialog::Rejected); });
+    }
+    ~ScopedCancelledDialogs()
+    {
+        CPathDialog::ResetOverride();
+        CPrintManager::ResetExecOverride();
+    }
+};
+
+// A random user action on a random visible part of the dialog.
+void RandomInput(QWidget* dialog, QRandomGenerator& random)
+{
+    QList<QWidget*> targets = dialog->findChildren<QWidget*>();
+    targets.append(dialog);
+    QWidget* target = targets.at(random.bounded(targets.size()));
+    if (!target->isVisible())
         return;
-    const QPoint point(random.bounded(-20, widget->width() + 20), random.bounded(-20, widget->height() + 20));
+    const QPoint pos(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
+    static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select,
+                               Qt::Key_Tab,    Qt::Key_Space,  Qt::Key_A,     Qt::Key_Delete};
     switch (random.bounded(5)) {
     case 0:
-        QTest::mousePress(widget, Qt::LeftButton, {}, point);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
         break;
-    case 1: {
-        QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(widget, &move);
+    case 1:
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, pos);
         break;
-    }
     case 2:
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseMove(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
         break;
-    case 3: {
-        QEvent hover(random.bounded(2) ? QEvent::Enter : QEvent::Leave);
-        QCoreApplication::sendEvent(widget, &hover);
+    case 3:
+        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, pos);
         break;
-    }
     default:
-        QTest::keyClick(widget, random.bounded(2) ? Qt::Key_Escape : Qt::Key_Return);
+        KeyClick(target, keys[random.bounded(int(std::size(keys)))]);
         break;
     }
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(FuzzCase)
 
 class tst_DialogsLifetime : public QObject
 {
@@ -73,11 +278,11 @@ class tst_DialogsLifetime : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanup();
-    void shouldSurviveDeletionFromOwnSignal_data();
-    void shouldSurviveDeletionFromOwnSignal();
-    void shouldSurviveHostileSettersAndInput_data();
-    void shouldSurviveHostileSettersAndInput();
+
+    void slotMayDeleteTheDialogFromItsOwnSignal_data();
+    void slotMayDeleteTheDialogFromItsOwnSignal();
+    void hostileSettersAndInputShouldNotCrash_data();
+    void hostileSettersAndInputShouldNotCrash();
 };
 
 void tst_DialogsLifetime::initTestCase()
@@ -85,220 +290,108 @@ void tst_DialogsLifetime::initTestCase()
     DropPlatformNoise();
 }
 
-void tst_DialogsLifetime::cleanup()
+void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (qobject_cast<CFancyDialog*>(window))
-            delete window;
-    }
+    QTest::addColumn<Case>("testCase");
+
+    const auto withBottom = [] { return new CBaseDialogWithBottom; };
+    QTest::newRow("base dialog, close button, finished")
+        << Case{[] {
+                    auto* d = new CBaseDialog;
+                    d->SetCloseBtnVisible(true);
+                    return d;
+                },
+                KillOn<CBaseDialog>(&QDialog::finished), ClickOn("m_pDialogCloseBtn")};
+    QTest::newRow("with bottom, Confirm, SignalOk")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&CBaseDialogWithBottom::SignalOk), ClickOn("m_pConfirmBtn")};
+    QTest::newRow("with bottom, Return, SignalOk")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&CBaseDialogWithBottom::SignalOk),
+                [](QWidget* d) { KeyClick(d, Qt::Key_Return); }};
+    QTest::newRow("with bottom, Confirm, accepted")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::accepted), ClickOn("m_pConfirmBtn")};
+    QTest::newRow("with bottom, Cancel, rejected")
+        << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::rejected), ClickOn("m_pCancelBtn")};
+    QTest::newRow("message box, Confirm, SignalOk")
+        << Case{[] {
+                    auto* d = new CWarningDlg;
+                    d->SetText(QStringLiteral("Delete?"));
+                    return d;
+                },
+                KillOn<CWarningDlg>(&CBaseDialogWithBottom::SignalOk), ClickOn("m_pConfirmBtn")};
+    QTest::newRow("message box without bottom, close button, finished")
+        << Case{[] {
+                    auto* d = new CWarningDlg(nullptr, false);
+                    d->SetCloseBtnVisible(true);
+                    return d;
+                },
+                KillOn<CWarningDlg>(&QDialog::finished), ClickOn("m_pDialogCloseBtn")};
+    QTest::newRow("snapshot, dropped files, SignalPreviewChanged")
+        << Case{[] { return new CSnapShotDialog; }, KillOn<CSnapShotDialog>(&CSnapShotDialog::SignalPreviewChanged),
+                [](QWidget* d) {
+                    DropFiles(Named(d, "m_pImageLabel"),
+                              {Picture(QStringLiteral("a.png")), Picture(QStringLiteral("b.bmp"))});
+                    QTest::qWait(50);
+                }};
+    QTest::newRow("snapshot, close button, finished")
+        << Case{[] { return new CSnapShotDialog; }, KillOn<CSnapShotDialog>(&QDialog::finished),
+                ClickOn("m_pDialogCloseBtn")};
+    QTest::newRow("capture print, Cancel, rejected")
+        << Case{[] { return new CPrintCaptureDialog; }, KillOn<CPrintCaptureDialog>(&QDialog::rejected),
+                ClickOn("m_pCancelBtn")};
 }
 
-void tst_DialogsLifetime::shouldSurviveDeletionFromOwnSignal_data()
+void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal()
 {
-    QTest::addColumn<QString>("gesture");
-    QTest::newRow("shader: fade end deletes the faded widget") << "shader";
-    QTest::newRow("shader: fade end deletes the shader") << "shader-self";
-    QTest::newRow("toast: fade end deletes the toast") << "toast";
-    QTest::newRow("container: close click deletes the container") << "container";
-    QTest::newRow("cover: press deletes the cover") << "cover-press";
-    QTest::newRow("cover: quit deletes the cover during Exec") << "cover-quit";
-    QTest::newRow("mask: Ignore deletes the mask") << "mask-ignore";
-    QTest::newRow("mask: Got it deletes the mask") << "mask-gotit";
-    QTest::newRow("mask: Next deletes the mask") << "mask-next";
+    QFETCH(Case, testCase);
+    QPointer<QWidget> dialog = testCase.create();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    testCase.connectKill(dialog, [&dialog] { delete dialog.data(); });
+
+    testCase.gesture(dialog);
+
+    QVERIFY(dialog.isNull());
 }
 
-void tst_DialogsLifetime::shouldSurviveDeletionFromOwnSignal()
+void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
 {
-    QFETCH(QString, gesture);
-    QPointer<QObject> victim;
-
-    if (gesture.startsWith(QLatin1String("shader"))) {
-        auto* widget = new QWidget;
-        widget->show();
-        auto* shader = new CAutoShader;
-        shader->SetAutoShadeWidget(widget);
-        shader->SetShadeDuration(kFastFade);
-        const bool self = gesture == QLatin1String("shader-self");
-        victim = self ? static_cast<QObject*>(shader) : widget;
-        connect(shader, &CAutoShader::SignalShadeActionFinished, this, [&] { delete victim; });
-        shader->StartAutoShade();
-        QTRY_VERIFY_WITH_TIMEOUT(!victim, kTimeout);
-        delete (self ? static_cast<QObject*>(widget) : shader);
-    } else if (gesture == QLatin1String("toast")) {
-        CFancyDialog::ShowEffect(QStringLiteral("text"), nullptr, QString(), CFancyDialog::ReplaceMode);
-        CFancyDialog* toast = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            toast = toast ? toast : qobject_cast<CFancyDialog*>(window);
-        QVERIFY(toast);
-        victim = toast;
-        connect(toast->GetAutoShader(), &CAutoShader::SignalShadeActionFinished, this, [&] { delete victim; });
-        toast->GetAutoShader()->SetShadeDuration(kFastFade);
-        QTRY_VERIFY_WITH_TIMEOUT(!victim, kTimeout);
-        // The next toast is a new one.
-        CFancyDialog::ShowEffect(QStringLiteral("again"), nullptr, QString(), CFancyDialog::ReplaceMode);
-    } else if (gesture == QLatin1String("container")) {
-        auto* container = new CFancyContainerWidget;
-        container->show();
-        victim = container;
-        auto* close = container->findChild<QPushButton*>(QStringLiteral("ptr_btn_close"));
-        connect(close, &QPushButton::clicked, this, [&] { delete victim; });
-        QTest::mouseClick(close, Qt::LeftButton);
-    } else if (gesture.startsWith(QLatin1String("cover"))) {
-        QWidget window;
-        auto* target = new QWidget(&window);
-        target->resize(100, 80);
-        window.show();
-        auto* cover = new CPartModalDialog(target);
-        victim = cover;
-        if (gesture == QLatin1String("cover-press")) {
-            cover->show();
-            connect(cover, &CPartModalDialog::SignalMousePressed, this, [&] { delete victim; });
-            QTest::mousePress(cover, Qt::LeftButton, {}, QPoint(5, 5));
-        } else {
-            connect(cover, &CPartModalDialog::SignalQuitEventLoop, this, [&] { delete victim; });
-            QTimer::singleShot(0, cover, &CPartModalDialog::Quit);
-            cover->Exec();
-        }
-    } else {
-        QWidget window;
-        auto* form = new QWidget(&window);
-        form->resize(600, 400);
-        window.show();
-        auto* mask = new CCommonMask;
-        mask->SetMaskWidget(form);
-        mask->SetParam(Steps(gesture == QLatin1String("mask-gotit") ? 1 : 2));
-        mask->show();
-        victim = mask;
-        auto kill = [&] { delete victim; };
-        const char* button = "ptr_next_";
-        if (gesture == QLatin1String("mask-ignore")) {
-            connect(mask, &CCommonMask::SingalIgnoreBtnClicked, this, kill);
-            button = "ptr_ignore_";
-        } else if (gesture == QLatin1String("mask-gotit")) {
-            connect(mask, &CCommonMask::SignalGotItBtnClicked, this, kill);
-            button = "ptr_got_it_";
-        } else {
-            connect(mask->findChild<CCommonMaskTextWidget*>(), &CCommonMaskTextWidget::SignalNextClicked, this, kill);
-        }
-        QTest::mouseClick(mask->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-    }
-    QVERIFY(!victim);
-}
-
-void tst_DialogsLifetime::shouldSurviveHostileSettersAndInput_data()
-{
-    QTest::addColumn<QString>("widget");
+    QTest::addColumn<FuzzCase>("fuzzCase");
     QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"shader", "toast", "cover", "mask"}) {
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(QLatin1String(widget)).arg(seed)))
-                << QString::fromLatin1(widget) << seed;
+
+    const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
+    const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
+    const FuzzCase warning{[] { return new CWarningDlg; }, WarningDlgSetters()};
+    const FuzzCase snapshot{[] { return new CSnapShotDialog; }, SnapShotDialogSetters()};
+    const FuzzCase print{[] { return new CPrintCaptureDialog; }, PrintCaptureDialogSetters()};
+    for (quint32 seed : {1u, 2u, 3u}) {
+        QTest::addRow("CWarningDlg, seed %u", seed) << warning << seed;
+        QTest::addRow("CSnapShotDialog, seed %u", seed) << snapshot << seed;
+        QTest::addRow("CPrintCaptureDialog, seed %u", seed) << print << seed;
+        QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
+        QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;
     }
 }
 
-void tst_DialogsLifetime::shouldSurviveHostileSettersAndInput()
+void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash()
 {
-    QFETCH(QString, widget);
+    QFETCH(FuzzCase, fuzzCase);
     QFETCH(quint32, seed);
+    constexpr int kOperations = 150;
+    ScopedCancelledDialogs cancelled;
     QRandomGenerator random(seed);
-    QWidget window;
-    auto* form = new QWidget(&window);
-    form->resize(300, 200);
-    window.resize(400, 300);
-    window.show();
+    QPointer<QWidget> dialog = fuzzCase.create();
+    dialog->show();
 
-    if (widget == QLatin1String("shader")) {
-        CAutoShader shader;
-        QWidget faded;
-        faded.show();
-        for (int round = 0; round < kFuzzRounds; ++round) {
-            switch (random.bounded(5)) {
-            case 0:
-                shader.SetShadeDuration(Hostile(random) % 50);
-                break;
-            case 1:
-                shader.SetAutoShadeWidget(random.bounded(3) ? &faded : nullptr);
-                break;
-            case 2:
-                shader.SetShadeWidgetPos(QPoint(Hostile(random), Hostile(random)), random.bounded(2) ? &window : nullptr);
-                break;
-            case 3:
-                random.bounded(2) ? shader.StartAutoShade() : shader.StopAutoShade();
-                break;
-            default:
-                RandomInput(&faded, random);
-                break;
-            }
-            QCoreApplication::processEvents();
-        }
-    } else if (widget == QLatin1String("toast")) {
-        for (int round = 0; round < kFuzzRounds; ++round) {
-            const auto mode = static_cast<CFancyDialog::DisPlayMode>(random.bounded(-1, 3));
-            const QString path = random.bounded(2) ? QString() : QStringLiteral("/nonexistent/%1.png").arg(round);
-            CFancyDialog::ShowEffect(QString(random.bounded(3), QLatin1Char('x')), random.bounded(2) ? form : nullptr,
-                                     path, mode);
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* toast = qobject_cast<CFancyDialog*>(top)) {
-                    toast->SetContentMargin(Hostile(random) % 100, Hostile(random) % 100, 0, 0);
-                    toast->SetCloseBtnVisible(random.bounded(2));
-                    RandomInput(toast, random);
-                }
-            }
-            QCoreApplication::processEvents();
-        }
-    } else if (widget == QLatin1String("cover")) {
-        form->setProperty("_cover_", true);
-        QPointer<CPartModalDialog> cover = new CPartModalDialog(QStringLiteral("_cover_"), form);
-        cover->show();
-        for (int round = 0; round < kFuzzRounds && cover; ++round) {
-            switch (random.bounded(3)) {
-            case 0:
-                form->setGeometry(Hostile(random) % 500, Hostile(random) % 500, random.bounded(400), random.bounded(400));
-                break;
-            case 1:
-                cover->Quit();
-                break;
-            default:
-                RandomInput(cover, random);
-                break;
-            }
-            QCoreApplication::processEvents();
-        }
-        delete cover;
-    } else {
-        CCommonMask mask;
-        for (int round = 0; round < kFuzzRounds; ++round) {
-            switch (random.bounded(6)) {
-            case 0:
-                mask.SetMaskWidget(random.bounded(3) ? form : nullptr);
-                break;
-            case 1: {
-                QList<MaskElement> steps = Steps(random.bounded(4));
-                for (MaskElement& step : steps)
-                    step = MaskElement{step.title, step.text, QPixmap(), Hostile(random) % 1000, Hostile(random) % 1000,
-                                       random.bounded(100), random.bounded(100)};
-                mask.SetParam(steps);
-                break;
-            }
-            case 2:
-                mask.setVisible(random.bounded(2));
-                break;
-            case 3:
-                if (auto* button = mask.findChild<QPushButton*>(random.bounded(2) ? QStringLiteral("ptr_next_")
-                                                                                    : QStringLiteral("ptr_ignore_")))
-                    button->click();
-                break;
-            case 4:
-                mask.grab();
-                break;
-            default:
-                RandomInput(&mask, random);
-                break;
-            }
-            QCoreApplication::processEvents();
-        }
+    for (int i = 0; i < kOperations && dialog; ++i) {
+        if (random.bounded(2))
+            fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
+        else
+            RandomInput(dialog, random);
+        if (dialog && dialog->isHidden())
+            dialog->show();
     }
+    QVERIFY2(dialog, "the dialog deleted itself");
+    delete dialog.data();
 }
 
 QTEST_MAIN(tst_DialogsLifetime)
