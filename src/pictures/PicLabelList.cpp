@@ -106,8 +106,10 @@ QList<unsigned int> CPicLabelList::AddPics(const QList<QString>& paths)
     QList<unsigned int> lshs;
     lshs.reserve(paths.size());
     m_listPicInfo.reserve(m_listPicInfo.size() + paths.size());
-    for (const QString& path : paths)
-        lshs << AppendRecord(m_listPicInfo.size(), path);
+    for (const QString& path : paths) {
+        InsertRecord(m_listPicInfo.size(), path, ++m_nLastLsh);
+        lshs << m_nLastLsh;
+    }
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
     return lshs;
@@ -120,7 +122,8 @@ unsigned int CPicLabelList::AddPic(const QString& path)
         if (index >= 0)
             return m_listPicInfo.at(index).nLsh;
     }
-    const unsigned int lsh = AppendRecord(m_listPicInfo.size(), path);
+    const unsigned int lsh = ++m_nLastLsh;
+    InsertRecord(m_listPicInfo.size(), path, lsh);
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
     return lsh;
@@ -132,7 +135,8 @@ unsigned int CPicLabelList::InsertPic(int position, const QString& path)
         return kNoLsh;
     if (!path.isEmpty() && IsContain(path) == position)
         return m_listPicInfo.at(position).nLsh;
-    const unsigned int lsh = AppendRecord(qMin(position, m_listPicInfo.size()), path);
+    const unsigned int lsh = ++m_nLastLsh;
+    InsertRecord(qMin(position, m_listPicInfo.size()), path, lsh);
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
     return lsh;
@@ -502,16 +506,25 @@ void CPicLabelList::SetPicSelect(int index, bool selected)
         m_listSelected.append(label);
 }
 
-// A record with a new serial at the position, and its model item.
-unsigned int CPicLabelList::AppendRecord(int position, const QString& path)
+CPicLabel* CPicLabelList::AppendPicLabel()
+{
+    auto* label = m_bDefaultMargin ? new CPicLabel(this)
+                                   : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
+    label->SetSelColor(m_colorBoxSel);
+    m_listLabels.append(label);
+    connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
+    connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
+    return label;
+}
+
+void CPicLabelList::InsertRecord(int position, const QString& path, unsigned int lsh)
 {
     tagPicInfo record;
-    record.nLsh = ++m_nLastLsh;
+    record.nLsh = lsh;
     record.strPath = path;
     m_listPicInfo.insert(position, record);
     if (m_pModel)
-        m_pModel->AddItem(record.nLsh, new CDataItem);
-    return record.nLsh;
+        m_pModel->AddItem(lsh, new CDataItem);
 }
 
 // The host may delete the list from SignalSetPageInfo.
@@ -529,15 +542,9 @@ void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
     m_pGridLayout->setSpacing(m_nGap);
     const int columns = qMax(1, page.nColumns);
     for (int i = 0; i < page.nCount && i < page.listLsh.size(); ++i) {
-        auto* label = m_bDefaultMargin
-                          ? new CPicLabel(this)
-                          : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
-        label->SetSelColor(m_colorBoxSel);
+        CPicLabel* label = AppendPicLabel();
         if (!m_pixLabelBackground.isNull())
             label->SetBackgroundPixmap(m_pixLabelBackground);
-        m_listLabels.append(label);
-        connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
-        connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
 
         const int index = IsContain(page.listLsh.at(i));
         if (index < 0)
