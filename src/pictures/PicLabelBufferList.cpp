@@ -283,13 +283,10 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
         // The serial now, so that the cell is found before its file is loaded.
         label->CPicBaseLabel::PutPicture(record.nLsh, QString());
         label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
-        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+        PlaceCell(label, i, page->nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);
         label->SetAnimationState(kStatePlaced);
-        if ((i + 1) % columns == 0 || i + 1 == page->nCount)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), i / columns,
-                                   i % columns + 1);
     }
     // One spacer below the last row keeps the cells packed at the top.
     if (m_pBottomSpacer) {

@@ -506,6 +506,15 @@ void CPicLabelList::SetPicSelect(int index, bool selected)
         m_listSelected.append(label);
 }
 
+// A cell at its place in the grid; a spacer after the last cell of a row keeps the row packed left.
+void CPicLabelList::PlaceCell(QWidget* cell, int index, int count, int columns)
+{
+    m_pGridLayout->addWidget(cell, index / columns, index % columns, Qt::AlignLeft | Qt::AlignTop);
+    if ((index + 1) % columns == 0 || index + 1 == count)
+        m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), index / columns,
+                               index % columns + 1);
+}
+
 CPicLabel* CPicLabelList::AppendPicLabel()
 {
     auto* label = m_bDefaultMargin ? new CPicLabel(this)
@@ -555,12 +564,9 @@ void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
         else
             label->PutPicture(record.nLsh, record.pixmap);
         label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
-        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+        PlaceCell(label, i, page.nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);
-        if ((i + 1) % columns == 0 || i + 1 == page.nCount)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), i / columns,
-                                   i % columns + 1);
     }
     m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                            page.nCount / columns + 1, 0);

@@ -154,6 +154,8 @@ protected:
     virtual void LayOutPage(const tagPicGroupInfo& page);
     // A new cell appended to the cells: the list's margins and selection colour, its signals forwarded.
     CPicLabel* AppendPicLabel();
+    // Puts the cell of the page's index into the grid of a page of count cells.
+    void PlaceCell(QWidget* cell, int index, int count, int columns);
     // A record of the path under the serial at the position, and its model item.
     void InsertRecord(int position, const QString& path, unsigned int lsh);
 

@@ -1,5 +1,7 @@
 #include "pictures/EditablePicLabel.h"
 #include "pictures/PageInfo.h"
+#include "pictures/PicFrameList.h"
+#include "pictures/PictureFrame.h"
 #include "pictures/PicLabelBufferArea.h"
 #include "pictures/PicLabelBufferList.h"
 #include "pictures/PagerCtrl.h"
@@ -8,6 +10,7 @@
 
 #include "Button/PushButton.h"
 #include "Button/SelfDrawnButton.h"
+#include "controls/CheckBox.h"
 #include "controls/LineEdit.h"
 
 #include "PagerStrip.h"
@@ -189,6 +192,23 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(info, &CPageInfo::SignalShowPage, info);
              QTest::mouseClick(info->findChild<CPushButton*>(QStringLiteral("m_pBtnNext")), Qt::LeftButton);
          }},
+        {"frame check box", [](QWidget* host, const QStringList& paths) {
+             auto* frame = new CPictureFrame(host);
+             frame->PutPicture(1, paths.first());
+             frame->show();
+             DeleteOn(frame, &CPictureFrame::SignalFrameSelected, frame);
+             QTest::mouseClick(frame->findChild<CCheckBox*>(), Qt::LeftButton);
+         }},
+        {"frame list check box", [](QWidget* host, const QStringList& paths) {
+             auto* list = new CPicFrameList(242, 104, host);
+             list->resize(500, 230);
+             list->AddPics(paths);
+             list->show();
+             list->ShowPage(1);
+             QCoreApplication::processEvents();
+             DeleteOn(list, &CPicFrameList::SignalPicFrameSelected, list);
+             QTest::mouseClick(FirstCell(list)->findChild<CCheckBox*>(), Qt::LeftButton);
+         }},
         {"buffer area scroll", [](QWidget* host, const QStringList& paths) {
              CPicLabelBufferArea* area = ShownBufferArea(host, paths);
              DeleteOn(area, &CPicLabelBufferArea::SignalViewRowChanged, area);
@@ -295,8 +315,10 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
     auto* pager = new CPagerCtrl;
     auto* info = new CPageInfo;
     auto* cell = new CEditablePicLabel;
+    auto* frames = new CPicFrameList(242, 104);
+    frames->AddPics(m_paths);
     for (QWidget* widget : {static_cast<QWidget*>(list), static_cast<QWidget*>(pager), static_cast<QWidget*>(info),
-                            static_cast<QWidget*>(cell)})
+                            static_cast<QWidget*>(cell), static_cast<QWidget*>(frames)})
         layout->addWidget(widget);
     connect(list, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint count, uint page) {
         pager->SetPageCount(count);
@@ -363,6 +385,9 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
         case 13:
             cell->SetAnimationState(anyInt());
             cell->PutPicture(anyUint(), QStringLiteral("missing\\file.png"));
+            frames->ShowPage(anyUint() % 4);
+            frames->SetPicTitle(anyUint(), QStringLiteral("title"));
+            frames->AddRowTexts(anyUint(), {QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("1")});
             break;
         case 14:
             host.resize(random.bounded(50, 900), random.bounded(50, 700));
