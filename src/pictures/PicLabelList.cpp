@@ -106,8 +106,10 @@ QList<unsigned int> CPicLabelList::AddPics(const QList<QString>& paths)
     QList<unsigned int> lshs;
     lshs.reserve(paths.size());
     m_listPicInfo.reserve(m_listPicInfo.size() + paths.size());
-    for (const QString& path : paths)
-        lshs << AppendRecord(m_listPicInfo.size(), path);
+    for (const QString& path : paths) {
+        InsertRecord(m_listPicInfo.size(), path, ++m_nLastLsh);
+        lshs << m_nLastLsh;
+    }
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
     return lshs;
@@ -120,7 +122,8 @@ unsigned int CPicLabelList::AddPic(const QString& path)
         if (index >= 0)
             return m_listPicInfo.at(index).nLsh;
     }
-    const unsigned int lsh = AppendRecord(m_listPicInfo.size(), path);
+    const unsigned int lsh = ++m_nLastLsh;
+    InsertRecord(m_listPicInfo.size(), path, lsh);
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
     return lsh;
@@ -132,7 +135,8 @@ unsigned int CPicLabelList::InsertPic(int position, const QString& path)
         return kNoLsh;
     if (!path.isEmpty() && IsContain(path) == position)
         return m_listPicInfo.at(position).nLsh;
-    const unsigned int lsh = AppendRecord(qMin(position, m_listPicInfo.size()), path);
+    const unsigned int lsh = ++m_nLastLsh;
+    InsertRecord(qMin(position, m_listPicInfo.size()), path, lsh);
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
     return lsh;
@@ -502,16 +506,34 @@ void CPicLabelList::SetPicSelect(int index, bool selected)
         m_listSelected.append(label);
 }
 
-// A record with a new serial at the position, and its model item.
-unsigned int CPicLabelList::AppendRecord(int position, const QString& path)
+// A cell at its place in the grid; a spacer after the last cell of a row keeps the row packed left.
+void CPicLabelList::PlaceCell(QWidget* cell, int index, int count, int columns)
+{
+    m_pGridLayout->addWidget(cell, index / columns, index % columns, Qt::AlignLeft | Qt::AlignTop);
+    if ((index + 1) % columns == 0 || index + 1 == count)
+        m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), index / columns,
+                               index % columns + 1);
+}
+
+CPicLabel* CPicLabelList::AppendPicLabel()
+{
+    auto* label = m_bDefaultMargin ? new CPicLabel(this)
+                                   : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
+    label->SetSelColor(m_colorBoxSel);
+    m_listLabels.append(label);
+    connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
+    connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
+    return label;
+}
+
+void CPicLabelList::InsertRecord(int position, const QString& path, unsigned int lsh)
 {
     tagPicInfo record;
-    record.nLsh = ++m_nLastLsh;
+    record.nLsh = lsh;
     record.strPath = path;
     m_listPicInfo.insert(position, record);
     if (m_pModel)
-        m_pModel->AddItem(record.nLsh, new CDataItem);
-    return record.nLsh;
+        m_pModel->AddItem(lsh, new CDataItem);
 }
 
 // The host may delete the list from SignalSetPageInfo.
@@ -529,15 +551,9 @@ void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
     m_pGridLayout->setSpacing(m_nGap);
     const int columns = qMax(1, page.nColumns);
     for (int i = 0; i < page.nCount && i < page.listLsh.size(); ++i) {
-        auto* label = m_bDefaultMargin
-                          ? new CPicLabel(this)
-                          : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
-        label->SetSelColor(m_colorBoxSel);
+        CPicLabel* label = AppendPicLabel();
         if (!m_pixLabelBackground.isNull())
             label->SetBackgroundPixmap(m_pixLabelBackground);
-        m_listLabels.append(label);
-        connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
-        connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
 
         const int index = IsContain(page.listLsh.at(i));
         if (index < 0)
@@ -548,12 +564,9 @@ void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
         else
             label->PutPicture(record.nLsh, record.pixmap);
         label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
-        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+        PlaceCell(label, i, page.nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);
-        if ((i + 1) % columns == 0 || i + 1 == page.nCount)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), i / columns,
-                                   i % columns + 1);
     }
     m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                            page.nCount / columns + 1, 0);

@@ -14,6 +14,7 @@ namespace TalvoGUIToolkit {
 
 class CPicBaseLabel;
 class CPicDataModel;
+class CPicLabel;
 
 // One picture of a list.
 struct tagPicInfo
@@ -149,11 +150,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void SetPicSelect(int index, bool selected);
-    unsigned int AppendRecord(int position, const QString& path);
-    void RepageAndShow();
-    void LayOutPage(const tagPicGroupInfo& page);
+    // Builds the cells of the page; the lists with other cells build theirs.
+    virtual void LayOutPage(const tagPicGroupInfo& page);
+    // A new cell appended to the cells: the list's margins and selection colour, its signals forwarded.
+    CPicLabel* AppendPicLabel();
+    // Puts the cell of the page's index into the grid of a page of count cells.
+    void PlaceCell(QWidget* cell, int index, int count, int columns);
+    // A record of the path under the serial at the position, and its model item.
+    void InsertRecord(int position, const QString& path, unsigned int lsh);
 
     QList<CPicBaseLabel*> m_listLabels;
     QList<tagPicInfo> m_listPicInfo;
@@ -183,6 +187,10 @@ private:
     QColor m_colorBoxSel;
     QPixmap m_pixLabelBackground;
     QColor m_colorLabelBorder;
+
+private:
+    void SetPicSelect(int index, bool selected);
+    void RepageAndShow();
 };
 
 } // namespace TalvoGUIToolkit

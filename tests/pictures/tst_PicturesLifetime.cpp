@@ -1,11 +1,16 @@
 #include "pictures/EditablePicLabel.h"
 #include "pictures/PageInfo.h"
+#include "pictures/PicFrameList.h"
+#include "pictures/PictureFrame.h"
+#include "pictures/PicLabelBufferArea.h"
+#include "pictures/PicLabelBufferList.h"
 #include "pictures/PagerCtrl.h"
 #include "pictures/PicLabel.h"
 #include "pictures/PicLabelList.h"
 
 #include "Button/PushButton.h"
 #include "Button/SelfDrawnButton.h"
+#include "controls/CheckBox.h"
 #include "controls/LineEdit.h"
 
 #include "PagerStrip.h"
@@ -15,6 +20,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QScrollBar>
 
 #include <functional>
 
@@ -59,6 +65,20 @@ QWidget* FirstCell(CPicLabelList* list)
     QList<CPicBaseLabel*> labels;
     list->GetPicLabels(&labels);
     return labels.first();
+}
+
+// A buffered list of 100 x 95 pictures in its area, 4 columns and 3 rows in view.
+CPicLabelBufferArea* ShownBufferArea(QWidget* host, const QStringList& paths)
+{
+    auto* area = new CPicLabelBufferArea(520, 300, 100, 95, host);
+    auto* list = new CPicLabelBufferList(500, 300, 100, 95);
+    area->SetPicLabelList(list);
+    area->show();
+    QStringList many;
+    for (int i = 0; i < 10; ++i)
+        many << paths;
+    list->AddAndShowPics(many);
+    return area;
 }
 
 CPagerCtrl* ShownPager(QWidget* host)
@@ -172,6 +192,47 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(info, &CPageInfo::SignalShowPage, info);
              QTest::mouseClick(info->findChild<CPushButton*>(QStringLiteral("m_pBtnNext")), Qt::LeftButton);
          }},
+        {"frame check box", [](QWidget* host, const QStringList& paths) {
+             auto* frame = new CPictureFrame(host);
+             frame->PutPicture(1, paths.first());
+             frame->show();
+             DeleteOn(frame, &CPictureFrame::SignalFrameSelected, frame);
+             QTest::mouseClick(frame->findChild<CCheckBox*>(), Qt::LeftButton);
+         }},
+        {"frame list check box", [](QWidget* host, const QStringList& paths) {
+             auto* list = new CPicFrameList(242, 104, host);
+             list->resize(500, 230);
+             list->AddPics(paths);
+             list->show();
+             list->ShowPage(1);
+             QCoreApplication::processEvents();
+             DeleteOn(list, &CPicFrameList::SignalPicFrameSelected, list);
+             QTest::mouseClick(FirstCell(list)->findChild<CCheckBox*>(), Qt::LeftButton);
+         }},
+        {"buffer area scroll", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             DeleteOn(area, &CPicLabelBufferArea::SignalViewRowChanged, area);
+             area->verticalScrollBar()->setValue(600);
+         }},
+        {"buffered list load start", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             CPicLabelBufferList* list = area->GetPicLabelList();
+             DeleteOn(list, &CPicLabelBufferList::SignalLoadStart, list);
+             area->verticalScrollBar()->setValue(600);
+         }},
+        {"buffered list load finished", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             CPicLabelBufferList* list = area->GetPicLabelList();
+             DeleteOn(list, &CPicLabelBufferList::SignalLoadFinished, list);
+             area->verticalScrollBar()->setValue(1200);
+         }},
+        {"buffered list deleted during a load", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             CPicLabelBufferList* list = area->GetPicLabelList();
+             g_victim = list;
+             QTimer::singleShot(0, list, [list] { delete list; });
+             area->verticalScrollBar()->setValue(1200);
+         }},
     };
     return cases;
 }
@@ -197,6 +258,8 @@ private Q_SLOTS:
     void slotMayDeleteEmitter();
     void shouldSurviveHostileUse_data();
     void shouldSurviveHostileUse();
+    void bufferedListShouldSurviveHostileUse_data();
+    void bufferedListShouldSurviveHostileUse();
 
 private:
     PictureFiles m_files;
@@ -252,8 +315,10 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
     auto* pager = new CPagerCtrl;
     auto* info = new CPageInfo;
     auto* cell = new CEditablePicLabel;
+    auto* frames = new CPicFrameList(242, 104);
+    frames->AddPics(m_paths);
     for (QWidget* widget : {static_cast<QWidget*>(list), static_cast<QWidget*>(pager), static_cast<QWidget*>(info),
-                            static_cast<QWidget*>(cell)})
+                            static_cast<QWidget*>(cell), static_cast<QWidget*>(frames)})
         layout->addWidget(widget);
     connect(list, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint count, uint page) {
         pager->SetPageCount(count);
@@ -320,6 +385,9 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
         case 13:
             cell->SetAnimationState(anyInt());
             cell->PutPicture(anyUint(), QStringLiteral("missing\\file.png"));
+            frames->ShowPage(anyUint() % 4);
+            frames->SetPicTitle(anyUint(), QStringLiteral("title"));
+            frames->AddRowTexts(anyUint(), {QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("1")});
             break;
         case 14:
             host.resize(random.bounded(50, 900), random.bounded(50, 700));
@@ -356,6 +424,66 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
             QTest::qWait(0);
         QVERIFY(list->GetSelectedPicCount() <= list->GetPictureCount());
     }
+}
+
+void tst_PicturesLifetime::bufferedListShouldSurviveHostileUse_data()
+{
+    shouldSurviveHostileUse_data();
+}
+
+// Random loads, scrolls and removals, some from zero-timers that fire while a load processes events.
+void tst_PicturesLifetime::bufferedListShouldSurviveHostileUse()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QWidget host;
+    host.resize(600, 400);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    CPicLabelBufferArea* area = ShownBufferArea(&host, m_paths);
+    CPicLabelBufferList* list = area->GetPicLabelList();
+    const QList<int> ints{0, 1, -1, 2, 50, INT_MIN, INT_MAX};
+    QStringList many;
+    for (int i = 0; i < 30; ++i)
+        many << m_paths;
+
+    auto act = [&](int kind) {
+        switch (kind) {
+        case 0:
+            list->AddAndShowPics(many.mid(0, random.bounded(many.size())));
+            break;
+        case 1:
+            list->DelAllPics();
+            break;
+        case 2:
+            list->SetBufferAreaSize(ints.at(random.bounded(ints.size())));
+            break;
+        case 3:
+            list->OnCurrentRowChanged(uint(ints.at(random.bounded(ints.size()))));
+            break;
+        case 4:
+            list->DelPics(uint(random.bounded(1, 500)));
+            break;
+        case 5:
+            list->SetPicSelected(uint(random.bounded(1, 500)), true);
+            list->AddPic(m_paths.first());
+            break;
+        default:
+            area->verticalScrollBar()->setValue(random.bounded(area->verticalScrollBar()->maximum() + 1));
+            break;
+        }
+    };
+    for (int step = 0; step < 200; ++step) {
+        const int kind = random.bounded(8);
+        if (random.bounded(3) == 0)
+            QTimer::singleShot(0, list, [&act, kind] { act(kind); });
+        else
+            act(kind);
+        if (step % 10 == 0)
+            QTest::qWait(0);
+        QVERIFY(list->GetSelectedPicCount() <= list->GetPictureCount());
+    }
+    QTest::qWait(0);
 }
 
 QTEST_MAIN(tst_PicturesLifetime)
