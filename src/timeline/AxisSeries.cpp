@@ -19,6 +19,8 @@ constexpr quint64 kSecondsPerDay = 86400;
 constexpr int kMajorTickHeight = 6;
 constexpr int kMinorTickHeight = 4;
 constexpr int kLabelPixelSize = 9;
+// More ticks than this per plot pixel draw nothing: a step far too fine for the range.
+constexpr double kMaxTicksPerPixel = 10;
 
 } // namespace
 
@@ -38,7 +40,7 @@ void CAxisSeries::Draw(QPainter* painter, const CChartStyleOption* option)
     const double max = m_pXAxis->m_dMax;
     // Axis values are seconds of a time_t; anything else has no ticks.
     if (!option || m_nTickStep <= 0 || m_pPanel->m_rcPlot.width() < kMinPlotWidth || !(min >= 0) || !(max <= 4.0e18)
-        || min > max)
+        || min > max || (max - min) / m_nTickStep > kMaxTicksPerPixel * m_pPanel->m_rcPlot.width())
         return;
     painter->setPen(option->colorAxisText);
     const QPen axisPen = painter->pen();

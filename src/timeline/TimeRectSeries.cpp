@@ -17,6 +17,26 @@ constexpr int kSeriesType = 3;
 constexpr int kEditSeriesType = 8;
 constexpr int kAllTypes = -1;
 
+// Rows of an item; far-fetched points give a clamped height instead of an overflow.
+int Height(const TimeRectItem& item)
+{
+    constexpr long long kLimit = 1 << 30;
+    return int(qBound(-kLimit, static_cast<long long>(item.ptBottomRight.y()) - item.ptTopLeft.y(), kLimit));
+}
+
+// Fills columns x1..x2-1 of rows top..top+height-1, clipped to a box far larger than any pixmap so
+// that far-off bands stay representable as a QRect.
+void FillBand(QPainter* painter, long long x1, long long x2, long long top, long long height, const QBrush& brush)
+{
+    constexpr long long kBox = 1 << 24;
+    const long long left = qMax(x1, -kBox);
+    const long long right = qMin(x2, kBox);
+    const long long bottom = qMin(top + height, kBox);
+    top = qMax(top, -kBox);
+    if (right > left && bottom > top)
+        painter->fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)), brush);
+}
+
 bool Overlaps(const TimeRectItem& item, double min, double max)
 {
     const double start = item.ptTopLeft.x();
@@ -54,7 +74,8 @@ void CTimeRectSeries::Relayout()
         const TimeRectItem* previous = nullptr;
         for (TimeRectItem& item : it.value()) {
             item.nX = m_pXAxis->ValueToPixel(item.ptTopLeft.x());
-            item.nWidth = m_pXAxis->ValueToPixel(item.ptBottomRight.x()) - item.nX + 1;
+            item.nWidth = int(qMin<long long>(std::numeric_limits<int>::max(),
+                static_cast<long long>(m_pXAxis->ValueToPixel(item.ptBottomRight.x())) - item.nX + 1));
             AppendToIndex(index, item, previous);
             previous = &item;
         }
@@ -175,7 +196,7 @@ void CTimeRectSeries::AppendToIndex(TypeIndex& index, const TimeRectItem& item, 
 {
     const int start = item.ptTopLeft.x();
     const int end = item.ptBottomRight.x();
-    const int height = item.ptBottomRight.y() - item.ptTopLeft.y();
+    const int height = Height(item);
     if (end < start || (previous && start < previous->ptTopLeft.x()))
         index.bSorted = false;
     index.vecMaxEnd.append(index.vecMaxEnd.isEmpty() ? end : qMax(index.vecMaxEnd.last(), end));
@@ -220,33 +241,34 @@ void CTimeRectSeries::DrawType(QPainter* painter, const QVector<TimeRectItem>& i
     }
     // A row whose band lies off the pixmap draws nothing.
     if (index && painter->device() && painter->worldTransform().isIdentity()
-        && (m_nRowTop + index->nMaxHeight < 0 || m_nRowTop + index->nMinHeight > painter->device()->height()))
+        && (static_cast<long long>(m_nRowTop) + index->nMaxHeight < 0
+            || static_cast<long long>(m_nRowTop) + index->nMinHeight > painter->device()->height()))
         return;
 
     const double fillOpacity = axis.m_dFillOpacity;
     const auto fill = [&](const TimeRectItem& item, int x1, int x2) {
-        const int height = item.ptBottomRight.y() - item.ptTopLeft.y();
+        const int height = Height(item);
         painter->setOpacity(fillOpacity);
-        painter->fillRect(QRect(x1, m_nRowTop, x2 - x1, height), item.brush);
+        FillBand(painter, x1, x2, m_nRowTop, height, item.brush);
         const int e1 = qMax(x1, editStart);
         const int e2 = qMin(x2, editEnd);
         if (e1 < e2) {
             painter->setOpacity(1);
-            painter->fillRect(QRect(e1, m_nRowTop, e2 - e1, height), item.brush);
+            FillBand(painter, e1, e2, m_nRowTop, height, item.brush);
         }
     };
     fill(anchor, axis.ValueToPixel(qMax<double>(anchor.ptTopLeft.x(), min)),
         axis.ValueToPixel(qMin<double>(anchor.ptBottomRight.x(), max)));
     // Later items keep their relayout pixels, shifted by how far the axis moved since.
-    const int shift = axis.ValueToPixel(anchor.ptTopLeft.x()) - anchor.nX;
+    const long long shift = static_cast<long long>(axis.ValueToPixel(anchor.ptTopLeft.x())) - anchor.nX;
     for (int i = first + 1; i < items.size(); ++i) {
         const TimeRectItem& item = items[i];
-        const int x = item.nX + shift;
+        const long long x = item.nX + shift;
         if (x > pmax && index)
             break;
-        const int right = x + item.nWidth - 1;
+        const long long right = x + item.nWidth - 1;
         if (x <= pmax && right >= pmin)
-            fill(item, qMax(x, pmin), qMin(right, pmax));
+            fill(item, int(qMax<long long>(x, pmin)), int(qMin<long long>(right, pmax)));
     }
 }
 

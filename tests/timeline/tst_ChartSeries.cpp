@@ -331,9 +331,8 @@ private Q_SLOTS:
         QVERIFY2(dim.red() > 40 && dim.red() < 80, qPrintable(dim.name()));
         QCOMPARE(image.pixelColor(250, 20), QColor(Qt::white));
         QCOMPARE(image.pixelColor(350, 20), dim);
-        // A segment starting on the range's end gets no second fill; its row is its own
+        // A segment starting on the range's end gets no second fill
         QCOMPARE(image.pixelColor(320, 45), dim);
-        QCOMPARE(rects->m_nRowTop, 40);
         // and the handles stand at the range's ends
         QCOMPARE(edit->m_rcLeftHandle, QRect(200 - 16, 0, 32, 32));
         QCOMPARE(edit->m_rcRightHandle, QRect(300 - 16, 0, 32, 32));
@@ -437,6 +436,8 @@ private Q_SLOTS:
         const QImage image = panel->Render();
         QCOMPARE(image.pixelColor(150, 20), QColor(Qt::black));
         QCOMPARE(image.pixelColor(350, 20), QColor(Qt::green));
+        QCOMPARE(rects->m_nRowTop, 10);
+        QCOMPARE(rects->m_nRowBottom, 30);
     }
 
     void shouldDrawSegmentsAsThePlainWalkDoes_data()
