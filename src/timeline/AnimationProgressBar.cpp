@@ -50,6 +50,12 @@ long long TruncToMSecs(double value)
     return static_cast<long long>(value);
 }
 
+// Offsets from a zone record the host filled with nonsense stay ints.
+int ClampToInt(long long value)
+{
+    return static_cast<int>(qBound<long long>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+}
+
 int ToInt(double value)
 {
     if (!(value > std::numeric_limits<int>::min()))
@@ -113,12 +119,12 @@ void CAnimationProgressBar::SetCurrentDateTime(const QDateTime& dt, bool animate
     }
     if (text.isEmpty())
         return;
-    const int bias = m_timeZone.nBias;
+    const long long bias = m_timeZone.nBias;
     if (bias < 0) {
-        const int hours = -bias / 60;
+        const long long hours = -bias / 60;
         text += QStringLiteral("+%1:%2").arg(hours).arg(-bias - 60 * hours, 2, 10, QLatin1Char('0'));
     } else {
-        const int hours = bias / 60;
+        const long long hours = bias / 60;
         text += QStringLiteral("-%1:%2").arg(hours).arg(bias - 60 * hours, 2, 10, QLatin1Char('0'));
     }
 
@@ -168,8 +174,7 @@ bool CAnimationProgressBar::GoTo(long long target, bool animate, int durationMs,
 
 void CAnimationProgressBar::SetCurrentUTCTime(long long secs)
 {
-    constexpr long long kLimit = std::numeric_limits<long long>::max() / 1000;
-    m_llCurrentMSecs = qBound(-kLimit, secs, kLimit) * 1000;
+    m_llCurrentMSecs = ClampSeconds(secs) * 1000;
 }
 
 long long CAnimationProgressBar::GetCurrentUTCTime() const
@@ -801,7 +806,7 @@ void CAnimationProgressBar::UpdateCalendarLabelTime(long long t)
 
 void CAnimationProgressBar::UpdateTimeSpecOffset()
 {
-    m_nTimeSpecOffset = -m_timeZone.nBias * 60;
+    m_nTimeSpecOffset = ClampToInt(-60LL * m_timeZone.nBias);
 }
 
 void CAnimationProgressBar::UpdateDSTSecs()
@@ -1075,7 +1080,7 @@ int CAnimationProgressBar::WallClockOffset(long long t) const
 {
     const bool daylight = m_timeZone.bDST && t >= 0 && t <= std::numeric_limits<quint32>::max()
         && IsWithinDST(static_cast<unsigned int>(t));
-    return -(m_timeZone.nBias + (daylight ? m_timeZone.nDSTBias : 0)) * 60;
+    return ClampToInt(-60LL * (static_cast<long long>(m_timeZone.nBias) + (daylight ? m_timeZone.nDSTBias : 0)));
 }
 
 } // namespace TalvoGUIToolkit

@@ -75,7 +75,7 @@ public:
     void SetCurrentDateTime(const QDateTime& dt, bool animate, int durationMs, AnimationType type);
     // Move to UTC seconds t, clamped into the range; ignored while pressed or during inertia.
     void SetPlayBackTime(unsigned int t, bool animate, int durationMs, AnimationType type);
-    // Sets the current time without repainting or signalling.
+    // Sets the current time, clamped into the range, without repainting or signalling.
     void SetCurrentUTCTime(long long secs);
     long long GetCurrentUTCTime() const;
     // UTC seconds of the zone's midnight that starts the current wall-clock day.

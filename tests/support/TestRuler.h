@@ -47,7 +47,7 @@ public:
             return -1;
         const QDateTime wall = QDateTime::fromString(match.captured(1), Qt::ISODate);
         const QDateTime asUtc(wall.date(), wall.time(), Qt::UTC);
-        const int offset = (match.captured(3).toInt() * 60 + match.captured(4).toInt()) * 60;
+        const long long offset = (match.captured(3).toLongLong() * 60 + match.captured(4).toLongLong()) * 60;
         return asUtc.toSecsSinceEpoch() - (match.captured(2) == QLatin1String("+") ? offset : -offset);
     }
 };
