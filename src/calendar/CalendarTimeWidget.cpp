@@ -257,7 +257,7 @@ void CCalendarTimeWidget::SetBeginCalendarRangeColor(QDateTime begin, QDateTime 
 {
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
     calendar->ClearAllDayColor();
-    if (!(begin < end))
+    if (!begin.isValid() || !end.isValid() || !(begin < end))
         return;
     const QDate first = begin.date();
     for (QDate day = first.addDays(1); day < end.date() && SameMonth(day, first); day = day.addDays(1))
@@ -268,7 +268,7 @@ void CCalendarTimeWidget::SetEndCalendarRangeColor(QDateTime begin, QDateTime en
 {
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
     calendar->ClearAllDayColor();
-    if (!(begin < end))
+    if (!begin.isValid() || !end.isValid() || !(begin < end))
         return;
     const QDate last = end.date();
     QDate day = begin.date().addDays(1);

@@ -397,6 +397,8 @@ void tst_CalendarPanels::shouldColourTheRangeOnBothCalendars_data()
     QTest::newRow("begin not before end") << QDateTime(QDate(2024, 4, 3), QTime(0, 0))
                                           << QDateTime(QDate(2024, 4, 3), QTime(0, 0)) << QList<QDate>()
                                           << QList<QDate>();
+    QTest::newRow("an invalid begin") << QDateTime() << QDateTime(QDate(2024, 4, 3), QTime(0, 0)) << QList<QDate>()
+                                      << QList<QDate>();
 }
 
 void tst_CalendarPanels::shouldColourTheRangeOnBothCalendars()
@@ -410,7 +412,7 @@ void tst_CalendarPanels::shouldColourTheRangeOnBothCalendars()
     CCalendarTimeWidget endPanel(nullptr, Qt::WindowFlags());
     const QColor color(10, 20, 30, 40);
     // Stale colours go first.
-    beginPanel.GetCalendarWidget()->SetDayColor(begin.date().addDays(-40), color);
+    beginPanel.GetCalendarWidget()->SetDayColor(end.date().addDays(-40), color);
     endPanel.GetCalendarWidget()->SetDayColor(end.date().addDays(40), color);
 
     beginPanel.SetBeginCalendarRangeColor(begin, end, color);
@@ -418,7 +420,8 @@ void tst_CalendarPanels::shouldColourTheRangeOnBothCalendars()
 
     const auto coloured = [&](const CCalendarTimeWidget& panel) {
         QList<QDate> list;
-        for (QDate day = begin.date().addDays(-45); day <= end.date().addDays(45); day = day.addDays(1)) {
+        const QDate from = (begin.isValid() ? begin.date() : end.date()).addDays(-45);
+        for (QDate day = from; day <= end.date().addDays(45); day = day.addDays(1)) {
             if (panel.GetCalendarWidget()->GetDayColorByTickType(day).isValid())
                 list << day;
         }
