@@ -38,6 +38,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
         {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
     };
 }

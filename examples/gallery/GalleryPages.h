@@ -28,6 +28,7 @@ QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
 QWidget* CreateOverlaysPage();
+QWidget* CreatePlayWindowPage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
