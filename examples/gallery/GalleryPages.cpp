@@ -37,5 +37,8 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Calendars"), &CreateCalendarsPage},
+        {QStringLiteral("Dialogs"), &CreateDialogsPage},
+        {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
     };
 }

@@ -27,6 +27,8 @@ QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 QWidget* CreateCalendarsPage();
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
+QWidget* CreateDialogsPage();
+QWidget* CreateOverlaysPage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
@@ -37,6 +39,7 @@ QWidget* CreateLayoutsSection();
 QWidget* CreateLiveViewSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
+QWidget* CreatePicturesSection();
 QWidget* CreateSearchEditSection();
 QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();

@@ -29,6 +29,9 @@ public:
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
+    static constexpr const char* kWithoutDst = "Asia/Shanghai";
+    static constexpr const char* kWithDst = "Europe/Berlin";
+
 private:
     bool m_hadZone;
     QByteArray m_oldZone;

@@ -1,0 +1,62 @@
+#ifndef TALVOGUITOOLKIT_TIMELINE_TIMERECTSERIES_H
+#define TALVOGUITOOLKIT_TIMELINE_TIMERECTSERIES_H
+
+#include "timeline/ChartSeries.h"
+#include "timeline/TimeRectItem.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+
+namespace TalvoGUIToolkit {
+
+// The record segments of one row, by record type. Items keep the order they were added in; for
+// items added sorted by start (as hosts send them) drawing and the searches look only at what lies
+// near the visible range.
+class TALVOGUITOOLKIT_EXPORT CTimeRectSeries : public CChartSeries
+{
+public:
+    CTimeRectSeries();
+
+    // Empties the items (the points stay).
+    void Clear() override;
+    void Relayout() override;
+    void Draw(QPainter* painter, const CChartStyleOption* option) override;
+    int SeriesType() const override;
+
+    void AddTimeRect(const QPoint& topLeft, const QPoint& bottomRight, const QBrush& brush, int type);
+    void RemoveByType(int type);
+    // t when an admitted item holds it, else the first start after t, at most limit.
+    long long FirstValidTimeAfter(const long long& t, const long long& limit);
+    // t when an admitted item holds it, else the last end before t, at least limit.
+    long long LastValidTimeBefore(const long long& t, const long long& limit);
+
+    bool m_bYInAxisUnits = false;
+    QHash<int, QVector<TimeRectItem>> m_hashItems;
+    int m_nRowTop = -1;
+    int m_nRowBottom = -1;
+    // Record types drawn and searched; -1 admits every type.
+    QList<int> m_listFilter;
+
+private:
+    // What the searches know of one type's items, kept as they are added and rebuilt at relayout.
+    struct TypeIndex
+    {
+        bool bSorted = true; // starts never decrease and no item ends before it starts
+        QVector<int> vecMaxEnd; // running maximum of the ends
+        int nMinHeight = 0;
+        int nMaxHeight = 0;
+    };
+
+    bool IsAdmitted(int type) const;
+    // The index of the type when it describes its items and they are sorted.
+    const TypeIndex* SortedIndex(int type, const QVector<TimeRectItem>& items) const;
+    static void AppendToIndex(TypeIndex& index, const TimeRectItem& item, const TimeRectItem* previous);
+    void DrawType(QPainter* painter, const QVector<TimeRectItem>& items, const TypeIndex* index, int editStart,
+        int editEnd);
+
+    QHash<int, TypeIndex> m_hashIndex;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_TIMELINE_TIMERECTSERIES_H
