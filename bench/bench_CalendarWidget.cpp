@@ -29,7 +29,8 @@ std::unique_ptr<CCalendarWidget> ShownCalendar()
     calendar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     calendar->resize(232, 250);
     calendar->show();
-    QTest::qWaitForWindowExposed(calendar.get());
+    if (!QTest::qWaitForWindowExposed(calendar.get()))
+        qWarning("the calendar was not exposed");
     return calendar;
 }
 
