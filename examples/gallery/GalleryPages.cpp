@@ -36,6 +36,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
+        {QStringLiteral("Calendars"), &CreateCalendarsPage},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
         {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},

@@ -24,6 +24,7 @@ using ColumnFiller = std::function<void(QFormLayout* form, QWidget* box)>;
 QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 
 // Whole pages, each in its own source file.
+QWidget* CreateCalendarsPage();
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();

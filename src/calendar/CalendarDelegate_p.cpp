@@ -22,4 +22,10 @@ void CCalendarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     m_pCalendarWidget->paintCell(painter, cellOption, index);
 }
 
+void CCalendarDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text.clear();
+}
+
 } // namespace TalvoGUIToolkit

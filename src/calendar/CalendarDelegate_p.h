@@ -9,7 +9,7 @@ namespace TalvoGUIToolkit {
 
 class CCalendarWidget;
 
-// Paints a cell the standard way, then hands it to the calendar's paintCell for its own look.
+// Paints a cell's standard background, then hands it to the calendar's paintCell for its own look.
 class TALVOGUITOOLKIT_EXPORT CCalendarDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
     ~CCalendarDelegate() override;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    // Without the text: the cell's own painting draws it, and twice it would not line up.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     CCalendarWidget* m_pCalendarWidget = nullptr;

@@ -188,6 +188,9 @@ CCalendarWidget::CCalendarWidget(QWidget* parent)
     QHeaderView* horizontal = view->horizontalHeader();
     QHeaderView* vertical = view->verticalHeader();
     horizontal->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum section size follows the font and would widen the 33-pixel columns.
+    horizontal->setMinimumSectionSize(0);
+    vertical->setMinimumSectionSize(0);
     view->setColumnWidth(0, kColumnWidth);
     view->setRowHeight(0, kHeaderRowHeight);
     for (int i = 1; i <= 6; ++i) {

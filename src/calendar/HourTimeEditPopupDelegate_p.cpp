@@ -19,4 +19,10 @@ void CHourTimeEditPopupDelegate::paint(QPainter* painter, const QStyleOptionView
     m_pPopup->PaintCell(painter, cellOption, index);
 }
 
+void CHourTimeEditPopupDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text.clear();
+}
+
 } // namespace TalvoGUIToolkit

@@ -19,4 +19,10 @@ void CMinuteTimeEditPopupDelegate::paint(QPainter* painter, const QStyleOptionVi
     m_pPopup->PaintCell(painter, cellOption, index);
 }
 
+void CMinuteTimeEditPopupDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text.clear();
+}
+
 } // namespace TalvoGUIToolkit

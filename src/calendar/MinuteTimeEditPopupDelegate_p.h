@@ -9,7 +9,7 @@ namespace TalvoGUIToolkit {
 
 class CMinuteTimeEditPopup;
 
-// Paints a cell the standard way, then hands it to the picker's PaintCell.
+// Paints a cell's standard background, then hands it to the picker's PaintCell.
 class TALVOGUITOOLKIT_EXPORT CMinuteTimeEditPopupDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -18,6 +18,10 @@ public:
     explicit CMinuteTimeEditPopupDelegate(CMinuteTimeEditPopup* popup);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    // Without the text: the cell's own painting draws it, and twice it would not line up.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     CMinuteTimeEditPopup* m_pPopup = nullptr;

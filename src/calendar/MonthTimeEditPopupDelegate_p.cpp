@@ -19,4 +19,10 @@ void CMonthTimeEditPopupDelegate::paint(QPainter* painter, const QStyleOptionVie
     m_pPopup->PaintCell(painter, cellOption, index);
 }
 
+void CMonthTimeEditPopupDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text.clear();
+}
+
 } // namespace TalvoGUIToolkit

@@ -19,4 +19,10 @@ void CYearTimeEditPopupDelegate::paint(QPainter* painter, const QStyleOptionView
     m_pPopup->PaintCell(painter, cellOption, index);
 }
 
+void CYearTimeEditPopupDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text.clear();
+}
+
 } // namespace TalvoGUIToolkit
