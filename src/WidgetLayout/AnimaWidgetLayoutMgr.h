@@ -258,6 +258,8 @@ private:
     CGUIBaseWidget* GetWidget(int index) const;
     CGUIBaseWidget* GetWidgetContainsPos(QPoint pos);
     void GetWidgetPos(CGUIBaseWidget* widget, QRect& rect);
+    // The rectangle of the cell's place in the grid, whether or not it is maximised.
+    void GetGridRect(const CGUIBaseWidget* widget, QRect& rect);
     void GetWidgetPosReal(CGUIBaseWidget* widget, QRectF& rect);
     bool CheckIndexInWidget(int row, int column, CGUIBaseWidget* widget);
     bool CheckMapWidget() const;
@@ -281,6 +283,8 @@ private:
 
     // Layout switching and relayout.
     bool ReLayout(bool animate);
+    // Position indexes and tile numbers from the places, in row-major order of the top-left units.
+    void NumberPositions();
     void SetLayoutWidgetShow();
     void FillLayoutWithIdle(int rows, int columns, bool mapMode);
     QList<CGUIBaseWidget*> GetIdelSilenceWidgetByWndCount(int count);
