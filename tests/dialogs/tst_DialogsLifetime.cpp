@@ -1,5 +1,6 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/ChaseDialog.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/InfoDlg_p.h"
 #include "dialogs/PrintCaptureDialog.h"
@@ -258,6 +259,23 @@ QVector<Setter> InfoDlgSetters()
     };
 }
 
+QVector<Setter> ChaseDialogSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->SetNotice(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->OnSetProgressValue(HostileInt(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CChaseDialog*>(d)->SetAlwaysAdjustPosition(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CChaseDialog*>(d)->OnStopChaseByAccept(); },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CChaseDialog*>(d)->OnStopChaseByReject(); },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CChaseDialog*>(d)->OnImmediatelyStopChase(); },
+        [](QWidget*, QRandomGenerator&) { QTest::qWait(20); },
+    };
+    return setters;
+}
+
 void DropFiles(QWidget* target, const QStringList& files)
 {
     QMimeData data;
@@ -424,6 +442,23 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
                     QCursor::setPos(d->geometry().center());
                     QTest::qWait(GetInfoDlgCloseInterval() * 4);
                 }};
+    const auto chase = [] {
+        return new CChaseDialog(nullptr, QStringLiteral(":/Brisel/Public/Gif/Images/Public/Gif/Waiting_M_4.gif"),
+                                QStringLiteral("Loading..."), true);
+    };
+    QTest::newRow("busy dialog, close button, SignalCancel")
+        << Case{chase, KillOn<CChaseDialog>(&CChaseDialog::SignalCancel),
+                [](QWidget* d) { QTest::mouseClick(d->findChildren<QPushButton*>().last(), Qt::LeftButton); }};
+    QTest::newRow("busy dialog, stop at the next check, finished")
+        << Case{chase, KillOn<CChaseDialog>(&QDialog::finished),
+                [](QWidget* d) {
+                    QPointer<QWidget> guard(d);
+                    static_cast<CChaseDialog*>(d)->OnStopChaseByReject();
+                    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 2000);
+                }};
+    QTest::newRow("busy dialog, immediate stop, accepted")
+        << Case{chase, KillOn<CChaseDialog>(&QDialog::accepted),
+                [](QWidget* d) { static_cast<CChaseDialog*>(d)->OnImmediatelyStopChase(); }};
     QTest::newRow("capture print, Cancel, rejected")
         << Case{[] { return new CPrintCaptureDialog; }, KillOn<CPrintCaptureDialog>(&QDialog::rejected),
                 ClickOn("m_pCancelBtn")};
@@ -450,6 +485,15 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
     const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
     const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
     const FuzzCase warning{[] { return new CWarningDlg; }, WarningDlgSetters()};
+    const FuzzCase busy{[] {
+                            auto* parent = new QWidget;
+                            parent->show();
+                            auto* d = new CChaseDialog(parent, QString(), QStringLiteral("Loading..."), true);
+                            // The parent goes with the dialog at the end of the row.
+                            QObject::connect(d, &QObject::destroyed, parent, &QObject::deleteLater);
+                            return d;
+                        },
+                        ChaseDialogSetters()};
     const FuzzCase info{&InfoDlgWithTwoTips, InfoDlgSetters()};
     const FuzzCase snapshot{[] { return new CSnapShotDialog; }, SnapShotDialogSetters()};
     const FuzzCase print{[] { return new CPrintCaptureDialog; }, PrintCaptureDialogSetters()};
@@ -457,6 +501,7 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
         QTest::addRow("CWarningDlg, seed %u", seed) << warning << seed;
         QTest::addRow("CSnapShotDialog, seed %u", seed) << snapshot << seed;
         QTest::addRow("CInfoDlg, seed %u", seed) << info << seed;
+        QTest::addRow("CChaseDialog, seed %u", seed) << busy << seed;
         QTest::addRow("CPrintCaptureDialog, seed %u", seed) << print << seed;
         QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
         QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;
