@@ -36,6 +36,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
-        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection, &CreateBufferedPicturesSection,
+                                                   &CreatePictureFramesSection, &CreatePictureGroupsSection})},
     };
 }
