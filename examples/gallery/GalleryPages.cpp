@@ -41,5 +41,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
         {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
         {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection, &CreateBufferedPicturesSection,
+                                                   &CreatePictureFramesSection, &CreatePictureGroupsSection})},
     };
 }
