@@ -36,5 +36,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
+        {QStringLiteral("TimeLine"), &CreateTimeLinePage},
     };
 }

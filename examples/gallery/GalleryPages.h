@@ -26,6 +26,7 @@ QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 // Whole pages, each in its own source file.
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
+QWidget* CreateTimeLinePage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
