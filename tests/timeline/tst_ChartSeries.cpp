@@ -11,10 +11,13 @@
 #include "Widgets/GuiFunctions_p.h"
 
 #include "PlatformNoise.h"
+#include "ScopedTimeZone.h"
 #include "TimeRectReference.h"
 #include "TimelineData.h"
 
 #include <QtTest/QtTest>
+
+#include <memory>
 
 using namespace TalvoGUIToolkit;
 using TimelineData::Panel;
@@ -90,6 +93,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         DropPlatformNoise();
+        m_zone = std::make_unique<ScopedTimeZone>(ScopedTimeZone::kWithoutDst);
         for (const char* name : {"Playback_tag_nor.svg", "Playback_tag_more_pre.svg", "Playback_lock_nor.svg",
                  "time_region_left.svg", "time_region_right.svg"})
             QVERIFY2(!QIcon(kIconFolder + QLatin1String(name)).pixmap(16, 16).isNull(), name);
@@ -545,6 +549,9 @@ private Q_SLOTS:
         text->m_dValue = kDay + 2000; // off the axis
         QCOMPARE(CountColor(panel->Render(option), Qt::yellow, QRect(0, 0, 400, 100)), 0);
     }
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_zone;
 };
 
 QTEST_MAIN(tst_ChartSeries)
