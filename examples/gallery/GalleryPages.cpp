@@ -36,6 +36,10 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
+        {QStringLiteral("Dialogs"), &CreateDialogsPage},
+        {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
         {QStringLiteral("TimeLine"), &CreateTimeLinePage},
     };
 }

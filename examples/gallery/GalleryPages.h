@@ -26,6 +26,9 @@ QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 // Whole pages, each in its own source file.
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
+QWidget* CreateDialogsPage();
+QWidget* CreateOverlaysPage();
+QWidget* CreatePlayWindowPage();
 QWidget* CreateTimeLinePage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
@@ -37,6 +40,7 @@ QWidget* CreateLayoutsSection();
 QWidget* CreateLiveViewSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
+QWidget* CreatePicturesSection();
 QWidget* CreateSearchEditSection();
 QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();

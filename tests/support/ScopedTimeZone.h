@@ -6,22 +6,22 @@
 
 #include <ctime>
 
-// Sets the machine's zone (TZ) for the scope, restoring the previous one after.
-// Zones for the time line tests: Asia/Shanghai has no daylight saving, Europe/Berlin has.
+// Switches the process's local time zone (TZ, then tzset) for its lifetime, so that one data row
+// can run in Asia/Shanghai and the next in Europe/Berlin. Needs the tzdata package.
 class ScopedTimeZone
 {
 public:
-    explicit ScopedTimeZone(const char* zone)
-        : m_bHad(qEnvironmentVariableIsSet("TZ"))
-        , m_previous(qgetenv("TZ"))
+    explicit ScopedTimeZone(const QByteArray& zone)
+        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
+        , m_oldZone(qgetenv("TZ"))
     {
         qputenv("TZ", zone);
         tzset();
     }
     ~ScopedTimeZone()
     {
-        if (m_bHad)
-            qputenv("TZ", m_previous);
+        if (m_hadZone)
+            qputenv("TZ", m_oldZone);
         else
             qunsetenv("TZ");
         tzset();
@@ -33,8 +33,8 @@ public:
     static constexpr const char* kWithDst = "Europe/Berlin";
 
 private:
-    bool m_bHad;
-    QByteArray m_previous;
+    bool m_hadZone;
+    QByteArray m_oldZone;
 };
 
 #endif // TALVO_TESTS_SUPPORT_SCOPEDTIMEZONE_H
