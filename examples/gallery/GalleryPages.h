@@ -30,6 +30,7 @@ QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
 QWidget* CreateOverlaysPage();
 QWidget* CreatePlayWindowPage();
+QWidget* CreateTimeLinePage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
