@@ -920,6 +920,8 @@ void CAnimaWidgetLayoutMgr::MoveUnitedWidgets(QList<CGUIBaseWidget*>& list, int 
 
 bool CAnimaWidgetLayoutMgr::Load(const QString& path)
 {
+    // The layouts compared with may change.
+    m_vecComparedPlaces.clear();
     return LayoutXml::ReadLayoutFile(path, m_pConfigTable);
 }
 

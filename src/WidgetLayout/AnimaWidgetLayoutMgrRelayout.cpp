@@ -228,6 +228,30 @@ bool CAnimaWidgetLayoutMgr::CompareLayout(const QString& xml, SplitType type)
                        [config](const struLayoutElementData& e) { return config->Contains(e); });
 }
 
+// CompareLayout(GetXml(), type), worked out again only when the type, the grid or a place changed:
+// most relayouts (a container resize) move no cell to another place.
+bool CAnimaWidgetLayoutMgr::IsStillLayoutOf(SplitType type)
+{
+    QList<CGUIBaseWidget*> cells = m_listDisplayWidgets;
+    if (m_bMapMode)
+        cells.append(m_pMapWidget.data());
+    QVector<int> places{int(type), m_nRows, m_nColumns};
+    places.reserve(places.size() + 5 * cells.size());
+    for (const CGUIBaseWidget* cell : qAsConst(cells)) {
+        if (!cell) {
+            places << -2;
+            continue;
+        }
+        const struLayoutElementData& e = cell->m_layoutElement;
+        places << e.id << e.row << e.column << e.rowSpan << e.columnSpan;
+    }
+    if (places != m_vecComparedPlaces) {
+        m_vecComparedPlaces = places;
+        m_bComparedPlacesMatch = CompareLayout(GetXml(), type);
+    }
+    return m_bComparedPlacesMatch;
+}
+
 void CAnimaWidgetLayoutMgr::LayoutConfigMapping(CLayoutElementConfig* config, const QList<CGUIBaseWidget*>& widgets,
                                                 QList<CGUIBaseWidget*>& target)
 {
@@ -344,7 +368,7 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
         SetContainerAcceptDrop(true);
     m_pContainer->update();
 
-    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !CompareLayout(GetXml(), m_eSplitType)) {
+    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsStillLayoutOf(m_eSplitType)) {
         m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
         Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString());
     }
