@@ -61,7 +61,7 @@ void bench_PictureGroup::resizeInSteps()
         steps << timer.nsecsElapsed() / 1e6;
     }
     std::sort(steps.begin(), steps.end());
-    qInfo("%d resize steps: median %.2f ms, max %.2f ms (target %.0f ms); last paging %u pages", steps.size(),
+    qInfo("%d resize steps: median %.2f ms, max %.2f ms (target %.0f ms); on page %u", steps.size(),
           steps.at(steps.size() / 2), steps.last(), kStepTargetMs, group.GetPageNO());
 }
 
