@@ -295,8 +295,8 @@ private:
                     int columnSpan, bool animate, Qt::Alignment alignment);
     void ClearLayoutItems();
     // Takes the animated items out of the container's layout, replaces the layout with an empty
-    // grid and hides the edge strips.
-    QGridLayout* NewContainerGrid();
+    // grid and hides the edge strips unless the new grid places them.
+    QGridLayout* NewContainerGrid(bool placesStrips);
     // The end of every change of the layout lists: shows the cells of the lists and lays out.
     void FinishLayoutChange(bool animate);
     void SetContainerAcceptDrop(bool on);

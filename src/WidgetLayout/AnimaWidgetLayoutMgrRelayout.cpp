@@ -79,6 +79,36 @@ int CeilDiv(int value, int divisor)
     return (value + divisor - 1) / divisor;
 }
 
+// The manager's grid. A container resize reaches the grid (QLayout::widgetEvent) before the
+// manager's event filter, whose relayout replaces the grid with one for the new size: while the
+// manager lives and no relayout is under way, a grid built for another size leaves the cells where
+// they are instead of moving them once more on the way.
+class CellGrid : public QGridLayout
+{
+public:
+    CellGrid(QWidget* container, const CAnimaWidgetLayoutMgr* manager)
+        : QGridLayout(container)
+        , m_builtFor(container->size())
+        , m_pManager(manager)
+    {
+    }
+
+    void setGeometry(const QRect& rect) override
+    {
+        const QWidget* container = parentWidget();
+        if (m_pManager && container && container->size() != m_builtFor) {
+            const QVariant depth = container->property(kRelayoutDepthProperty);
+            if (depth.isValid() && depth.toInt() == 0)
+                return;
+        }
+        QGridLayout::setGeometry(rect);
+    }
+
+private:
+    const QSize m_builtFor;
+    const QPointer<const CAnimaWidgetLayoutMgr> m_pManager;
+};
+
 } // namespace
 
 void CAnimaWidgetLayoutMgr::SetPreSplit(SplitType type)
@@ -306,12 +336,12 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
     for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
         from.append(qMakePair(static_cast<QWidget*>(edge), edge->geometry()));
 
-    QGridLayout* grid = NewContainerGrid();
+    const bool edgeRows = eh > 0;
+    const bool edgeColumns = ew > 0;
+    QGridLayout* grid = NewContainerGrid(edgeRows || edgeColumns);
     for (const auto& entry : qAsConst(from))
         entry.first->setGeometry(entry.second);
 
-    const bool edgeRows = eh > 0;
-    const bool edgeColumns = ew > 0;
     const int r0 = edgeRows ? 1 : 0;
     const int c0 = edgeColumns ? 1 : 0;
     // The stretch factors are the pixel sizes, so the layout shares the space in those proportions.
@@ -385,34 +415,44 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
 // numbers over the same cells without the map.
 void CAnimaWidgetLayoutMgr::NumberPositions()
 {
+    if (m_nRows <= 0 || m_nColumns <= 0)
+        return;
     CGUIBaseWidget* map = (m_bMapMode && m_pMapWidget) ? m_pMapWidget.data() : nullptr;
-    if (m_nRows > 0 && m_nColumns > 0) {
-        QVector<QVector<CGUIBaseWidget*>> byUnit(m_nRows * m_nColumns);
-        for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
-            if (!widget)
-                continue;
-            const struLayoutElementData& e = widget->m_layoutElement;
-            if (e.row >= 0 && e.row < m_nRows && e.column >= 0 && e.column < m_nColumns)
-                byUnit[e.row * m_nColumns + e.column].append(widget);
-        }
-        int position = 0;
-        int mapPosition = -1;
-        for (int r = 0; r < m_nRows; ++r) {
-            for (int c = 0; c < m_nColumns; ++c) {
-                if (map && map->m_layoutElement.row == r && map->m_layoutElement.column == c) {
-                    mapPosition = position;
-                    map->m_layoutElement.id = position;
-                    ++position;
-                }
-                for (CGUIBaseWidget* widget : qAsConst(byUnit.at(r * m_nColumns + c))) {
-                    const int tile = (mapPosition == -1 || position <= mapPosition) ? position + 1 : position;
-                    widget->SetTileNumber(tile);
-                    widget->NotifyPositionChangedPrivate(position);
-                    ++position;
-                }
-            }
-        }
+    // The cells whose top-left unit is in the grid, by that unit; cells of one unit in list order.
+    QVector<QPair<int, CGUIBaseWidget*>> byUnit;
+    byUnit.reserve(m_listDisplayWidgets.size());
+    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
+        if (!widget)
+            continue;
+        const struLayoutElementData& e = widget->m_layoutElement;
+        if (e.row >= 0 && e.row < m_nRows && e.column >= 0 && e.column < m_nColumns)
+            byUnit.append(qMakePair(e.row * m_nColumns + e.column, widget));
     }
+    std::stable_sort(byUnit.begin(), byUnit.end(),
+                     [](const QPair<int, CGUIBaseWidget*>& a, const QPair<int, CGUIBaseWidget*>& b) {
+                         return a.first < b.first;
+                     });
+    const int mapUnit = map && map->m_layoutElement.row >= 0 && map->m_layoutElement.row < m_nRows
+                                && map->m_layoutElement.column >= 0 && map->m_layoutElement.column < m_nColumns
+                            ? map->m_layoutElement.row * m_nColumns + map->m_layoutElement.column
+                            : -1;
+    int position = 0;
+    int mapPosition = -1;
+    auto numberMap = [&]() {
+        mapPosition = position;
+        map->m_layoutElement.id = position;
+        ++position;
+    };
+    for (const QPair<int, CGUIBaseWidget*>& entry : qAsConst(byUnit)) {
+        if (mapPosition == -1 && mapUnit >= 0 && mapUnit <= entry.first)
+            numberMap();
+        const int tile = (mapPosition == -1 || position <= mapPosition) ? position + 1 : position;
+        entry.second->SetTileNumber(tile);
+        entry.second->NotifyPositionChangedPrivate(position);
+        ++position;
+    }
+    if (mapPosition == -1 && mapUnit >= 0)
+        numberMap();
 }
 
 void CAnimaWidgetLayoutMgr::SetLayoutWidgetShow()
@@ -504,14 +544,16 @@ void CAnimaWidgetLayoutMgr::ClearLayoutItems()
     layout->invalidate();
 }
 
-QGridLayout* CAnimaWidgetLayoutMgr::NewContainerGrid()
+QGridLayout* CAnimaWidgetLayoutMgr::NewContainerGrid(bool placesStrips)
 {
     ClearLayoutItems();
     delete m_pContainer->layout();
     // Strips that the new grid does not place must not float where the last grid had them.
-    for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
-        edge->hide();
-    auto* grid = new QGridLayout(m_pContainer);
+    if (!placesStrips) {
+        for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
+            edge->hide();
+    }
+    auto* grid = new CellGrid(m_pContainer, this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(m_nSpacing);
     // One pixel of margin on every side, as setMargin(1) gave it.
@@ -624,7 +666,7 @@ bool CAnimaWidgetLayoutMgr::RelayoutShowMax(bool animate)
     GetLargestAspectSize(m_pContainer->width(), m_pContainer->height(), m_nScaleWidth, m_nScaleHeight, w, h,
                          spareWidth, spareHeight);
 
-    QGridLayout* grid = NewContainerGrid();
+    QGridLayout* grid = NewContainerGrid(spareHeight > 0 || spareWidth > 0);
     for (CGUIBaseWidget* widget : qAsConst(m_listPlayWidgets)) {
         if (widget != m_pMaxWidget)
             widget->hide();
