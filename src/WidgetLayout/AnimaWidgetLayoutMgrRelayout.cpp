@@ -258,28 +258,37 @@ bool CAnimaWidgetLayoutMgr::CompareLayout(const QString& xml, SplitType type)
                        [config](const struLayoutElementData& e) { return config->Contains(e); });
 }
 
-// CompareLayout(GetXml(), type), worked out again only when the type, the grid or a place changed:
-// most relayouts (a container resize) move no cell to another place.
-bool CAnimaWidgetLayoutMgr::IsStillLayoutOf(SplitType type)
+// CompareLayout(GetXml(), type) without the XML round trip while the places are well formed (every
+// cell placed inside a grid of at most 8 x 8 with its own id 0 to n - 1); other places take the round
+// trip, so the reader refuses and reports them as before.
+bool CAnimaWidgetLayoutMgr::IsLayoutOf(SplitType type)
 {
     QList<CGUIBaseWidget*> cells = m_listDisplayWidgets;
     if (m_bMapMode)
         cells.append(m_pMapWidget.data());
-    QVector<int> places{int(type), m_nRows, m_nColumns};
-    places.reserve(places.size() + 5 * cells.size());
-    for (const CGUIBaseWidget* cell : qAsConst(cells)) {
+    bool wellFormed = !cells.isEmpty() && m_nRows >= 1 && m_nRows <= LayoutXml::kMaxRows && m_nColumns >= 1
+                      && m_nColumns <= LayoutXml::kMaxColumns;
+    QVector<bool> idTaken(cells.size(), false);
+    for (int i = 0; wellFormed && i < cells.size(); ++i) {
+        const CGUIBaseWidget* cell = cells.at(i);
         if (!cell) {
-            places << -2;
-            continue;
+            wellFormed = false;
+            break;
         }
         const struLayoutElementData& e = cell->m_layoutElement;
-        places << e.id << e.row << e.column << e.rowSpan << e.columnSpan;
+        wellFormed = e.row >= 0 && e.column >= 0 && e.rowSpan >= 1 && e.columnSpan >= 1
+                     && e.rowSpan <= m_nRows - e.row && e.columnSpan <= m_nColumns - e.column && e.id >= 0
+                     && e.id < cells.size() && !idTaken.at(e.id);
+        if (wellFormed)
+            idTaken[e.id] = true;
     }
-    if (places != m_vecComparedPlaces) {
-        m_vecComparedPlaces = places;
-        m_bComparedPlacesMatch = CompareLayout(GetXml(), type);
-    }
-    return m_bComparedPlacesMatch;
+    if (!wellFormed)
+        return CompareLayout(GetXml(), type);
+    const CLayoutElementConfig* config = m_pConfigTable ? m_pConfigTable->GetConfig(type) : nullptr;
+    if (!config || config->Size() != cells.size())
+        return false;
+    return std::all_of(cells.cbegin(), cells.cend(),
+                       [config](const CGUIBaseWidget* cell) { return config->Contains(cell->m_layoutElement); });
 }
 
 void CAnimaWidgetLayoutMgr::LayoutConfigMapping(CLayoutElementConfig* config, const QList<CGUIBaseWidget*>& widgets,
@@ -398,7 +407,7 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
         SetContainerAcceptDrop(true);
     m_pContainer->update();
 
-    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsStillLayoutOf(m_eSplitType)) {
+    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsLayoutOf(m_eSplitType)) {
         m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
         Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString());
     }
