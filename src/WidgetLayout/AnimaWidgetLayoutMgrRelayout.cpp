@@ -466,6 +466,12 @@ void CAnimaWidgetLayoutMgr::NumberPositions()
 
 void CAnimaWidgetLayoutMgr::SetLayoutWidgetShow()
 {
+    // Showing a cell makes Qt lay out the container's grid again, once per cell; the relayout
+    // that follows replaces that grid, so it stays still meanwhile.
+    const QPointer<QLayout> grid = m_pContainer ? m_pContainer->layout() : nullptr;
+    const bool gridEnabled = grid && grid->isEnabled();
+    if (grid)
+        grid->setEnabled(false);
     if (m_pMapWidget)
         ShowOrCollapse(m_pMapWidget.data(), m_bMapMode, m_pContainer);
     for (CGUIBaseWidget* host : qAsConst(m_mapWidgets))
@@ -474,6 +480,8 @@ void CAnimaWidgetLayoutMgr::SetLayoutWidgetShow()
         ShowOrCollapse(silence, m_listSilenceWidgets.contains(silence), m_pContainer);
     for (CGUIBaseWidget* unit : qAsConst(m_mapInternalWidgets))
         ShowOrCollapse(unit, m_listInternalWidgets.contains(unit), m_pContainer);
+    if (grid)
+        grid->setEnabled(gridEnabled);
     if (m_pDragLabel) {
         m_pDragLabel->clear();
         m_pDragLabel->repaint();
