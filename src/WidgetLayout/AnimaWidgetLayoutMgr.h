@@ -270,7 +270,7 @@ private:
     void QuickSort(QList<CGUIBaseWidget*>& list, int low, int high);
     int PartSort(QList<CGUIBaseWidget*>& list, int low, int high);
     bool CompareLayout(const QString& xml, SplitType type);
-    bool IsStillLayoutOf(SplitType type);
+    bool IsLayoutOf(SplitType type);
     void GetRectsOfWidgets(const QList<CGUIBaseWidget*>& list, QMap<int, QRect>& rects);
     QRect GetUnitedRect(const QMap<int, QRect>& rects);
     QPair<int, int> GetSizeOfUnitedWidgets(const QList<CGUIBaseWidget*>& list);
@@ -295,8 +295,8 @@ private:
                     int columnSpan, bool animate, Qt::Alignment alignment);
     void ClearLayoutItems();
     // Takes the animated items out of the container's layout, replaces the layout with an empty
-    // grid and hides the edge strips.
-    QGridLayout* NewContainerGrid();
+    // grid and hides the edge strips unless the new grid places them.
+    QGridLayout* NewContainerGrid(bool placesStrips);
     // The end of every change of the layout lists: shows the cells of the lists and lays out.
     void FinishLayoutChange(bool animate);
     void SetContainerAcceptDrop(bool on);
@@ -445,9 +445,6 @@ private:
     CMaskWidget* m_pDragLabel = nullptr;
     CLayoutConfigTable* m_pConfigTable = nullptr;
     CLayoutElementConfig* m_pCustomConfig = nullptr;
-    // The split type, grid and places IsStillLayoutOf() last compared, and the answer.
-    QVector<int> m_vecComparedPlaces;
-    bool m_bComparedPlacesMatch = false;
     bool m_bLayoutValid = false;
     bool m_bPressSignalled = false;
     bool m_bDragPixmapShown = false;
