@@ -37,5 +37,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
+        {QStringLiteral("Notices"), &CreateNoticesPage},
     };
 }

@@ -27,6 +27,7 @@ QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
+QWidget* CreateNoticesPage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
