@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFormLayout;
+class QLabel;
 class QWidget;
 
 // One page of the gallery: a subsystem's widgets on one screen.
@@ -22,6 +23,10 @@ QVector<GalleryPage> GalleryPages();
 // direction when they are built, so the filler runs with that direction set, in a box laid out in it.
 using ColumnFiller = std::function<void(QFormLayout* form, QWidget* box)>;
 QWidget* CreateDirectionColumns(const ColumnFiller& fill);
+
+// The dialog pages' look, and a picture of a dialog drawn off the screen (the dialog is deleted).
+QString GalleryDialogStyleSheet();
+QLabel* CreateDialogPreview(QWidget* dialog, int width);
 
 // Whole pages, each in its own source file.
 QWidget* CreateFoundationPage();

@@ -26,11 +26,6 @@ namespace {
 constexpr int kPreviewWidth = 300;
 constexpr int kTaskMs = 2000;
 const QString kGif = QStringLiteral(":/Brisel/Public/Gif/Images/Public/Gif/Waiting_M_4.gif");
-const QString kDialogSheet = QStringLiteral(
-    "#CBaseDialogClass { background: #ffffff; border: 1px solid #c8c8c8; }"
-    "#m_pTitleWidget { background: #2b2f36; }"
-    "#m_pTitleWidget QLabel { color: white; }"
-    "#m_pCancelBtn { background: #e8e8e8; border: 1px solid #c8c8c8; }");
 
 // Placeholder files for the file tips, in a folder that lives as long as the gallery.
 QString SampleFile(const QString& name)
@@ -67,18 +62,9 @@ struInfoTipsData TipOfKind(int kind, QWidget* page)
     return tip;
 }
 
-// What a dialog looks like, shown off the screen for a moment.
-QLabel* Preview(QWidget* dialog, bool keep = false)
+QLabel* Preview(QWidget* dialog)
 {
-    dialog->setAttribute(Qt::WA_DontShowOnScreen);
-    dialog->show();
-    auto* preview = new QLabel;
-    preview->setPixmap(dialog->grab().scaledToWidth(kPreviewWidth, Qt::SmoothTransformation));
-    dialog->hide();
-    dialog->setAttribute(Qt::WA_DontShowOnScreen, false);
-    if (!keep)
-        delete dialog;
-    return preview;
+    return CreateDialogPreview(dialog, kPreviewWidth);
 }
 
 // The pop-up with two tips on its pages, drawn without putting it on the screen.
@@ -142,7 +128,7 @@ QGroupBox* WaitsBox(QWidget* page)
     layout->addWidget(Button(QStringLiteral("Progress (CProgress)"), page, [page, result] {
         auto* dialog = new CProgress(page);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setStyleSheet(kDialogSheet);
+        dialog->setStyleSheet(GalleryDialogStyleSheet());
         dialog->SetProgressText(QStringLiteral("Exporting the recordings..."));
         auto* feed = new QTimer(dialog);
         QObject::connect(feed, &QTimer::timeout, dialog, [dialog, step = 0]() mutable {
@@ -157,7 +143,7 @@ QGroupBox* WaitsBox(QWidget* page)
         auto* dialog = new CCancelDialog(page, QStringLiteral("Downloading the clip..."),
                                          QStringLiteral("Stopping the download..."), kGif);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setStyleSheet(kDialogSheet);
+        dialog->setStyleSheet(GalleryDialogStyleSheet());
         QObject::connect(dialog, &CCancelDialog::SignalCancel, dialog, [dialog] {
             // The host stops its work, then closes the dialog.
             QTimer::singleShot(1500, dialog, &QDialog::accept);
@@ -171,12 +157,12 @@ QGroupBox* WaitsBox(QWidget* page)
     busy->OnSetProgressValue(45);
     layout->addWidget(Preview(busy));
     auto* progress = new CProgress;
-    progress->setStyleSheet(kDialogSheet);
+    progress->setStyleSheet(GalleryDialogStyleSheet());
     progress->SetProgressText(QStringLiteral("Exporting the recordings..."));
     QMetaObject::invokeMethod(progress, "OnProgressChanged", Q_ARG(float, 0.4f));
     layout->addWidget(Preview(progress));
     auto* cancel = new CCancelDialog(nullptr, QStringLiteral("Downloading the clip..."), QString(), kGif);
-    cancel->setStyleSheet(kDialogSheet);
+    cancel->setStyleSheet(GalleryDialogStyleSheet());
     layout->addWidget(Preview(cancel));
     layout->addStretch(1);
     return box;
