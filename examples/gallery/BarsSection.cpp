@@ -9,6 +9,7 @@
 #include "controls/TimerProgressBar.h"
 #include "controls/VolumeProgressWidget.h"
 
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -152,11 +153,11 @@ QWidget* CreateObservedColumn(QWidget* parent)
 QWidget* CreateBarsSection()
 {
     auto* section = new QWidget;
-    auto* layout = new QHBoxLayout(section);
-    layout->addWidget(CreateProgressColumn(section));
-    layout->addWidget(CreateDirectionColumn(QStringLiteral("Left to right"), Qt::LeftToRight, section));
-    layout->addWidget(CreateDirectionColumn(QStringLiteral("Right to left"), Qt::RightToLeft, section));
-    layout->addWidget(CreateMeterColumn(section));
-    layout->addWidget(CreateObservedColumn(section));
+    auto* layout = new QGridLayout(section);
+    layout->addWidget(CreateDirectionColumn(QStringLiteral("Left to right"), Qt::LeftToRight, section), 0, 0);
+    layout->addWidget(CreateDirectionColumn(QStringLiteral("Right to left"), Qt::RightToLeft, section), 0, 1);
+    layout->addWidget(CreateProgressColumn(section), 0, 2, 2, 1);
+    layout->addWidget(CreateMeterColumn(section), 1, 0);
+    layout->addWidget(CreateObservedColumn(section), 1, 1);
     return section;
 }

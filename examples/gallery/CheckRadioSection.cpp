@@ -51,7 +51,6 @@ QGroupBox* CreateColumn(const QString& title, Qt::LayoutDirection direction, QWi
 {
     auto* box = new QGroupBox(title, parent);
     box->setLayoutDirection(direction);
-    box->setStyleSheet(QStringLiteral("QFrame#SelectRadioEditComb { background-color: #cfe3ff; }"));
     auto* layout = new QVBoxLayout(box);
 
     auto* checked = new CCheckBox(QStringLiteral("Record audio"), box);

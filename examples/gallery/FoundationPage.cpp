@@ -41,7 +41,6 @@ void OpenFramelessWindow(QWidget* owner)
 {
     auto* window = new CWidget(owner, Qt::Window | Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setStyleSheet(QStringLiteral("background: #2b2f36; color: white;"));
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(new CLabel(QStringLiteral("Drag a border or corner to resize this frameless window."), window));
     auto* close = new QPushButton(QStringLiteral("Close"), window);

@@ -38,5 +38,11 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Notices"), &CreateNoticesPage},
+        {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection, &CreateBufferedPicturesSection,
+                                                   &CreatePictureFramesSection, &CreatePictureGroupsSection})},
+        {QStringLiteral("TimeLine"), &CreateTimeLinePage},
+        {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
+        {QStringLiteral("Calendars"), &CreateCalendarsPage},
     };
 }

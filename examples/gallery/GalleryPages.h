@@ -29,10 +29,14 @@ QString GalleryDialogStyleSheet();
 QLabel* CreateDialogPreview(QWidget* dialog, int width);
 
 // Whole pages, each in its own source file.
+QWidget* CreateCalendarsPage();
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
 QWidget* CreateNoticesPage();
+QWidget* CreateOverlaysPage();
+QWidget* CreatePlayWindowPage();
+QWidget* CreateTimeLinePage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
@@ -43,6 +47,10 @@ QWidget* CreateLayoutsSection();
 QWidget* CreateLiveViewSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
+QWidget* CreatePicturesSection();
+QWidget* CreateBufferedPicturesSection();
+QWidget* CreatePictureFramesSection();
+QWidget* CreatePictureGroupsSection();
 QWidget* CreateSearchEditSection();
 QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();

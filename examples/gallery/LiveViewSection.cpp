@@ -37,8 +37,6 @@ public:
         , m_colour(colour)
         , m_name(name)
     {
-        SetSelectedBorderColor(QColor(0x33, 0x99, 0xff));
-        SetUnSelectedBorderColor(QColor(0x44, 0x44, 0x44));
     }
 
     void ClosePlayWnd() override {}
@@ -109,6 +107,7 @@ private:
 
 void FillLiveView(QFormLayout* form, QWidget* box)
 {
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     auto* container = new QFrame(box);
     container->setObjectName(QStringLiteral("LiveViewContainer"));
     container->setStyleSheet(QStringLiteral("#LiveViewContainer{background-color:#101010;}"));

@@ -39,6 +39,14 @@ QList<StructItemParams> ListMenuEntries()
             {QPixmap(), QStringLiteral("Close all windows"), 3, {}}};
 }
 
+// The menu paints its texts itself: light ones for the dark theme.
+SelfDefinedMenuGeneralDef::StructUiParams ListMenuLook()
+{
+    SelfDefinedMenuGeneralDef::StructUiParams look;
+    look.colorText = QColor(0xd5, 0xda, 0xe0);
+    return look;
+}
+
 } // namespace
 
 QWidget* CreateMenuSection()
@@ -100,6 +108,7 @@ QWidget* CreateMenuSection()
 
     // The list pop-up menu, kept inside the page's window.
     auto* listMenu = new CSelfDefinedMenu(page);
+    listMenu->SetUiParams(ListMenuLook());
     listMenu->AddItems(ListMenuEntries());
     QObject::connect(listMenu, qOverload<int>(&CSelfDefinedMenu::SingalMouseRelease), chosen,
                      [chosen](int id) { chosen->setText(QStringLiteral("List menu: entry %1").arg(id)); });
@@ -114,6 +123,7 @@ QWidget* CreateMenuSection()
 
     // What the list menu looks like, for the screenshot.
     auto* preview = new CSelfDefinedMenu(page);
+    preview->SetUiParams(ListMenuLook());
     preview->AddItems(ListMenuEntries());
     auto* previewLabel = new QLabel(page);
     previewLabel->setPixmap(preview->grab());

@@ -30,7 +30,6 @@ void ShowPageButton(QScrollBar* bar, const char* objectName, const QChar& glyph,
         return;
     CUiSingleton<CIconFontLoader>::Instance().SetIcon(button, glyph, tip, true);
     button->setFixedSize(kPageButtonSize, kPageButtonSize);
-    button->setStyleSheet(QStringLiteral("font-size:9px;padding:0;border:none;"));
     button->show();
 }
 

@@ -17,23 +17,6 @@ namespace {
 
 constexpr int kAreaHeight = 110;
 
-// Thin handles without arrows; the hovered bar ("in_" appended to its name) turns blue.
-QString OverlaySheet()
-{
-    QString sheet;
-    for (const char* name : {"ptr_vertical_scroll_bar_white_", "ptr_vertical_scroll_bar_white_in_"}) {
-        const QString handle = QLatin1String(name).endsWith(QLatin1String("in_")) ? QStringLiteral("#3d7be0")
-                                                                                    : QStringLiteral("#9aa3ad");
-        sheet += QStringLiteral("QScrollBar#%1 { background: transparent; width: 12px; margin: 0; }"
-                                "QScrollBar#%1::handle { background: %2; border-radius: 4px; min-height: 20px;"
-                                " margin: 2px; }"
-                                "QScrollBar#%1::add-line, QScrollBar#%1::sub-line { height: 0; }"
-                                "QScrollBar#%1::add-page, QScrollBar#%1::sub-page { background: none; }")
-                     .arg(QLatin1String(name), handle);
-    }
-    return sheet;
-}
-
 // A mini scroll area over a column of camera names; its bars show while the pointer is over it.
 CMiniScrollArea* CreateCameraList(ArbaricSetting::ReadDirection direction, QWidget* parent)
 {
@@ -44,7 +27,6 @@ CMiniScrollArea* CreateCameraList(ArbaricSetting::ReadDirection direction, QWidg
     auto* area = new CMiniScrollArea(parent);
     setting.SetReadDirection(previous);
 
-    area->setStyleSheet(OverlaySheet());
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     for (int camera = 1; camera <= 12; ++camera)

@@ -42,8 +42,6 @@ void FillPickers(QFormLayout* form, QWidget* box)
     auto* name = new CEditableLabel(box);
     name->SetDefaultDisplayContent(QStringLiteral("No description"));
     name->SetDisplayContents(QStringLiteral("North gate"), true);
-    name->setStyleSheet(QStringLiteral("#ptr_display_default_{color:#999999;}"
-                                       "#ptr_edit_btn_,#ptr_confirm_btn_,#ptr_cancel_btn_{border:1px solid #888888;}"));
     form->addRow(QStringLiteral("CEditableLabel"), name);
 
 }
@@ -72,13 +70,13 @@ QGroupBox* CreateTextColumn(QWidget* parent)
 
     auto* adaptive = new CLabelTextAdaptive(box);
     adaptive->SetMaxLineCount(3);
-    adaptive->setStyleSheet(QStringLiteral("background:#eef1f5;"));
+    adaptive->setStyleSheet(QStringLiteral("background:#2a2f37;"));
     adaptive->SetText(kLongMessage);
     form->addRow(QStringLiteral("CLabelTextAdaptive"), adaptive);
 
     auto* sized = new CLabelTextAdaptiveWithMaxWidth(box);
     sized->SetMaxWidth(240);
-    sized->setStyleSheet(QStringLiteral("background:#eef1f5;"));
+    sized->setStyleSheet(QStringLiteral("background:#2a2f37;"));
     sized->SetText(QStringLiteral("As wide as its text, up to 240 pixels; then it wraps."));
     auto* sizedRow = new QHBoxLayout;
     sizedRow->addWidget(sized);

@@ -32,7 +32,6 @@ void OpenTitledWindow(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* title = new CTitleWidget(window);
     title->setFixedHeight(kTitleHeight);
-    title->setStyleSheet(QStringLiteral("background: #1f2329; color: white;"));
     title->SetTitle(QStringLiteral("CTitleWidget: drag to move, double-click to maximise"));
     QWidget* close = TitleButton(QStringLiteral("x"), title);
     QObject::connect(static_cast<QPushButton*>(close), &QPushButton::clicked, window, &QWidget::close);
@@ -53,10 +52,9 @@ QWidget* CreateWindowsPage()
     // A fancy title on its own: in a window of its own it drags and maximises that window.
     auto* fancy = new CFancyTitle(page);
     fancy->setFixedHeight(kTitleHeight);
-    fancy->setStyleSheet(QStringLiteral("background: #2b2f36;"));
     auto* fancyLayout = new QHBoxLayout(fancy);
+    fancyLayout->setContentsMargins(8, 0, 8, 0);
     auto* fancyText = new CLabel(QStringLiteral("CFancyTitle (outline move)"), fancy);
-    fancyText->setStyleSheet(QStringLiteral("color: white;"));
     fancyLayout->addWidget(fancyText);
     fancy->SetApplyRubberMove(true);
     layout->addWidget(fancy);
@@ -66,7 +64,6 @@ QWidget* CreateWindowsPage()
     layout->addWidget(open);
 
     auto* panel = new CFullScreenWidget(page);
-    panel->setStyleSheet(QStringLiteral("background: #30343b; color: white;"));
     panel->SetEnableFullScreenHint(true);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(new CLabel(QStringLiteral("CFullScreenWidget: press the button, Escape leaves"), panel));

@@ -1,5 +1,6 @@
 #include "Button/DelayButton.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimerEvent>
 
 namespace TalvoGUIToolkit {
@@ -54,8 +55,11 @@ void CDelayButton::timerEvent(QTimerEvent* event)
 
 void CDelayButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The click emitted by the base may delete the button.
+    const QPointer<CDelayButton> guard(this);
     CPushButton::mouseReleaseEvent(event);
-    m_timer.start(m_nResponseTime, this);
+    if (guard)
+        m_timer.start(m_nResponseTime, this);
 }
 
 void CDelayButton::InitButton()

@@ -1,5 +1,7 @@
 #include "Button/DelayMouseEnterToolButton.h"
 
+#include <QtCore/QPointer>
+
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCursor>
 
@@ -26,8 +28,13 @@ void CDelayMouseEnterToolButton::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_hoverTimer.timerId()) {
         m_hoverTimer.stop();
         // The leave may have been missed, e.g. when a pop-up took the cursor.
-        if (IsMouseIn())
+        if (IsMouseIn()) {
+            // A slot may delete the button.
+            const QPointer<CDelayMouseEnterToolButton> guard(this);
             Q_EMIT SignalMouseEnter();
+            if (!guard)
+                return;
+        }
     }
     // The base stops its click guard and hands every timer on to QToolButton.
     CToolButton::timerEvent(event);
@@ -42,8 +49,10 @@ void CDelayMouseEnterToolButton::enterEvent(QEvent* event)
 void CDelayMouseEnterToolButton::leaveEvent(QEvent* event)
 {
     m_hoverTimer.stop();
+    const QPointer<CDelayMouseEnterToolButton> guard(this);
     Q_EMIT SignalMouseLeave();
-    CToolButton::leaveEvent(event);
+    if (guard)
+        CToolButton::leaveEvent(event);
 }
 
 } // namespace TalvoGUIToolkit

@@ -1,5 +1,7 @@
 #include "Button/PushButton.h"
 
+#include <QtCore/QPointer>
+
 #include "Widgets/ArbaricSetting.h"
 
 #include <QtCore/QEvent>
@@ -48,14 +50,19 @@ bool CPushButton::event(QEvent* event)
 
 void CPushButton::enterEvent(QEvent* event)
 {
+    // A slot may delete the button.
+    const QPointer<CPushButton> guard(this);
     Q_EMIT SignalMouseEnter();
-    QWidget::enterEvent(event);
+    if (guard)
+        QWidget::enterEvent(event);
 }
 
 void CPushButton::leaveEvent(QEvent* event)
 {
+    const QPointer<CPushButton> guard(this);
     Q_EMIT SignalMouseLeave();
-    QWidget::leaveEvent(event);
+    if (guard)
+        QWidget::leaveEvent(event);
 }
 
 void CPushButton::paintEvent(QPaintEvent*)

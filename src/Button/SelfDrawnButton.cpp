@@ -40,6 +40,8 @@ void CSelfDrawnButton::SetTextList(const QStringList& texts)
 
 void CSelfDrawnButton::SetCurShowCount(int count)
 {
+    // Each shown segment has its text; a larger count would measure segments that show nothing.
+    count = qBound(0, count, m_textList.size());
     if (count == m_nShowCount)
         return;
     m_nShowCount = count;
@@ -95,7 +97,10 @@ void CSelfDrawnButton::mouseReleaseEvent(QMouseEvent* event)
             continue;
         if (i != m_nCurIndex) {
             m_nCurIndex = i;
+            // Emitted last: a slot may delete the button.
+            update();
             Q_EMIT SignalCurChanged();
+            return;
         }
         break;
     }

@@ -1,5 +1,7 @@
 #include "Button/ToolIconButton.h"
 
+#include <QtCore/QPointer>
+
 #include <QtCore/QEvent>
 
 namespace TalvoGUIToolkit {
@@ -127,10 +129,14 @@ bool CToolIconButton::event(QEvent* event)
     case QEvent::Show:
         ChangeButtonState();
         break;
-    case QEvent::EnabledChange:
+    case QEvent::EnabledChange: {
         // Picked once the change is complete, through the queued connection.
+        const QPointer<CToolIconButton> guard(this);
         Q_EMIT SignalChangeButtonState();
+        if (!guard)
+            return true;
         break;
+    }
     default:
         break;
     }

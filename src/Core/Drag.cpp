@@ -20,27 +20,27 @@ void CDrag::SetDescription(const QString& description)
 
 Qt::DropAction CDrag::exec(Qt::DropActions supportedActions)
 {
-    SendExecEvent(true);
-    const Qt::DropAction action = QDrag::exec(supportedActions);
-    SendExecEvent(false);
-    return action;
+    return exec(supportedActions, Qt::IgnoreAction);
 }
 
 Qt::DropAction CDrag::exec(Qt::DropActions supportedActions, Qt::DropAction defaultDropAction)
 {
-    SendExecEvent(true);
+    // The drag dies with its source, which the nested drag loop may delete: nothing of this is
+    // touched after the loop.
+    const QString description = m_strDescription;
+    SendExecEvent(true, description);
     const Qt::DropAction action = QDrag::exec(supportedActions, defaultDropAction);
-    SendExecEvent(false);
+    SendExecEvent(false, description);
     return action;
 }
 
-void CDrag::SendExecEvent(bool beforeExec) const
+void CDrag::SendExecEvent(bool beforeExec, const QString& description)
 {
     QCoreApplication* const app = QCoreApplication::instance();
     if (!app)
         return;
     // Made for this one synchronous delivery; nothing keeps it.
-    CDragExecEvent event(beforeExec, m_strDescription);
+    CDragExecEvent event(beforeExec, description);
     QCoreApplication::sendEvent(app, &event);
 }
 

@@ -31,7 +31,7 @@ Q_SIGNALS:
     void SignalAfterExec();
 
 private:
-    void SendExecEvent(bool beforeExec) const;
+    static void SendExecEvent(bool beforeExec, const QString& description);
 
     QString m_strDescription;
 };

@@ -4,11 +4,16 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QString>
 #include <QtCore/QTextStream>
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QtDebug>
 
 namespace TalvoGUIToolkit {
 
 namespace {
 constexpr int kStringIndent = 1;
+// QtXml's DOM code recurses once per level when it reads, writes or frees a document; far deeper
+// than any layout or setting file, far shallower than what overflows the stack.
+constexpr int kMaxDepth = 256;
 constexpr int kFileIndent = 0;
 const QString kDeclarationTarget = QStringLiteral("xml");
 const QString kDeclarationData = QStringLiteral("version=\"1.0\" encoding=\"GB2312\"");
@@ -22,6 +27,40 @@ QDomElement ElementChildAt(const QDomElement& parent, int index)
     for (int i = 0; i < index && !child.isNull(); ++i)
         child = child.nextSiblingElement();
     return child;
+}
+
+// Whether the elements of `xml` nest deeper than kMaxDepth, read without recursion. A malformed
+// text is left to the DOM parser to refuse.
+template <typename Input>
+bool NestsTooDeep(const Input& xml)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth) {
+                qWarning("CGenericDS: XML nested deeper than %d levels refused", kMaxDepth);
+                return true;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The depth of an element: 1 for the root.
+int DepthOf(const QDomElement& element)
+{
+    int depth = 0;
+    for (QDomNode node = element; !node.isNull() && node.isElement(); node = node.parentNode())
+        ++depth;
+    return depth;
 }
 
 QDomText FirstTextChild(const QDomElement& element)
@@ -53,10 +92,14 @@ bool CGenericDS::LoadXML(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    // The parser's verdict is not looked at: the layout readers treat a garbled file that opened
-    // as an empty layout.
-    m_document.setContent(&file, false);
+    const QByteArray data = file.readAll();
     file.close();
+    // The parser's verdict is not looked at: the layout readers treat a garbled file that opened
+    // as an empty layout. A file nested too deep is answered the same way, as an empty document.
+    if (NestsTooDeep(data))
+        m_document = QDomDocument();
+    else
+        m_document.setContent(data, false);
     m_element = m_document.documentElement();
     return true;
 }
@@ -65,6 +108,11 @@ bool CGenericDS::PhaseXml(const QString& xml)
 {
     if (xml.isEmpty())
         return false;
+    if (NestsTooDeep(xml)) {
+        m_document = QDomDocument();
+        m_element = QDomElement();
+        return false;
+    }
     const bool parsed = m_document.setContent(xml, false);
     m_element = m_document.documentElement();
     return parsed;
@@ -138,6 +186,11 @@ CGenericDS CGenericDS::CreateChild(const QString& name)
 {
     if (m_element.isNull())
         return CGenericDS(QDomElement(), m_document);
+    // A deeper document could be neither written nor read back.
+    if (DepthOf(m_element) >= kMaxDepth) {
+        qWarning("CGenericDS::CreateChild: XML nested deeper than %d levels refused", kMaxDepth);
+        return CGenericDS(QDomElement(), m_document);
+    }
     const QDomElement child = m_document.createElement(name);
     m_element.appendChild(child);
     return CGenericDS(child, m_document);

@@ -18,7 +18,7 @@ int DecimalDigits(qint64 value)
 
 // Whether appending digits to a non-negative prefix below a positive bottom can bring it into the
 // range while every longer prefix on the way stays shorter than the bottom.
-bool CanReachRange(qint64 value, int digits, int bottom, int top)
+bool CanReachRange(qint64 value, int digits, qint64 bottom, qint64 top)
 {
     qint64 scale = 1;
     for (int appended = 1; digits + appended <= DecimalDigits(bottom); ++appended) {
@@ -65,6 +65,10 @@ QValidator::State CIntValidator::validate(QString& input, int& pos) const
     // With a range such as 10 to 99 the first digit must be let through.
     if (value >= 0 && value < bottom() && digits < DecimalDigits(bottom())
         && CanReachRange(value, digits, bottom(), top()))
+        return QValidator::Intermediate;
+    // A wholly negative range mirrors that: "-1" can still become -15 of -50 to -10.
+    if (value < 0 && value > top() && digits < DecimalDigits(top())
+        && CanReachRange(-qint64(value), digits, -qint64(top()), -qint64(bottom())))
         return QValidator::Intermediate;
     return QValidator::Invalid;
 }

@@ -119,7 +119,12 @@ QValidator::State CRegExpValidator::validate(QString& input, int& pos) const
     // Forbidden text goes first: once it is gone the rest may fit the limit.
     bool changed = !acceptAll && RemoveForbidden(regExp(), input, pos);
     if (m_maxTextLength >= 0) {
-        changed = FitByteLimit(m_maxTextLength, m_pCodec, input, pos) || changed;
+        while (FitByteLimit(m_maxTextLength, m_pCodec, input, pos)) {
+            changed = true;
+            // The cut can join the characters around it into a new forbidden span.
+            if (acceptAll || !RemoveForbidden(regExp(), input, pos))
+                break;
+        }
         // Left too long only when the cursor is at the start: not acceptable, yet nothing after the
         // cursor is taken.
         if (changed || ByteLength(input, m_pCodec) > m_maxTextLength)

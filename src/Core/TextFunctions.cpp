@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint kMaxIpv4Part = 255;
 constexpr uint kMaxIpv6Group = 0xFFFF;
+// A group is one to four hexadecimal digits, leading zeros included.
+constexpr int kMaxIpv6GroupDigits = 4;
 constexpr uint kFirstUnicast = 1;
 constexpr uint kLastUnicast = 223;
 constexpr uint kFirstMulticast = 224;
@@ -147,7 +149,7 @@ bool ParseIpv6(const QString& text)
     int bits16 = 0;
     for (int i = 0; i < groups.size(); ++i) {
         const QStringRef& group = groups.at(i);
-        if (ParseAddressPart(group, 16, kMaxIpv6Group, nullptr)) {
+        if (group.size() <= kMaxIpv6GroupDigits && ParseAddressPart(group, 16, kMaxIpv6Group, nullptr)) {
             bits16 += 1;
         } else if (tailMayBeIpv4 && i == groups.size() - 1 && ParseIp4(group.toString())) {
             bits16 += 2;

@@ -1,5 +1,6 @@
 #include "Label/IconLabel.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtSvg/QSvgRenderer>
@@ -26,6 +27,7 @@ CIconLabel::CIconLabel(QWidget* parent, const QMargins& margins, int spacing, co
     m_pTextLabel->setMinimumWidth(1);
     m_pLayout->addWidget(m_pIconLabel);
     m_pLayout->addWidget(m_pTextLabel);
+    m_pTextLabel->installEventFilter(this);
 }
 
 CIconLabel::~CIconLabel() = default;
@@ -75,6 +77,13 @@ void CIconLabel::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
     ShowElidedText();
+}
+
+bool CIconLabel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pTextLabel && e->type() == QEvent::Resize)
+        ShowElidedText();
+    return QFrame::eventFilter(watched, e);
 }
 
 void CIconLabel::ShowElidedText()

@@ -35,6 +35,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The text is elided again whenever its label changes width (an icon shown, a new icon size).
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void ShowElidedText();

@@ -52,6 +52,14 @@ void CWrapLabel::resizeEvent(QResizeEvent* e)
         UpdateHeight();
 }
 
+void CWrapLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    // A new font (setFont or a style sheet) changes the rows at the same width.
+    if (e->type() == QEvent::FontChange)
+        UpdateHeight();
+}
+
 int CWrapLabel::CalculateRowCount(const QString& text)
 {
     QTextLayout layout;

@@ -3,11 +3,11 @@
 #include "Core/GenericDS.h"
 #include "WidgetLayout/LayoutConfigTable.h"
 
-#include <QtXml/QDomDocument>
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
+#include <QtCore/QXmlStreamReader>
 #include <QtCore/QtDebug>
 
 #include <algorithm>
@@ -82,8 +82,9 @@ void ReadLayoutElement(const CGenericDS& layout, CLayoutElementConfig& config)
     }
 }
 
-// Why the layout cannot be shown, or an empty text. A negative row would make QGridLayout fail
-// and a grid above 8 x 8 runs past the animated manager's 64 unit cells.
+// Why the layout cannot be shown, or an empty text. A negative row would make QGridLayout fail,
+// a grid above 8 x 8 runs past the animated manager's 64 unit cells and two cells on one unit
+// would be laid over each other.
 QString InvalidReason(CLayoutElementConfig& config)
 {
     const int rows = GetLayoutRowCount(config);
@@ -94,7 +95,15 @@ QString InvalidReason(CLayoutElementConfig& config)
         return QStringLiteral("%1 columns, at most %2 allowed").arg(columns).arg(kMaxColumns);
 
     const QVector<struLayoutElementData>& items = *config.GetElementItems();
+    // Every cell takes a unit of its own: more cells than units cannot all be placed.
+    if (items.size() > rows * columns)
+        return QStringLiteral("%1 cells, more than the %2 units of the %3 x %4 grid")
+            .arg(items.size())
+            .arg(rows * columns)
+            .arg(rows)
+            .arg(columns);
     QVector<bool> idTaken(items.size(), false);
+    QVector<int> unitOwner(rows * columns, -1);
     for (int i = 0; i < items.size(); ++i) {
         const struLayoutElementData& item = items.at(i);
         // Subtracting keeps hostile numbers from overflowing: rows and columns are small.
@@ -109,6 +118,18 @@ QString InvalidReason(CLayoutElementConfig& config)
                 .arg(item.columnSpan)
                 .arg(rows)
                 .arg(columns);
+        }
+        for (int row = item.row; row < item.row + item.rowSpan; ++row) {
+            for (int column = item.column; column < item.column + item.columnSpan; ++column) {
+                int& owner = unitOwner[row * columns + column];
+                if (owner >= 0)
+                    return QStringLiteral("cell %1 overlaps cell %2 at row %3, column %4")
+                        .arg(i)
+                        .arg(owner)
+                        .arg(row)
+                        .arg(column);
+                owner = i;
+            }
         }
         if (item.id < 0 || item.id >= items.size() || idTaken.at(item.id)) {
             return QStringLiteral("cell %1 has the id %2; the ids must be 0 to %3, each once")
@@ -142,13 +163,16 @@ bool ParseFirstLayout(const QString& xml, CGenericDS& first)
 }
 
 // CGenericDS keeps what the parser built before an error; a truncated file must add nothing.
+// Read as a stream: QtXml's DOM parser recurses once per level of a hostile file.
 bool IsWellFormedFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    QDomDocument probe;
-    return probe.setContent(&file, false);
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
 }
 
 int CountStretchEntries(const QString& stretch)

@@ -12,8 +12,8 @@
 // editor. Exported for them and the tests only; not a public header.
 //
 // Every layout read is checked: at most 8 rows and 8 columns (the entries of its stretch texts),
-// every cell with row and column >= 0 and spans >= 1 inside that grid, and cell ids 0 to n - 1,
-// each once. A layout that fails is not stored and a warning names it; the file reader goes on
+// no more cells than units, every cell with row and column >= 0 and spans >= 1 inside that grid,
+// no two cells on one unit, and cell ids 0 to n - 1, each once. A layout that fails is not stored and a warning names it; the file reader goes on
 // with the next one, the string readers fail.
 namespace TalvoGUIToolkit {
 

@@ -69,6 +69,7 @@ bool CWidgetLayoutMgr::ResetWidgets(QList<QWidget*> widgets, SplitType type)
     for (QWidget* widget : qAsConst(widgets)) {
         m_mapWidgets.insert(m_mapWidgets.size(), widget);
         m_listWidgets.append(widget);
+        WatchWidget(widget);
     }
     return ReLayout(type);
 }
@@ -79,6 +80,7 @@ void CWidgetLayoutMgr::AddWidget(QWidget* widget)
         return;
     m_mapWidgets.insert(m_mapWidgets.size(), widget);
     m_listWidgets.append(widget);
+    WatchWidget(widget);
 }
 
 bool CWidgetLayoutMgr::ReDisplay(SplitType type, const QString& xml)
@@ -325,6 +327,7 @@ bool CWidgetLayoutMgr::InsertWidgetAt(int position, QWidget* widget, bool useTyp
 {
     if (!widget)
         return false;
+    WatchWidget(widget);
     if (!m_mapWidgets.contains(position)) {
         m_mapWidgets.insert(m_mapWidgets.size(), widget);
         m_listWidgets.append(widget);
@@ -494,6 +497,24 @@ void CWidgetLayoutMgr::Clear()
 bool CWidgetLayoutMgr::IsCustomSplitType(const SplitType& type) const
 {
     return type >= kCustomSplitFirst && type <= kCustomSplitLast;
+}
+
+void CWidgetLayoutMgr::WatchWidget(QWidget* widget)
+{
+    if (widget)
+        connect(widget, &QObject::destroyed, this, &CWidgetLayoutMgr::OnWidgetDestroyed, Qt::UniqueConnection);
+}
+
+void CWidgetLayoutMgr::OnWidgetDestroyed(QObject* widget)
+{
+    // Half destroyed by now: only compared. The grid drops it by itself, as a removed child.
+    const QList<QWidget*> remaining = m_mapWidgets.values();
+    m_mapWidgets.clear();
+    for (QWidget* managed : remaining) {
+        if (managed != widget)
+            m_mapWidgets.insert(m_mapWidgets.size(), managed);
+    }
+    m_listWidgets.removeAll(static_cast<QWidget*>(widget));
 }
 
 QGridLayout* CWidgetLayoutMgr::InstallGrid()

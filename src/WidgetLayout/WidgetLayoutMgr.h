@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -156,11 +157,14 @@ private:
     bool IsCustomSplitType(const SplitType& type) const;
     // Replaces the container's layout by an empty grid without margins or spacing.
     QGridLayout* InstallGrid();
+    // Forgets a managed widget when the host deletes it; the positions after it move up.
+    void WatchWidget(QWidget* widget);
+    void OnWidgetDestroyed(QObject* widget);
 
     QMap<int, QWidget*> m_mapWidgets;
     QList<QWidget*> m_listWidgets;
     int m_nSplitType = 0;
-    QWidget* m_pContainer = nullptr;
+    QPointer<QWidget> m_pContainer;
     CLayoutConfigTable* m_pLayoutTable = nullptr;
     bool m_bMaximized = false;
     QString m_strXml;

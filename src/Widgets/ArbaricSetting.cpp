@@ -1,13 +1,9 @@
 #include "Widgets/ArbaricSetting.h"
 
-#include "Widgets/UiSingleton_p.h"
-
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 
 namespace TalvoGUIToolkit {
-
-template class CUiSingleton<ArbaricSetting>;
 
 namespace {
 constexpr int kTipFontPointSize = 13;

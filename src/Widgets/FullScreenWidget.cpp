@@ -4,6 +4,7 @@
 
 #include <QtCore/QSize>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/private/qwidget_p.h>
 
 namespace TalvoGUIToolkit {
 
@@ -26,6 +27,10 @@ CFullScreenWidget::CFullScreenWidget(QWidget* parent)
 CFullScreenWidget::~CFullScreenWidget()
 {
     all_fullscreens_.removeAll(this);
+    // The user must not be left without a window; a host window being destroyed is not shown.
+    QWidget* host = HostWindow();
+    if (host && IsFullScreen() && !QWidgetPrivate::get(host)->data.in_destructor)
+        host->show();
 }
 
 void CFullScreenWidget::SetFullScreen(bool enter)
@@ -49,8 +54,14 @@ void CFullScreenWidget::SetFullScreen(bool enter)
         ShowNormal(this, QSize(-1, -1), false);
         if (QWidget* host = HostWindow())
             host->show();
+        // A slot may delete the panel.
+        const QPointer<CFullScreenWidget> guard(this);
         Q_EMIT RestoreLayout();
+        if (!guard)
+            return;
         Q_EMIT SignalExitFullScreen();
+        if (!guard)
+            return;
     }
     Q_EMIT SignalScreenChanged();
 }
@@ -87,8 +98,9 @@ const QList<CFullScreenWidget*>& CFullScreenWidget::AllFullScreens()
 
 void CFullScreenWidget::OnChangeScreen()
 {
+    const QPointer<CFullScreenWidget> guard(this);
     SetFullScreen(!IsFullScreen());
-    if (IsFullScreen() && m_bEnableHint)
+    if (guard && IsFullScreen() && m_bEnableHint)
         ShowFullScreenHint();
 }
 
@@ -97,19 +109,13 @@ bool CFullScreenWidget::event(QEvent* event)
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (!m_bPlayControlFlag && keyEvent) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool plainEscape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
-        if (event->type() == QEvent::KeyPress && m_bSwallowEscape) {
-            m_bSwallowEscape = false;
-            if (plainEscape && key->timestamp() == m_nSwallowTimestamp) {
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && IsFullScreen()) {
+            // The override claims the key from the host's shortcuts; the press that follows leaves,
+            // so that a slot deleting the panel runs when Qt has finished delivering the key.
+            if (event->type() == QEvent::KeyPress)
+                LeaveByEscape(key);
+            else
                 key->accept();
-                return true;
-            }
-        }
-        if (plainEscape && IsFullScreen()) {
-            LeaveByEscape(key);
-            // The key press of an accepted override would reach the host window behind the panel.
-            m_bSwallowEscape = event->type() == QEvent::ShortcutOverride;
-            m_nSwallowTimestamp = key->timestamp();
             return true;
         }
     }
@@ -174,9 +180,11 @@ QWidget* CFullScreenWidget::HostWindow() const
 
 void CFullScreenWidget::LeaveByEscape(QKeyEvent* event)
 {
-    Q_EMIT SignalExitFullScreen();
-    SetFullScreen(false);
     event->accept();
+    const QPointer<CFullScreenWidget> guard(this);
+    Q_EMIT SignalExitFullScreen();
+    if (guard)
+        SetFullScreen(false);
 }
 
 } // namespace TalvoGUIToolkit

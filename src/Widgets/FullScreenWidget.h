@@ -71,9 +71,6 @@ private:
     QPointer<CFullScreenHint> m_pHint;
     bool m_bEnableHint = false;
     bool m_bPlayControlFlag = false;
-    // An Escape that left full screen on its shortcut override: its key press is swallowed.
-    bool m_bSwallowEscape = false;
-    ulong m_nSwallowTimestamp = 0;
 };
 
 } // namespace TalvoGUIToolkit

@@ -1,7 +1,5 @@
 #include "Widgets/TemporaryDataManager.h"
 
-#include "Widgets/UiSingleton_p.h"
-
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QLockFile>
@@ -14,8 +12,6 @@
 #include <algorithm>
 
 namespace TalvoGUIToolkit {
-
-template class CUiSingleton<CTemporaryDataManager>;
 
 namespace {
 

@@ -32,6 +32,13 @@ const QPoint kTipOffset(2, 16);
 constexpr int kFlipLeft = 4;
 constexpr int kFlipUp = 24;
 
+int g_timeDivisor = 1;
+
+int ScaledDelay(qint64 ms)
+{
+    return int(std::min<qint64>(INT_MAX, ms / g_timeDivisor));
+}
+
 // True while a new tip window is being shown: showing it can deliver a pending Enter whose handler
 // shows a tip again, and that call must reuse the window instead of deleting it under show().
 bool g_bShowingNewTip = false;
@@ -50,6 +57,11 @@ const char* TipFontClassName()
 } // namespace
 
 CToolLabel* CToolTip::s_pToolLabel = nullptr;
+
+void SetToolTipTimeDivisor(int divisor)
+{
+    g_timeDivisor = std::max(1, divisor);
+}
 
 CToolLabel::CToolLabel(const QString& text, QWidget* parent)
     : QLabel(parent, Qt::ToolTip)
@@ -91,7 +103,7 @@ void CToolLabel::Reuse(const QString& text)
     resize(sizeHint() + extra);
 
     const qint64 steps = kExpireBaseSteps + std::max(0, text.length() - kExpireFreeChars);
-    m_expireTimer.start(int(std::min<qint64>(INT_MAX, kExpireStepMs * steps)), this);
+    m_expireTimer.start(ScaledDelay(kExpireStepMs * steps), this);
     m_hideTimer.stop();
 }
 
@@ -133,7 +145,7 @@ void CToolLabel::PlaceTip(const QPoint& pos, QWidget* w)
 void CToolLabel::HideTip()
 {
     if (!m_hideTimer.isActive())
-        m_hideTimer.start(kHideDelayMs, this);
+        m_hideTimer.start(ScaledDelay(kHideDelayMs), this);
 }
 
 void CToolLabel::CloseTip()

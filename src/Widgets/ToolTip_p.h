@@ -9,6 +9,10 @@
 
 namespace TalvoGUIToolkit {
 
+// Test seam: the tip's delays (the hide delay and the display time) are divided by `divisor`, so that
+// tests of its timing wait less. 1 (real time) by default; values below 1 count as 1.
+TALVOGUITOOLKIT_EXPORT void SetToolTipTimeDivisor(int divisor);
+
 // The one tip window behind CToolTip. Creating one deletes the previous window.
 class CToolLabel : public QLabel
 {

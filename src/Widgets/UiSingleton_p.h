@@ -1,38 +1,23 @@
 #ifndef TALVOGUITOOLKIT_WIDGETS_UISINGLETON_P_H
 #define TALVOGUITOOLKIT_WIDGETS_UISINGLETON_P_H
 
+// The library's own services, instantiated and exported once here (UiSingleton.cpp includes this
+// file, nothing else does). A service adds its header and one line below; its own header declares
+// `extern template class TALVOGUITOOLKIT_EXPORT CUiSingleton<Service>;` before the class.
+
 #include "Widgets/UiSingleton.h"
 
-#include <QtCore/QMutex>
-
-#include <atomic>
+#include "Widgets/ArbaricSetting.h"
+#include "Widgets/TemporaryDataManager.h"
+#include "Widgets/WidgetMaximizeManager.h"
+#include "controls/IconFontLoader.h"
 
 namespace TalvoGUIToolkit {
 
-template <class T>
-T& CUiSingleton<T>::Instance()
-{
-    // Owns the object and deletes it through its virtual destructor at process exit.
-    struct Owner
-    {
-        std::atomic<T*> pointer{nullptr};
-        ~Owner() { delete pointer.load(std::memory_order_acquire); }
-    };
-    static Owner s_instance;
-    static QMutex m_mutex;
-
-    T* instance = s_instance.pointer.load(std::memory_order_acquire);
-    if (instance)
-        return *instance;
-
-    QMutexLocker locker(&m_mutex);
-    instance = s_instance.pointer.load(std::memory_order_relaxed);
-    if (!instance) {
-        instance = new T;
-        s_instance.pointer.store(instance, std::memory_order_release);
-    }
-    return *instance;
-}
+template class CUiSingleton<ArbaricSetting>;
+template class CUiSingleton<CTemporaryDataManager>;
+template class CUiSingleton<CWidgetMaximizeManager>;
+template class CUiSingleton<CIconFontLoader>;
 
 } // namespace TalvoGUIToolkit
 

@@ -1,10 +1,6 @@
 #include "Widgets/WidgetMaximizeManager.h"
 
-#include "Widgets/UiSingleton_p.h"
-
 namespace TalvoGUIToolkit {
-
-template class CUiSingleton<CWidgetMaximizeManager>;
 
 CWidgetMaximizeManager::CWidgetMaximizeManager() = default;
 CWidgetMaximizeManager::~CWidgetMaximizeManager() = default;

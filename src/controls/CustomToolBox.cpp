@@ -1,5 +1,7 @@
 #include "controls/CustomToolBox.h"
 
+#include <QtCore/QPointer>
+
 #include "controls/CustomToolBox_p.h"
 #include "controls/ToolBoxButton.h"
 
@@ -19,8 +21,11 @@ void CCustomToolBoxPrivate::OnButtonClicked()
         if (m_listPages.at(index).pButton != button)
             continue;
         const bool expanded = m_listPages.at(index).pButton->IsExpanded();
+        // A slot may delete the tool box, and this with it.
+        const QPointer<CCustomToolBox> guard(m_pToolBox);
         Q_EMIT m_pToolBox->SignalClickedItem(index);
-        Q_EMIT m_pToolBox->SignalClickedItem(index, expanded);
+        if (guard)
+            Q_EMIT guard->SignalClickedItem(index, expanded);
         return;
     }
 }

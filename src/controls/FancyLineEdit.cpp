@@ -1,5 +1,6 @@
 #include "controls/FancyLineEdit.h"
 
+#include <QtCore/QPointer>
 #include "Button/IconButton.h"
 #include "controls/FancyLineEdit_p.h"
 
@@ -247,7 +248,11 @@ void CFancyLineEdit::OnIconClicked()
             menu->exec(QCursor::pos());
             return;
         }
+        // A slot may delete the edit.
+        const QPointer<CFancyLineEdit> guard(this);
         Q_EMIT SignalButtonClicked(side);
+        if (!guard)
+            return;
         if (side == Left)
             Q_EMIT SignalLeftButtonClicked();
         else

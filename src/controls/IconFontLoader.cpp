@@ -3,15 +3,12 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
-#include "Widgets/UiSingleton_p.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
 
 namespace TalvoGUIToolkit {
-
-template class CUiSingleton<CIconFontLoader>;
 
 namespace {
 constexpr char kIconFontStyleKey[] = "CTalvoIconFontStyle";

@@ -1,5 +1,7 @@
 #include "controls/LineEdit.h"
 
+#include <QtCore/QPointer>
+
 #include "Widgets/ArbaricSetting.h"
 
 #include <QtGui/QKeyEvent>
@@ -29,8 +31,13 @@ void CLineEdit::mousePressEvent(QMouseEvent* event)
 
 void CLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A slot may delete the edit.
+        const QPointer<CLineEdit> guard(this);
         Q_EMIT SignalEnterClicked();
+        if (!guard)
+            return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "controls/MenuBar.h"
 
+#include <QtCore/QPointer>
+
 #include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
@@ -13,7 +15,11 @@ CMenuBar::~CMenuBar() = default;
 
 void CMenuBar::mousePressEvent(QMouseEvent* e)
 {
+    // A triggered action's slot may delete the bar.
+    const QPointer<CMenuBar> guard(this);
     QMenuBar::mousePressEvent(e);
+    if (!guard)
+        return;
     m_bPressOnBlank = !actionAt(e->pos());
     // QWidget's handler marks the event ignored, so the parent receives it.
     if (m_bPressOnBlank)
@@ -22,8 +28,9 @@ void CMenuBar::mousePressEvent(QMouseEvent* e)
 
 void CMenuBar::mouseReleaseEvent(QMouseEvent* e)
 {
+    const QPointer<CMenuBar> guard(this);
     QMenuBar::mouseReleaseEvent(e);
-    if (m_bPressOnBlank) {
+    if (guard && m_bPressOnBlank) {
         QWidget::mouseReleaseEvent(e);
         m_bPressOnBlank = false;
     }

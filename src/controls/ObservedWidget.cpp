@@ -68,14 +68,15 @@ void CObservedWidget::OnDrawObservedArea(int direction, int opening, double valu
     m_nDirection = direction;
     m_nOpening = opening;
     m_dRadius = radius;
-    Q_EMIT SignalParamChange(direction, opening, value);
     update();
+    Q_EMIT SignalParamChange(direction, opening, value);
 }
 
 void CObservedWidget::ReportChange()
 {
-    Q_EMIT SignalParamChange(m_nDirection, m_nOpening, m_dRadius / kRadiusScale);
     update();
+    // Emitted last: a slot may delete the widget.
+    Q_EMIT SignalParamChange(m_nDirection, m_nOpening, m_dRadius / kRadiusScale);
 }
 
 int CObservedWidget::IconMargin() const
@@ -125,8 +126,8 @@ void CObservedWidget::wheelEvent(QWheelEvent* e)
     const QPoint angle = e->angleDelta();
     const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
     m_nOpening = qBound(0, m_nOpening + delta / kWheelDeltaPerDegree, kMaxOpening);
-    ReportChange();
     e->accept();
+    ReportChange();
 }
 
 void CObservedWidget::paintEvent(QPaintEvent*)

@@ -2,9 +2,11 @@
 
 #include "Widgets/ToolTip.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QTextOption>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionSlider>
@@ -129,6 +131,21 @@ void CRankSlider::paintEvent(QPaintEvent* event)
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }
 
+void CRankSlider::wheelEvent(QWheelEvent* event)
+{
+    // One notch, one rank: the base would move a few values, which snap back to the same rank.
+    const QPoint angle = event->angleDelta();
+    int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+    if (event->inverted() != invertedControls())
+        delta = -delta;
+    if (delta == 0 || m_listTickStrings.size() < 2) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    OnSetRankValue(qBound(0, m_nCurRank + (delta > 0 ? 1 : -1), m_listTickStrings.size() - 1));
+}
+
 void CRankSlider::OnUpdateRank()
 {
     const int nearValue = GetNearRankValue(value());
@@ -159,8 +176,29 @@ void CRankSlider::OnShowToolTip(int value)
     CToolTip::ShowText(QCursor::pos(), m_listTickStrings.at(rank), this, QRect());
 }
 
+void CRankSlider::OnActionTriggered(int action)
+{
+    switch (action) {
+    case SliderSingleStepAdd:
+    case SliderSingleStepSub:
+    case SliderPageStepAdd:
+    case SliderPageStepSub:
+        break;
+    default:
+        return;
+    }
+    // A step of the keyboard goes on to the next rank in its direction instead of snapping back.
+    const int from = RankValue(m_nCurRank);
+    const int last = m_listTickStrings.size() - 1;
+    if (from < 0 || sliderPosition() == from)
+        return;
+    const int rank = qBound(0, m_nCurRank + (sliderPosition() > from ? 1 : -1), last);
+    setSliderPosition(RankValue(rank));
+}
+
 void CRankSlider::InitRankSlider()
 {
+    connect(this, &QAbstractSlider::actionTriggered, this, &CRankSlider::OnActionTriggered);
     connect(this, SIGNAL(sliderPressed()), this, SLOT(OnUpdateRank()));
     connect(this, SIGNAL(sliderReleased()), this, SLOT(OnUpdateRank()));
     connect(this, SIGNAL(valueChanged(int)), this, SLOT(OnRankValueChanged(int)));
@@ -201,8 +239,12 @@ int CRankSlider::GetRankByValue(int value) const
 void CRankSlider::SetCurRank(int rank)
 {
     m_nCurRank = rank;
+    const QString text = m_listTickStrings.at(rank);
+    // A slot may delete the slider.
+    const QPointer<CRankSlider> guard(this);
     Q_EMIT SignalRankChanged(rank);
-    Q_EMIT SignalRankChanged(m_listTickStrings.at(rank));
+    if (guard)
+        Q_EMIT SignalRankChanged(text);
 }
 
 } // namespace TalvoGUIToolkit

@@ -49,10 +49,12 @@ public Q_SLOTS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private Q_SLOTS:
     void OnUpdateRank();
     void OnRankValueChanged(int value);
+    void OnActionTriggered(int action);
     void OnShowToolTip(int value) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "controls/ScrollArea.h"
 
+#include <QtCore/QPointer>
+
 #include <QtGui/QTouchEvent>
 #include <QtWidgets/QScrollBar>
 
@@ -83,17 +85,20 @@ void CScrollArea::SetAcceleration(double acceleration)
 
 bool CScrollArea::event(QEvent* event)
 {
+    // A slot may delete the area.
+    const QPointer<CScrollArea> guard(this);
     Q_EMIT SignalEvent(event);
-    return QScrollArea::event(event);
+    return guard ? QScrollArea::event(event) : true;
 }
 
 bool CScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == verticalScrollBar()) {
-        if (event->type() == QEvent::Show)
-            Q_EMIT SignalVerticalScrollBarVisible(true);
-        else if (event->type() == QEvent::Hide)
-            Q_EMIT SignalVerticalScrollBarVisible(false);
+    const bool shown = event->type() == QEvent::Show;
+    if (watched == verticalScrollBar() && (shown || event->type() == QEvent::Hide)) {
+        const QPointer<CScrollArea> guard(this);
+        Q_EMIT SignalVerticalScrollBarVisible(shown);
+        if (!guard)
+            return false;
     }
     return QScrollArea::eventFilter(watched, event);
 }
@@ -107,7 +112,10 @@ bool CScrollArea::viewportEvent(QEvent* event)
         m_touchTimer.start();
         m_nStartHorizontalValue = horizontalScrollBar()->value();
         m_nStartVerticalValue = verticalScrollBar()->value();
+        const QPointer<CScrollArea> guard(this);
         Q_EMIT SignalStart(m_nStartVerticalValue);
+        if (!guard)
+            return true;
         const bool result = QAbstractScrollArea::viewportEvent(event);
         // Only a widget that accepts the begin receives the rest of the touch.
         event->accept();
@@ -141,7 +149,10 @@ void CScrollArea::InertiaSliding(int dx, int dy, int ms)
     if (std::abs(vy) > kMinFlickSpeed) {
         QScrollBar* bar = verticalScrollBar();
         const Flick flick = ComputeFlick(std::abs(vy), m_dAcceleration, ScrollRange(bar));
+        const QPointer<CScrollArea> guard(this);
         Q_EMIT SignalDistance(flick.distance, SaturatedInt(std::abs(vy) * kSpeedScale), flick.steps);
+        if (!guard)
+            return;
         MoveAgainstFinger(bar, dy, flick.distance);
     }
     if (std::abs(vx) > kMinFlickSpeed) {

@@ -84,6 +84,8 @@ void CSearchLine::Init()
     connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnTextChanged(QString)));
     connect(this, SIGNAL(textChanged(QString)), this, SIGNAL(SignalFilterChanged(QString)));
     connect(this, SIGNAL(SignalSearchButtonClicked()), this, SIGNAL(SignalSearch()));
+    // Right to left, the buttons go where the text margins leave room before anything is typed.
+    OnTextChanged(text());
 }
 
 void CSearchLine::HideSearchBtn(bool hide)

@@ -200,8 +200,19 @@ void CSelfDefinedMenu::OnMouseRelease(int layer, const QModelIndex& index)
         || index.data(SelfDefinedMenuArrowRole).isValid())
         return;
 
-    const int id = index.data(SelfDefinedMenuIdRole).toInt();
+    m_releasedId = index.data(SelfDefinedMenuIdRole).toInt();
+}
+
+void CSelfDefinedMenu::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_releasedId.reset();
+    QListView::mouseReleaseEvent(e);
+    if (!m_releasedId)
+        return;
+    const int id = *m_releasedId;
+    m_releasedId.reset();
     CloseChain();
+    // Last: a slot may delete this menu or the whole chain.
     Q_EMIT SingalMouseRelease(id);
 }
 

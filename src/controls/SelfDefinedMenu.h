@@ -8,6 +8,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QListView>
 
+#include <optional>
+
 namespace TalvoGUIToolkit {
 
 // A pop-up menu drawn by the toolkit: a frameless window listing entries with an optional icon,
@@ -48,6 +50,7 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
     // Fixes the size for these entries: the widest entry up to nMaxWidth, and one row each.
     void AdjustViewSize(QList<SelfDefinedMenuGeneralDef::StructItemParams> items);
@@ -68,6 +71,8 @@ private:
 
     QList<CSelfDefinedMenu*> m_subMenus;
     SelfDefinedMenuGeneralDef::StructUiParams m_uiParams;
+    // The choice of the release being handled: emitted once the view has finished with it.
+    std::optional<int> m_releasedId;
 };
 
 } // namespace TalvoGUIToolkit

@@ -1,5 +1,7 @@
 #include "controls/Slider.h"
 
+#include <QtCore/QPointer>
+
 #include "Widgets/ToolTip.h"
 
 #include <QtGui/QCursor>
@@ -45,7 +47,11 @@ void CSlider::mousePressEvent(QMouseEvent* event)
 
     m_nPressValue = value();
     m_ePressButton = event->button();
+    // A slot may delete the slider.
+    const QPointer<CSlider> guard(this);
     Q_EMIT SignalPressed();
+    if (!guard)
+        return;
 
     const QStyle::SubControl hit =
         style()->hitTestComplexControl(QStyle::CC_Slider, &option, event->pos(), this);
@@ -67,8 +73,13 @@ void CSlider::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != m_ePressButton)
         return;
     m_ePressButton = Qt::NoButton;
-    if (value() != m_nPressValue)
+    if (value() != m_nPressValue) {
+        // A slot may delete the slider.
+        const QPointer<CSlider> guard(this);
         Q_EMIT SignalValueChangedReleased(value());
+        if (!guard)
+            return;
+    }
     Q_EMIT SignalReleased();
 }
 

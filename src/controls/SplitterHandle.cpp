@@ -1,5 +1,7 @@
 #include "controls/SplitterHandle.h"
 
+#include <QtCore/QPointer>
+
 #include "controls/QtPrivateData_p.h"
 #include "controls/Splitter.h"
 
@@ -98,15 +100,20 @@ bool CSplitterHandle::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Enter:
-        m_eState = StateHover;
+    case QEvent::Leave: {
+        const bool enter = event->type() == QEvent::Enter;
+        m_eState = enter ? StateHover : StateNormal;
         update();
-        Q_EMIT SignalSplitterHandleEntered();
+        // A slot may delete the handle.
+        const QPointer<CSplitterHandle> guard(this);
+        if (enter)
+            Q_EMIT SignalSplitterHandleEntered();
+        else
+            Q_EMIT SignalSplitterHandleLeaved();
+        if (!guard)
+            return true;
         break;
-    case QEvent::Leave:
-        m_eState = StateNormal;
-        update();
-        Q_EMIT SignalSplitterHandleLeaved();
-        break;
+    }
     case QEvent::Paint:
         PaintHandle();
         return true;
@@ -118,14 +125,18 @@ bool CSplitterHandle::event(QEvent* event)
 
 void CSplitterHandle::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer<CSplitterHandle> guard(this);
     Q_EMIT SignalSplitterHandlePressed();
-    QSplitterHandle::mousePressEvent(event);
+    if (guard)
+        QSplitterHandle::mousePressEvent(event);
 }
 
 void CSplitterHandle::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QPointer<CSplitterHandle> guard(this);
     Q_EMIT SignalSplitterHandleReleased();
-    QSplitterHandle::mouseReleaseEvent(event);
+    if (guard)
+        QSplitterHandle::mouseReleaseEvent(event);
 }
 
 TALVO_QT_PRIVATE_DATA_ACCESS void CSplitterHandle::mouseMoveEvent(QMouseEvent* event)

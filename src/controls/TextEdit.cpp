@@ -14,6 +14,9 @@ namespace TextEditCut {
 
 void PutTextBack(QTextEdit* edit, const QString& text, int position)
 {
+    // Rewriting an unchanged text would empty the undo stack and move the cursor.
+    if (edit->toPlainText() == text)
+        return;
     // The slot is looked up on the edit's own class, so each edit takes off its own handler.
     QObject::disconnect(edit, SIGNAL(textChanged()), edit, SLOT(OnTextChanged()));
     // Plain text: setText() would take a typed "<b>" for markup and drop it.

@@ -55,7 +55,7 @@ inline void RemoveOneCharacter(QString& text, int& position)
 }
 
 // Sets the shortened text as plain text, with the edit's own textChanged() handler taken off for
-// the time, and puts the cursor back.
+// the time, and puts the cursor back; an edit already showing the text is left alone.
 void PutTextBack(QTextEdit* edit, const QString& text, int position);
 
 } // namespace TextEditCut

@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kProgressMaximum = 10000;
 
-const char kProgressStyle[] = "QProgressBar{border: none; background-color: rgb(%1, %2, %3, %4);} "
+const char kProgressStyle[] = "QProgressBar{border: none; background-color: rgba(%1, %2, %3, %4);} "
                               "\t\t\t\t\t\t\t\t\t\t\t\t"
-                              "QProgressBar::chunk{background-color: rgb(%5, %6, %7, %8);}";
+                              "QProgressBar::chunk{background-color: rgba(%5, %6, %7, %8);}";
 
 } // namespace
 

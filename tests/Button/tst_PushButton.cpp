@@ -14,6 +14,8 @@
 
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+
+#include <climits>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleFactory>
@@ -691,9 +693,11 @@ void tst_PushButton::shouldPaintAndHitOnlyMeasuredSegments()
     SendMouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, drawn.at(3).rect.center());
     QCOMPARE(button.GetCurIndex(), 3);
 
-    // Showing more measures the rest
+    // Showing more than the texts shows one segment per text, however large the count
     button.SetCurShowCount(5);
-    QCOMPARE(m_style->Paint(&button).size(), 5);
+    QCOMPARE(m_style->Paint(&button).size(), 2);
+    button.SetCurShowCount(INT_MAX);
+    QCOMPARE(m_style->Paint(&button).size(), 2);
 }
 
 void tst_PushButton::shouldSignalIndexChangesOnly()

@@ -38,6 +38,24 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// `depth` elements, each the only child of the one before.
+QString Nested(int depth)
+{
+    return QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth);
+}
+
+// How deep the first children go below a wrapper, the wrapper counted.
+int ChainDepth(const CGenericDS& top)
+{
+    int depth = 0;
+    for (CGenericDS node = top; !node.GetName().isEmpty(); node = node.GetChild(0))
+        ++depth;
+    return depth;
+}
+
+constexpr int kMaxDepth = 256;
+const char kTooDeepWarning[] = "CGenericDS: XML nested deeper than 256 levels refused";
+
 bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -57,6 +75,10 @@ private Q_SLOTS:
     void loadShouldRefuseWhatCannotBeOpened();
     void loadShouldAcceptAFileThatIsNotXml();
     void phaseShouldKeepTheDocumentForEmptyTextAndRejectMalformedText();
+    void readersShouldRefuseDeeplyNestedXml_data();
+    void readersShouldRefuseDeeplyNestedXml();
+    void writersShouldNeverMeetDeeplyNestedXml_data();
+    void writersShouldNeverMeetDeeplyNestedXml();
     void childShouldCountElementsOnly_data();
     void childShouldCountElementsOnly();
     void removeChildByIndexShouldSkipText();
@@ -149,6 +171,70 @@ void tst_GenericDS::phaseShouldKeepTheDocumentForEmptyTextAndRejectMalformedText
 
     QVERIFY(ds.PhaseXml(QStringLiteral("<other><b/><c/></other>")));
     QCOMPARE(Dump(ds), QStringLiteral("other(b,c)"));
+}
+
+void tst_GenericDS::readersShouldRefuseDeeplyNestedXml_data()
+{
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("at the bound") << kMaxDepth;
+    QTest::newRow("just past the bound") << kMaxDepth + 1;
+    QTest::newRow("10,000 levels") << 10000;
+    QTest::newRow("100,000 levels") << 100000;
+}
+
+void tst_GenericDS::readersShouldRefuseDeeplyNestedXml()
+{
+    QFETCH(int, depth);
+    const bool refused = depth > kMaxDepth;
+    const QString xml = Nested(depth);
+    const QString path = m_dir.filePath(QStringLiteral("nested.xml"));
+    QVERIFY(WriteAll(path, xml.toUtf8()));
+
+    // A text: refused as a malformed one
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, kTooDeepWarning);
+    CGenericDS text;
+    QCOMPARE(text.PhaseXml(xml), !refused);
+    QCOMPARE(ChainDepth(text), refused ? 0 : depth);
+
+    // A file: opened, and read as a garbled file, an empty document
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg, kTooDeepWarning);
+    CGenericDS file;
+    QVERIFY(file.LoadXML(path));
+    QCOMPARE(ChainDepth(file), refused ? 0 : depth);
+    QCOMPARE(file.GetXml().isEmpty(), refused);
+}
+
+void tst_GenericDS::writersShouldNeverMeetDeeplyNestedXml_data()
+{
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("10,000 levels") << 10000;
+    QTest::newRow("100,000 levels") << 100000;
+}
+
+void tst_GenericDS::writersShouldNeverMeetDeeplyNestedXml()
+{
+    QFETCH(int, depth);
+
+    // When a host nests children far deeper than the bound
+    CGenericDS root;
+    QVERIFY(root.CreateASRoot(QStringLiteral("a")));
+    QTest::ignoreMessage(QtWarningMsg, "CGenericDS::CreateChild: XML nested deeper than 256 levels refused");
+    CGenericDS node = root;
+    for (int level = 1; level < depth; ++level)
+        node = node.CreateChild(QStringLiteral("a"));
+
+    // Then the chain ends at the bound, and the document is written and read back whole
+    QCOMPARE(ChainDepth(root), kMaxDepth);
+    QVERIFY(!root.GetXml().isEmpty());
+    const QString path = m_dir.filePath(QStringLiteral("deep.xml"));
+    QVERIFY(root.SaveXML(path));
+    CGenericDS loaded;
+    QVERIFY(loaded.LoadXML(path));
+    QCOMPARE(ChainDepth(loaded), kMaxDepth);
 }
 
 void tst_GenericDS::childShouldCountElementsOnly_data()

@@ -22,6 +22,7 @@ enum class Rule {
     Gb2312Bytes10,   // 10 bytes in GB2312
     Gb2312Bytes5NoSlash,
     Utf8Bytes4,
+    Utf8Bytes6NoDigitRuns, // 6 bytes in UTF-8, forbidden "\d{2,}"
     Int1To15,
     Int10To99,
     Int100To150,
@@ -55,6 +56,10 @@ std::unique_ptr<QValidator> MakeValidator(Rule rule)
         return text;
     case Rule::Utf8Bytes4:
         text = std::make_unique<CRegExpValidator>(4);
+        text->SetTextCodec(QTextCodec::codecForName("UTF-8"));
+        return text;
+    case Rule::Utf8Bytes6NoDigitRuns:
+        text = std::make_unique<CRegExpValidator>(6, QRegExp(QStringLiteral("\\d{2,}")));
         text->SetTextCodec(QTextCodec::codecForName("UTF-8"));
         return text;
     case Rule::Int1To15:
@@ -98,6 +103,8 @@ private Q_SLOTS:
     void shouldShapeWhatTheUserEntersInALineEdit();
     void shouldRemoveWhatBreaksTheRules_data();
     void shouldRemoveWhatBreaksTheRules();
+    void shouldLeaveAnAcceptedTextInOneCall_data();
+    void shouldLeaveAnAcceptedTextInOneCall();
     void shouldMeasureInTheCodecOfItsCreation();
     void shouldJudgeIntegersStrictly_data();
     void shouldJudgeIntegersStrictly();
@@ -254,6 +261,53 @@ void tst_RegExpValidator::shouldRemoveWhatBreaksTheRules_data()
                                                           << "xy" << 1 << QValidator::Intermediate;
     QTest::newRow("only empty matches") << Rule::NoXRuns << "abc" << 1
                                         << "abc" << 1 << QValidator::Acceptable;
+    QTest::newRow("a match formed by the cut goes too") << Rule::Utf8Bytes6NoDigitRuns << "8abc5wxyz" << 4
+                                                        << "wxyz" << 0 << QValidator::Intermediate;
+}
+
+void tst_RegExpValidator::shouldLeaveAnAcceptedTextInOneCall_data()
+{
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<quint32>("seed");
+
+    QTest::newRow("slashes") << Rule::NoSlashes << 11u;
+    QTest::newRow("ab pairs") << Rule::NoAb << 12u;
+    QTest::newRow("10 bytes in GB2312") << Rule::Gb2312Bytes10 << 13u;
+    QTest::newRow("5 bytes in GB2312, no slash") << Rule::Gb2312Bytes5NoSlash << 14u;
+    QTest::newRow("4 bytes in UTF-8") << Rule::Utf8Bytes4 << 15u;
+    QTest::newRow("6 bytes in UTF-8, no digit runs") << Rule::Utf8Bytes6NoDigitRuns << 16u;
+}
+
+void tst_RegExpValidator::shouldLeaveAnAcceptedTextInOneCall()
+{
+    QFETCH(Rule, rule);
+    QFETCH(quint32, seed);
+    const std::unique_ptr<QValidator> validator = MakeValidator(rule);
+    // Digits, the letters of the patterns, slashes, CJK and a character outside the BMP.
+    const QStringList alphabet{QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("a"), QStringLiteral("b"),
+                               QStringLiteral("x"), QStringLiteral("/"), QStringLiteral("\\"),
+                               QString(QChar(0x4E00)), QString::fromUcs4(U"\U0001F600")};
+    QRandomGenerator random(seed);
+    constexpr int kStrings = 500;
+    constexpr int kMaxPieces = 14;
+    for (int n = 0; n < kStrings; ++n) {
+        QString input;
+        const int pieces = random.bounded(kMaxPieces);
+        for (int i = 0; i < pieces; ++i)
+            input += alphabet.at(random.bounded(alphabet.size()));
+        int pos = random.bounded(input.size() + 1);
+        const QString typed = input;
+
+        validator->validate(input, pos);
+        QVERIFY2(pos >= 0 && pos <= input.size(), qPrintable(typed));
+
+        // A second call finds nothing more to take
+        QString again = input;
+        int againPos = pos;
+        validator->validate(again, againPos);
+        QVERIFY2(again == input, qPrintable(typed + QStringLiteral(" -> ") + input + QStringLiteral(" -> ") + again));
+        QCOMPARE(againPos, pos);
+    }
 }
 
 void tst_RegExpValidator::shouldRemoveWhatBreaksTheRules()
@@ -333,6 +387,17 @@ void tst_RegExpValidator::shouldJudgeIntegersStrictly_data()
     QTest::newRow("prefix two digits short") << 100 << 150 << "1" << QValidator::Intermediate;
     QTest::newRow("prefix never reaching") << 100 << 150 << "2" << QValidator::Invalid;
     QTest::newRow("largest range bottom") << 1000000000 << INT_MAX << "2" << QValidator::Intermediate;
+    QTest::newRow("negative range, lone minus") << -50 << -10 << "-" << QValidator::Intermediate;
+    QTest::newRow("negative range, first digit") << -50 << -10 << "-1" << QValidator::Intermediate;
+    QTest::newRow("negative range, in it") << -50 << -10 << "-15" << QValidator::Acceptable;
+    QTest::newRow("negative range, prefix overshooting") << -50 << -10 << "-6" << QValidator::Invalid;
+    QTest::newRow("negative range, past its bottom") << -50 << -10 << "-51" << QValidator::Invalid;
+    QTest::newRow("negative range, positive") << -50 << -10 << "1" << QValidator::Invalid;
+    QTest::newRow("negative range, zero") << -50 << -10 << "0" << QValidator::Invalid;
+    QTest::newRow("three-digit negative range, one digit") << -150 << -100 << "-1" << QValidator::Intermediate;
+    QTest::newRow("three-digit negative range, two digits") << -150 << -100 << "-12" << QValidator::Intermediate;
+    QTest::newRow("three-digit negative range, never reaching") << -150 << -100 << "-2" << QValidator::Invalid;
+    QTest::newRow("lowest negative range") << INT_MIN << -1000000000 << "-2" << QValidator::Intermediate;
     QTest::newRow("default range")
         << QIntValidator().bottom() << QIntValidator().top() << "-2147483648" << QValidator::Acceptable;
 }

@@ -123,9 +123,12 @@ void tst_TextFunctions::shouldCheckAddresses_data()
     row("ipv6 two compressions", Check::Ipv6, "1::2::3", false);
     row("ipv6 three colons", Check::Ipv6, "1:::2", false);
     row("ipv6 single leading colon", Check::Ipv6, ":1::2", false);
+    row("ipv6 five digits led by a zero", Check::Ipv6, "::E:08014", false);
+    row("ipv6 many leading zeros", Check::Ipv6, "1:2:3:4:5:6:7:00000008", false);
+    row("ipv6 four digits with leading zeros", Check::Ipv6, "::E:0801", true);
     row("ipv6 single trailing colon", Check::Ipv6, "1::2:", false);
     row("ipv6 group over 16 bits", Check::Ipv6, "1::10000", false);
-    row("ipv6 long zero-padded group", Check::Ipv6, "1::00001", true);
+    row("ipv6 long zero-padded group", Check::Ipv6, "1::00001", false);
     row("ipv6 hex prefix", Check::Ipv6, "1::0x1", false);
     row("ipv6 space", Check::Ipv6, "1:: 2", false);
     row("ipv6 sign", Check::Ipv6, "1::+2", false);

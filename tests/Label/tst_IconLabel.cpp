@@ -43,6 +43,8 @@ private Q_SLOTS:
     void shouldLayOutHiddenIconBeforeText();
     void shouldElideTextToItsRoom_data();
     void shouldElideTextToItsRoom();
+    void shouldElideAgainWhenTheTextRoomChanges_data();
+    void shouldElideAgainWhenTheTextRoomChanges();
     void shouldShowIconOnlyForUsablePicture();
 };
 
@@ -122,6 +124,55 @@ void tst_IconLabel::shouldElideTextToItsRoom()
         QCOMPARE(shown, kLongText);
     }
     QCOMPARE(parts.text->toolTip(), kLongText);
+}
+
+void tst_IconLabel::shouldElideAgainWhenTheTextRoomChanges_data()
+{
+    QTest::addColumn<QString>("change");
+
+    QTest::newRow("icon set") << QStringLiteral("icon");
+    QTest::newRow("larger icon") << QStringLiteral("icon size");
+    QTest::newRow("text label narrowed") << QStringLiteral("text width");
+}
+
+void tst_IconLabel::shouldElideAgainWhenTheTextRoomChanges()
+{
+    QFETCH(QString, change);
+
+    // Given a label whose text just fits
+    QWidget window;
+    auto* label = new CIconLabel(&window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(label);
+    const Parts parts = PartsOf(*label);
+    const int fitting = parts.text->fontMetrics().horizontalAdvance(kLongText) + 2;
+    window.resize(fitting, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (change == QLatin1String("icon size")) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        label->SetIcon(pixmap);
+        window.resize(fitting + 5 + 24, 40);
+    }
+    label->SetText(kLongText);
+    QTRY_COMPARE(parts.text->text(), kLongText);
+
+    // When the room for the text shrinks without the whole label being resized
+    if (change == QLatin1String("icon")) {
+        label->SetIcon(kIconPath);
+    } else if (change == QLatin1String("icon size")) {
+        label->SetIconSize(QSize(60, 24));
+    } else {
+        parts.text->setMaximumWidth(fitting / 2);
+    }
+
+    // Then the text is elided to its new room
+    QTRY_VERIFY(parts.text->text() != kLongText);
+    QCOMPARE(parts.text->text(), Elided(parts.text, kLongText));
+    QVERIFY(parts.text->text().endsWith(QChar(0x2026)));
 }
 
 void tst_IconLabel::shouldShowIconOnlyForUsablePicture()

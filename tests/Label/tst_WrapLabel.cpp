@@ -48,6 +48,8 @@ private Q_SLOTS:
     void shouldFitHeightToRows_data();
     void shouldFitHeightToRows();
     void shouldFollowWidthAfterLayout();
+    void shouldFollowFontAtTheSameWidth_data();
+    void shouldFollowFontAtTheSameWidth();
     void shouldPaintEveryRowInsideLabel();
 };
 
@@ -117,6 +119,41 @@ void tst_WrapLabel::shouldFollowWidthAfterLayout()
 
     window.resize(180, 600);
     QTRY_COMPARE(Rows(*label), narrowRows);
+}
+
+void tst_WrapLabel::shouldFollowFontAtTheSameWidth_data()
+{
+    QTest::addColumn<bool>("styleSheet");
+
+    QTest::newRow("setFont") << false;
+    QTest::newRow("style sheet") << true;
+}
+
+void tst_WrapLabel::shouldFollowFontAtTheSameWidth()
+{
+    QFETCH(bool, styleSheet);
+
+    // Given a wrapped text at a fixed width
+    CWrapLabel label;
+    label.resize(200, 10);
+    label.SetText(kText);
+    const int smallHeight = label.height();
+
+    // When the font grows
+    if (styleSheet) {
+        label.setStyleSheet(QStringLiteral("font-size: 30px;"));
+        label.ensurePolished();
+    } else {
+        QFont big = label.font();
+        big.setPixelSize(30);
+        label.setFont(big);
+    }
+
+    // Then the height is that of the rows in the new font
+    QCOMPARE(label.width(), 200);
+    QCOMPARE(label.font().pixelSize(), 30);
+    QCOMPARE((label.height() - 2 * label.margin()) % RowHeight(label), 0);
+    QVERIFY2(label.height() > smallHeight, qPrintable(QString::number(label.height())));
 }
 
 void tst_WrapLabel::shouldPaintEveryRowInsideLabel()

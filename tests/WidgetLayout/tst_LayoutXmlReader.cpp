@@ -124,6 +124,9 @@ private Q_SLOTS:
     void shouldFailForAFileThatCannotBeRead();
     void shouldReadTheEncodingTheFileDeclares();
 
+    void shouldRefuseOverlappingCellsAndMoreCellsThanUnits_data();
+    void shouldRefuseOverlappingCellsAndMoreCellsThanUnits();
+    void shouldRefuseDeeplyNestedLayoutXml();
     void shouldReadOneLayoutStringForThePlainManager_data();
     void shouldReadOneLayoutStringForThePlainManager();
     void shouldReadOneLayoutStringAsACustomLayout_data();
@@ -332,6 +335,110 @@ void tst_LayoutXmlReader::shouldReadTheEncodingTheFileDeclares()
     QVERIFY(LayoutXml::ReadLayoutFile(QFINDTESTDATA("data/Gb2312Layout.xml"), &table));
     QVERIFY(table.GetConfig(205));
     QCOMPARE(table.GetConfig(205)->GetLayoutName(), QString::fromUtf8("\xe8\x87\xaa\xe5\xae\x9a\xe4\xb9\x89\xe5\x88\x86\xe5\x89\xb2"));
+}
+
+// A layout of Type 205 named "Hostile" on a rows x columns grid with the given cells
+// ("row,column,rowSpan,columnSpan" each, ids in order).
+QString HostileLayout(int rows, int columns, const QStringList& cells)
+{
+    QString items;
+    for (int i = 0; i < cells.size(); ++i) {
+        const QStringList c = cells.at(i).split(QLatin1Char(','));
+        items += QStringLiteral("<Element type=\"QWidget\" id=\"%1\" row=\"%2\" column=\"%3\" rowSpan=\"%4\" "
+                                "columnSpan=\"%5\"/>")
+                     .arg(i)
+                     .arg(c.at(0), c.at(1), c.at(2), c.at(3));
+    }
+    return QStringLiteral("<Config><ElementConfig><Name>Hostile</Name><Type>205</Type><WndSize>%1</WndSize>"
+                          "<RowStretch>%2</RowStretch><ColumnStretch>%3</ColumnStretch><ElementItems>%4"
+                          "</ElementItems></ElementConfig></Config>")
+        .arg(cells.size())
+        .arg(LayoutXml::MakeUnitStretch(rows), LayoutXml::MakeUnitStretch(columns), items);
+}
+
+// Every unit of the grid once, row by row, then `extra` more cells on the first unit.
+QStringList UnitCells(int rows, int columns, int extra)
+{
+    QStringList cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            cells << QStringLiteral("%1,%2,1,1").arg(row).arg(column);
+    }
+    for (int i = 0; i < extra; ++i)
+        cells << QStringLiteral("0,0,1,1");
+    return cells;
+}
+
+void tst_LayoutXmlReader::shouldRefuseOverlappingCellsAndMoreCellsThanUnits_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("two cells on one unit")
+        << HostileLayout(2, 2, {QStringLiteral("0,0,1,1"), QStringLiteral("0,0,1,1")})
+        << QStringLiteral("cell 1 overlaps cell 0 at row 0, column 0");
+    QTest::newRow("a span over another cell")
+        << HostileLayout(2, 2, {QStringLiteral("0,1,1,1"), QStringLiteral("0,0,2,2")})
+        << QStringLiteral("cell 1 overlaps cell 0 at row 0, column 1");
+    QTest::newRow("65 cells on 8 x 8") << HostileLayout(8, 8, UnitCells(8, 8, 1))
+                                       << QStringLiteral("65 cells, more than the 64 units of the 8 x 8 grid");
+    QTest::newRow("2000 cells on 1 x 1") << HostileLayout(1, 1, UnitCells(1, 1, 1999))
+                                         << QStringLiteral("2000 cells, more than the 1 units of the 1 x 1 grid");
+}
+
+void tst_LayoutXmlReader::shouldRefuseOverlappingCellsAndMoreCellsThanUnits()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, reason);
+    const QString warning = QStringLiteral("Layout \"Hostile\" (Type 205) ignored: ") + reason;
+
+    // Read as one layout string, stored under a split type, and read from a file
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    CLayoutElementConfig config;
+    QVERIFY(!LayoutXml::ReadLayoutString(config, xml));
+
+    CLayoutConfigTable table;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(!LayoutXml::StoreLayoutString(&table, struSplitTypeData::SplitType(205), xml));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("layouts.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QVERIFY(LayoutXml::ReadLayoutFile(file.fileName(), &table));
+    QCOMPARE(Keys(table), QList<int>());
+}
+
+void tst_LayoutXmlReader::shouldRefuseDeeplyNestedLayoutXml()
+{
+    // Given a layout whose cell list nests 100,000 levels deep
+    constexpr int kDepth = 100000;
+    const QString xml = QStringLiteral("<Config><ElementConfig><Name>Deep</Name><Type>205</Type>")
+                        + QStringLiteral("<ElementItems>").repeated(kDepth)
+                        + QStringLiteral("</ElementItems>").repeated(kDepth)
+                        + QStringLiteral("</ElementConfig></Config>");
+    const char* warning = "CGenericDS: XML nested deeper than 256 levels refused";
+
+    // Then every reader refuses it with a warning, and nothing is stored
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    CLayoutElementConfig config;
+    QVERIFY(!LayoutXml::ReadLayoutString(config, xml));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!LayoutXml::ReadCustomLayoutString(&config, xml));
+    CLayoutConfigTable table;
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!LayoutXml::StoreLayoutString(&table, struSplitTypeData::SplitType(205), xml));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("deep.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(LayoutXml::ReadLayoutFile(file.fileName(), &table));
+    QCOMPARE(Keys(table), QList<int>());
 }
 
 void tst_LayoutXmlReader::shouldReadOneLayoutStringForThePlainManager_data()

@@ -37,6 +37,14 @@ const QString kCustomRowXml = QStringLiteral(
 
 const QString kMalformedXml = QStringLiteral("<Config><ElementConfig>");
 
+// Two cells on the same unit.
+const QString kOverlappingXml = QStringLiteral(
+    "<Config><ElementConfig><Name>Overlap</Name><WndSize>2</WndSize>"
+    "<RowStretch>1</RowStretch><ColumnStretch>1,1</ColumnStretch><ElementItems>"
+    "<Element type=\"QWidget\" id=\"0\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>"
+    "<Element type=\"QWidget\" id=\"1\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"2\"/>"
+    "</ElementItems></ElementConfig></Config>");
+
 QString LayoutsFile()
 {
     return QFINDTESTDATA("data/ManagerLayouts.xml");
@@ -146,6 +154,7 @@ private Q_SLOTS:
     void shouldRejectBadInsertAndRemove();
     void shouldAddWidgetWithoutRelayout();
     void shouldMaximiseAndRestore();
+    void shouldForgetWidgetsTheHostDeletes();
     void shouldRestoreCustomLayoutAfterMaximise();
     void shouldNotMaximiseInOneWindowOrForeignWidget();
     void shouldFindNeighbours_data();
@@ -385,6 +394,7 @@ void tst_WidgetLayoutMgr::shouldLeaveEverythingAsItWasWhenSwitchFails_data()
     QTest::newRow("standard type without layout") << 99 << QString();
     QTest::newRow("custom type without layout") << 204 << QString();
     QTest::newRow("custom type, malformed text") << 204 << kMalformedXml;
+    QTest::newRow("custom type, overlapping cells") << 204 << kOverlappingXml;
 }
 
 void tst_WidgetLayoutMgr::shouldLeaveEverythingAsItWasWhenSwitchFails()
@@ -396,6 +406,11 @@ void tst_WidgetLayoutMgr::shouldLeaveEverythingAsItWasWhenSwitchFails()
     QVERIFY(f.manager.ReDisplay(SplitType(203), kCustomXml));
     const QString grid = GridDump(f.container);
     QSignalSpy changed(&f.manager, &CWidgetLayoutMgr::SignalWidgetLayoutChanged);
+    if (xml == kOverlappingXml) {
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QTest::ignoreMessage(QtWarningMsg, "Layout \"Overlap\" (Type 0) ignored: cell 1 overlaps cell 0 at row 0, "
+                                               "column 0");
+    }
 
     QVERIFY(!f.manager.ReDisplay(SplitType(type), xml));
     // A second try is not taken for an accomplished switch.
@@ -587,6 +602,47 @@ void tst_WidgetLayoutMgr::shouldMaximiseAndRestore()
     QVERIFY(f.manager.SwitchDisplay(0, 1));
     QVERIFY(!f.manager.Maximized(f.widgets.at(3)));
     QCOMPARE(GridDump(f.container), QStringLiteral("b@0,0:1x1 a@0,1:1x1 c@1,0:1x1 d@1,1:1x1"));
+}
+
+void tst_WidgetLayoutMgr::shouldForgetWidgetsTheHostDeletes()
+{
+    // Given a to e in a four-cell layout, with b and a swapped
+    Fixture f(5);
+    f.container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.container));
+    QVERIFY(f.Init(SplitType(2)));
+    QVERIFY(f.manager.SwitchDisplay(0, 1));
+
+    // When the host deletes a shown widget, then the one shown in its place
+    delete f.widgets.takeAt(0);
+    QCOMPARE(f.Positions(), QStringLiteral("b c d e"));
+    QCOMPARE(GridDump(f.container), QStringLiteral("b@0,0:1x1 c@1,0:1x1 d@1,1:1x1"));
+
+    // Then every later operation works on the widgets that remain
+    QVERIFY(f.manager.SwitchDisplay(0, 3));
+    QCOMPARE(f.Positions(), QStringLiteral("e c d b"));
+    QCOMPARE(GridDump(f.container), QStringLiteral("e@0,0:1x1 c@0,1:1x1 d@1,0:1x1 b@1,1:1x1"));
+    f.manager.ShowMaximized(f.widgets.at(2));
+    delete f.widgets.takeAt(2);
+    f.manager.ShowNormal();
+    QCOMPARE(f.Positions(), QStringLiteral("e c b"));
+    QCOMPARE(GridDump(f.container), QStringLiteral("e@0,0:1x1 c@0,1:1x1 b@1,0:1x1"));
+    f.manager.ResetSwitch();
+    QCOMPARE(f.Positions(), QStringLiteral("b c e"));
+    QVERIFY(f.manager.ReDisplay(SplitType(1), QString()));
+    QCOMPARE(GridDump(f.container), QStringLiteral("b@0,0:1x1"));
+    QList<QWidget*> all;
+    f.manager.GetAllWidgets(all);
+    QCOMPARE(Names(all), QStringLiteral("b c e"));
+    f.manager.GetLayoutWidgets(all);
+    QCOMPARE(Names(all), QStringLiteral("b"));
+
+    // And with every widget gone the layout is empty
+    qDeleteAll(f.widgets);
+    f.widgets.clear();
+    QCOMPARE(f.Positions(), QString());
+    QVERIFY(f.manager.ReDisplay(SplitType(2), QString()));
+    QCOMPARE(GridDump(f.container), QString());
 }
 
 void tst_WidgetLayoutMgr::shouldRestoreCustomLayoutAfterMaximise()

@@ -94,7 +94,8 @@ private Q_SLOTS:
     void escapeShouldLeaveFullScreen_data();
     void escapeShouldLeaveFullScreen();
     void escapeKeyPressShouldNotReachHostDialog();
-    void laterEscapeShouldReachHostAfterLostKeyPress();
+    void deletingThePanelShouldGiveTheHostWindowBack();
+    void deletingTheHostOfAFullScreenPanelShouldNotShowIt();
     void everyShowShouldReportWidth();
     void toggleShouldShowHintOnPanelScreen_data();
     void toggleShouldShowHintOnPanelScreen();
@@ -291,41 +292,57 @@ void tst_FullScreenWidget::escapeShouldLeaveFullScreen()
 
 void tst_FullScreenWidget::escapeKeyPressShouldNotReachHostDialog()
 {
-    // Given a full-screen panel of a dialog, left by the shortcut override of an Escape
+    // Given a full-screen panel of a dialog
     Host host;
     QVERIFY(host.Show());
     QVERIFY(host.EnterAndFocus());
     QSignalSpy rejected(&host.dialog, &QDialog::rejected);
+
+    // When the shortcut override of an Escape arrives, the panel claims the key and stays
     QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(QApplication::sendEvent(host.panel, &override));
     QVERIFY(override.isAccepted());
-    QVERIFY(!host.panel->IsFullScreen());
+    QVERIFY(host.panel->IsFullScreen());
 
-    // When the key press of the same Escape arrives
+    // Then its key press leaves full screen and is taken by the panel: the dialog stays open
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(QApplication::sendEvent(host.panel, &press));
-
-    // Then it is taken by the panel and the dialog stays open
+    QVERIFY(!host.panel->IsFullScreen());
     QCOMPARE(rejected.count(), 0);
     QVERIFY(host.dialog.isVisible());
+
+    // And the next Escape is the host's again
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(host.panel, &again);
+    QCOMPARE(rejected.count(), 1);
 }
 
-void tst_FullScreenWidget::laterEscapeShouldReachHostAfterLostKeyPress()
+void tst_FullScreenWidget::deletingThePanelShouldGiveTheHostWindowBack()
 {
-    Host host;
-    QVERIFY(host.Show());
-    QVERIFY(host.EnterAndFocus());
-    QSignalSpy rejected(&host.dialog, &QDialog::rejected);
-    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
-    override.setTimestamp(100);
-    QApplication::sendEvent(host.panel, &override);
+    // Given a full-screen panel over its hidden host
+    auto host = std::make_unique<Host>();
+    QVERIFY(host->Show());
+    QVERIFY(host->EnterAndFocus());
+    QVERIFY(!host->dialog.isVisible());
 
-    // The override's own key press never came; a later Escape is the user's and closes the dialog
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    press.setTimestamp(900);
-    QApplication::sendEvent(host.panel, &press);
+    // When the host deletes the panel while it is full screen
+    delete host->panel;
 
-    QCOMPARE(rejected.count(), 1);
+    // Then the host window is shown again, and deleting the host later is quiet
+    QVERIFY(host->dialog.isVisible());
+    host.reset();
+}
+
+void tst_FullScreenWidget::deletingTheHostOfAFullScreenPanelShouldNotShowIt()
+{
+    auto host = std::make_unique<Host>();
+    QVERIFY(host->Show());
+    QVERIFY(host->EnterAndFocus());
+    const QPointer<CFullScreenWidget> panel(host->panel);
+
+    host.reset();
+
+    QVERIFY(!panel);
 }
 
 void tst_FullScreenWidget::everyShowShouldReportWidth()

@@ -2,6 +2,7 @@
 #include "Widgets/GuiFunctions_p.h"
 
 #include "ScopedScreens.h"
+#include "ScopedTimeZone.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -54,33 +55,6 @@ QRgb CentrePixel(const QPixmap& pixmap)
     const QImage image = pixmap.toImage();
     return image.pixel(image.width() / 2, image.height() / 2);
 }
-
-// Restores TZ and the C library's idea of it when a test changes the time zone.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const QByteArray& zone)
-        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
-        , m_oldZone(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_oldZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    bool m_hadZone;
-    QByteArray m_oldZone;
-};
 
 } // namespace
 

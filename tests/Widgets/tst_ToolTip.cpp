@@ -1,9 +1,11 @@
 #include "Widgets/ToolTip.h"
 
 #include "ScopedScreens.h"
+#include "Widgets/ToolTip_p.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QCursor>
 #include <QtGui/QFont>
 #include <QtGui/QPalette>
@@ -17,13 +19,17 @@ using namespace TalvoGUIToolkit;
 
 namespace {
 
+// The tip's clock runs kTimeDivisor times faster in these tests.
+constexpr int kTimeDivisor = 10;
 // The tool tip's own timing: the delay before a hidden tip closes, and its display time of
 // kExpireStepMs for each of 200 steps plus one step for each character beyond the hundredth.
-constexpr int kHideDelayMs = 300;
+constexpr int kRealHideDelayMs = 300;
+constexpr int kHideDelayMs = kRealHideDelayMs / kTimeDivisor;
 constexpr int kExpireStepMs = 40;
-// Qt's coarse timers may fire up to 5 % early or late; the slack covers a loaded machine.
+// Qt's coarse timers may fire up to 5 % early or late; the slack covers a loaded machine. It stays
+// below the shortest display time, so a tip that must stay is not taken away by its expiry.
 constexpr double kTimerAccuracy = 0.05;
-constexpr int kSlackMs = 1000;
+constexpr int kSlackMs = 400;
 // The tip opens this far right of and below the point, or jumps back by the flips plus its size.
 const QPoint kTipOffset(2, 16);
 constexpr int kFlipLeft = 4;
@@ -34,7 +40,7 @@ const QPoint kFarAway(30000, 30000);
 
 int ExpiryMs(int length)
 {
-    return kExpireStepMs * (200 + qMax(0, length - 100));
+    return kExpireStepMs * (200 + qMax(0, length - 100)) / kTimeDivisor;
 }
 
 // The visible tip window; null when none is shown.
@@ -128,6 +134,7 @@ private Q_SLOTS:
 void tst_ToolTip::initTestCase()
 {
     g_testLog = qInstallMessageHandler(DropPlatformNoise);
+    SetToolTipTimeDivisor(kTimeDivisor);
 }
 
 void tst_ToolTip::cleanup()
@@ -285,6 +292,9 @@ void tst_ToolTip::shouldCloseShortlyAfterHiding()
 
 void tst_ToolTip::shouldNotRestartHideDelay()
 {
+    // In real time: the second call must come before the first delay ends, even on a loaded machine.
+    SetToolTipTimeDivisor(1);
+    const auto fastAgain = qScopeGuard([] { SetToolTipTimeDivisor(kTimeDivisor); });
     CToolTip::ShowText(QPoint(100, 100), QStringLiteral("Camera offline"), nullptr);
     QVERIFY(CToolTip::IsVisible());
 
@@ -292,15 +302,15 @@ void tst_ToolTip::shouldNotRestartHideDelay()
     QElapsedTimer since;
     since.start();
     CToolTip::HideText();
-    constexpr int kSecondCallMs = kHideDelayMs * 3 / 4;
+    constexpr int kSecondCallMs = kRealHideDelayMs * 3 / 4;
     QTest::qWait(kSecondCallMs);
     QVERIFY(CToolTip::IsVisible());
 
     // When hiding again, then the first delay still ends it
     CToolTip::HideText();
-    const qint64 elapsed = MsUntilHidden(since, kHideDelayMs);
+    const qint64 elapsed = MsUntilHidden(since, kRealHideDelayMs);
     QVERIFY(elapsed > 0);
-    QVERIFY2(elapsed < kSecondCallMs + kHideDelayMs * (1 - kTimerAccuracy), qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < kSecondCallMs + kRealHideDelayMs * (1 - kTimerAccuracy), qPrintable(QString::number(elapsed)));
 }
 
 void tst_ToolTip::shouldExpireAfterDisplayTime_data()

@@ -1,6 +1,10 @@
 #include "Widgets/ArbaricSetting.h"
-#include "Widgets/UiSingleton_p.h"
+#include "Widgets/TemporaryDataManager.h"
+#include "Widgets/UiSingleton.h"
 #include "Widgets/WidgetMaximizeManager.h"
+#include "controls/IconFontLoader.h"
+
+#include <QtCore/QLibrary>
 
 #include <QtCore/QSemaphore>
 #include <QtCore/QThread>
@@ -18,7 +22,8 @@ namespace {
 
 std::atomic<int> g_constructions{0};
 
-// A service of the test's own, so its first use happens inside the test.
+// A service of the test's own, built from the public header alone; its first use happens inside
+// the test.
 class SlowService : public CUiSingleton<SlowService>
 {
     friend class CUiSingleton<SlowService>;
@@ -37,6 +42,7 @@ class tst_UiSingleton : public QObject
 
 private Q_SLOTS:
     void shouldCreateOneInstanceUnderConcurrentFirstUse();
+    void shouldShareTheLibraryServicesWithASecondSharedObject();
     void shouldStartWithDefaultSettings();
     void shouldKeepWhatIsSet();
     void shouldCopySettingsFields();
@@ -64,6 +70,25 @@ void tst_UiSingleton::shouldCreateOneInstanceUnderConcurrentFirstUse()
     QCOMPARE(g_constructions.load(), 1);
     for (SlowService* service : seen)
         QCOMPARE(service, &SlowService::Instance());
+}
+
+void tst_UiSingleton::shouldShareTheLibraryServicesWithASecondSharedObject()
+{
+    // Given a second shared object of the host, built with hidden visibility
+    QLibrary module(QStringLiteral(TALVO_SINGLETON_MODULE));
+    QVERIFY2(module.load(), qPrintable(module.errorString()));
+    using Address = const void* (*)(int);
+    const auto address = reinterpret_cast<Address>(module.resolve("TalvoServiceAddress"));
+    QVERIFY(address);
+
+    // Then it reaches the very objects this program reaches
+    const QVector<const void*> here{&CUiSingleton<ArbaricSetting>::Instance(),
+                                    &CUiSingleton<CTemporaryDataManager>::Instance(),
+                                    &CUiSingleton<CWidgetMaximizeManager>::Instance(),
+                                    &CUiSingleton<CIconFontLoader>::Instance()};
+    for (int service = 0; service < here.size(); ++service)
+        QCOMPARE(address(service), here.at(service));
+    module.unload();
 }
 
 void tst_UiSingleton::shouldStartWithDefaultSettings()

@@ -45,15 +45,14 @@ int FirstColumnOf(const QImage& image, const QColor& color)
     return -1;
 }
 
-// The timed bar's style sheet gives rgb() four values: Qt applies the alpha, and says so at each parse.
+// Qt's style-sheet parser reports colours it had to guess; the library's sheets give it none.
 QtMessageHandler g_previousHandler = nullptr;
+int g_cssNotices = 0;
 
-void DropRgbAlphaNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void CountCssNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg
-        && message.startsWith(QLatin1String(
-            "QCssParser::parseColorValue: Specified color without alpha value but alpha given: 'rgb ")))
-        return;
+    if (message.startsWith(QLatin1String("QCssParser")))
+        ++g_cssNotices;
     g_previousHandler(type, context, message);
 }
 
@@ -94,7 +93,7 @@ private Q_SLOTS:
 
 void tst_ProgressBar::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(DropRgbAlphaNotice);
+    g_previousHandler = qInstallMessageHandler(CountCssNotices);
 }
 
 void tst_ProgressBar::cleanupTestCase()
@@ -115,15 +114,15 @@ void tst_ProgressBar::shouldStyleTimerBarWithBothColours()
 {
     CTimerProgressBar bar;
     const QString tabs(12, QLatin1Char('\t'));
-    QCOMPARE(bar.styleSheet(), QStringLiteral("QProgressBar{border: none; background-color: rgb(38, 38, 38, 255);} ")
-                                   + tabs + QStringLiteral("QProgressBar::chunk{background-color: rgb(255, 255, 255, 51);}"));
+    QCOMPARE(bar.styleSheet(), QStringLiteral("QProgressBar{border: none; background-color: rgba(38, 38, 38, 255);} ")
+                                   + tabs + QStringLiteral("QProgressBar::chunk{background-color: rgba(255, 255, 255, 51);}"));
     QCOMPARE(bar.minimum(), 0);
     QCOMPARE(bar.maximum(), kRunEnd);
     QCOMPARE(bar.value(), 0);
 
     bar.SetProgressBarStyle(QColor(1, 2, 3, 4), QColor(250, 251, 252));
-    QCOMPARE(bar.styleSheet(), QStringLiteral("QProgressBar{border: none; background-color: rgb(1, 2, 3, 4);} ") + tabs
-                                   + QStringLiteral("QProgressBar::chunk{background-color: rgb(250, 251, 252, 255);}"));
+    QCOMPARE(bar.styleSheet(), QStringLiteral("QProgressBar{border: none; background-color: rgba(1, 2, 3, 4);} ") + tabs
+                                   + QStringLiteral("QProgressBar::chunk{background-color: rgba(250, 251, 252, 255);}"));
 
     // The alphas apply: the default chunk is white at 51 over the dark background.
     CTimerProgressBar painted;
@@ -133,6 +132,8 @@ void tst_ProgressBar::shouldStyleTimerBarWithBothColours()
     const QImage image = Picture(painted);
     QVERIFY2(Near(image.pixel(50, 5), QColor(81, 81, 81)), qPrintable(QColor(image.pixel(50, 5)).name()));
     QVERIFY2(Near(image.pixel(150, 5), QColor(38, 38, 38)), qPrintable(QColor(image.pixel(150, 5)).name()));
+    // And the parser took the colours as they stand
+    QCOMPARE(g_cssNotices, 0);
 }
 
 void tst_ProgressBar::shouldRunLinearlyFromZeroToEnd()

@@ -231,8 +231,9 @@ void tst_SearchLine::shouldPlaceButtonsAndSeparatorByReadDirection()
                                                                            : Qt::AlignLeft | Qt::AlignVCenter;
     QCOMPARE(line->alignment(), alignment);
 
-    // Then without text no separator is drawn
+    // Then without text no separator is drawn and the search button already stands at its edge
     QVERIFY(line->grab().toImage().pixelColor(separatorX, 15) != kSeparator);
+    QTRY_COMPARE(SearchButton(*line)->geometry(), QRect(searchX, 3, 24, 24));
 
     // When text is entered
     line->setText(text);

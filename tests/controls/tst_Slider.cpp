@@ -145,6 +145,8 @@ private Q_SLOTS:
     void shouldSnapHostValueToNearestRank_data();
     void shouldSnapHostValueToNearestRank();
     void shouldSnapDragOnlyAtRelease();
+    void shouldStepOneRankByKeyOrWheel_data();
+    void shouldStepOneRankByKeyOrWheel();
     void shouldIgnoreTooFewTickStrings();
     void shouldBoundSnapWithoutStrings();
     void shouldReturnToFirstRankOnNewStrings();
@@ -435,6 +437,61 @@ void tst_Slider::shouldSnapDragOnlyAtRelease()
     QCOMPARE(rankSpy.count(), 1);
     QCOMPARE(rankSpy.at(0).at(0).toInt(), 3);
     QCOMPARE(slider->GetCurTickString(), QStringLiteral("d"));
+}
+
+void tst_Slider::shouldStepOneRankByKeyOrWheel_data()
+{
+    QTest::addColumn<int>("startRank");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("wheelDelta");
+    QTest::addColumn<int>("rank");
+
+    // Ranks of 0 to 10 in four: 0, 3, 6, 10; a key of 0 stands for a wheel notch.
+    QTest::newRow("right arrow") << 1 << int(Qt::Key_Right) << 0 << 2;
+    QTest::newRow("up arrow") << 1 << int(Qt::Key_Up) << 0 << 2;
+    QTest::newRow("left arrow") << 2 << int(Qt::Key_Left) << 0 << 1;
+    QTest::newRow("down arrow") << 2 << int(Qt::Key_Down) << 0 << 1;
+    QTest::newRow("page up") << 0 << int(Qt::Key_PageUp) << 0 << 1;
+    QTest::newRow("page down") << 3 << int(Qt::Key_PageDown) << 0 << 2;
+    QTest::newRow("right arrow at the last rank") << 3 << int(Qt::Key_Right) << 0 << 3;
+    QTest::newRow("left arrow at the first rank") << 0 << int(Qt::Key_Left) << 0 << 0;
+    QTest::newRow("home") << 2 << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("end") << 1 << int(Qt::Key_End) << 0 << 3;
+    QTest::newRow("wheel up") << 1 << 0 << 120 << 2;
+    QTest::newRow("wheel down") << 1 << 0 << -120 << 0;
+    QTest::newRow("wheel up at the last rank") << 3 << 0 << 120 << 3;
+}
+
+void tst_Slider::shouldStepOneRankByKeyOrWheel()
+{
+    QFETCH(int, startRank);
+    QFETCH(int, key);
+    QFETCH(int, wheelDelta);
+    QFETCH(int, rank);
+    CRankSlider slider(Qt::Horizontal);
+    slider.setRange(0, 10);
+    const QStringList strings{QStringLiteral("low"), QStringLiteral("medium"), QStringLiteral("high"),
+                              QStringLiteral("max")};
+    slider.SetTickStrings(strings);
+    slider.OnSetRankValue(startRank);
+    slider.resize(300, 30);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    QSignalSpy rankSpy(&slider, qOverload<int>(&CRankSlider::SignalRankChanged));
+
+    if (key) {
+        QTest::keyClick(&slider, Qt::Key(key));
+    } else {
+        const QPoint pos = slider.rect().center();
+        QWheelEvent wheel(pos, slider.mapToGlobal(pos), QPoint(), QPoint(0, wheelDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&slider, &wheel);
+    }
+
+    const QList<int> ranks{0, 3, 6, 10};
+    QCOMPARE(slider.GetCurTickString(), strings.at(rank));
+    QCOMPARE(slider.value(), ranks.at(rank));
+    QCOMPARE(rankSpy.count(), rank == startRank ? 0 : 1);
 }
 
 void tst_Slider::shouldIgnoreTooFewTickStrings()

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void shouldShortenHostTextFromItsEnd_data();
     void shouldShortenHostTextFromItsEnd();
     void shouldEndLoopWhenEmptyTextStillTooLong();
+    void shouldKeepUndoAndCursorWhileWithinTheLimit();
     void shouldKeepCodecOfCreation();
     void shouldReportEveryChangeWithoutLimit();
     void shouldMoveFocusWithTabAndOfferNoMenu();
@@ -214,6 +215,30 @@ void tst_TextEdit::shouldShortenHostTextFromItsEnd()
     QCOMPARE(edit.textCursor().position(), 0);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), expected);
+}
+
+void tst_TextEdit::shouldKeepUndoAndCursorWhileWithinTheLimit()
+{
+    // Given an edit limited in bytes and one limited in characters, holding "abcd", the cursor after "ab"
+    Host<CTextEdit> bytes;
+    bytes.edit->SetMaxTextLength(10);
+    Host<CValidateTextEdit> characters;
+    characters.edit->SetMaxTextLength(10);
+    for (CTextEdit* edit : {static_cast<CTextEdit*>(bytes.edit), static_cast<CTextEdit*>(characters.edit)}) {
+        edit->setPlainText(QStringLiteral("abcd"));
+        PlaceCursor(*edit, 2);
+        edit->setFocus();
+
+        // When the user types within the limit
+        Type(edit, QStringLiteral("XY"));
+
+        // Then the cursor stays where the typing left it and undo takes the typing back
+        QCOMPARE(edit->toPlainText(), QStringLiteral("abXYcd"));
+        QCOMPARE(edit->textCursor().position(), 4);
+        QVERIFY(edit->document()->isUndoAvailable());
+        edit->undo();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("abcd"));
+    }
 }
 
 void tst_TextEdit::shouldEndLoopWhenEmptyTextStillTooLong()

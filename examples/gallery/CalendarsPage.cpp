@@ -1,0 +1,56 @@
+#include "GalleryPages.h"
+
+#include "calendar/CalendarDateWidget.h"
+#include "calendar/CalendarTimeWidget.h"
+#include "calendar/CalendarWidget.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QScrollArea>
+
+using namespace TalvoGUIToolkit;
+
+namespace {
+
+const QColor kRecordMark(61, 123, 224);
+const QColor kAlarmMark(245, 62, 67);
+const QColor kRangeColor(245, 62, 67, 40);
+
+// A month with recordings marked, an alarm day and a dragged range.
+CCalendarWidget* CreateMarkedCalendar(QWidget* parent)
+{
+    auto* calendar = new CCalendarWidget(parent);
+    // The fixed size shows four weeks; the gallery shows all six.
+    calendar->setMinimumSize(232, 247);
+    calendar->setMaximumSize(232, 247);
+    calendar->SetSelectionMode(CCalendarWidget::MultiSelection);
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    for (int day : {2, 3, 5, 8, 9, 12, 16, 21, 22, 27})
+        calendar->SetDayMarkColor(first.addDays(day - 1), kRecordMark);
+    calendar->SetDayMarkColor(first.addDays(13), kAlarmMark);
+    calendar->SetDayBackgroundColor(first.addDays(18), QColor(0, 0, 0, 20));
+    for (int day = 9; day <= 12; ++day)
+        calendar->SetDayColor(first.addDays(day), kRangeColor);
+    return calendar;
+}
+
+} // namespace
+
+QWidget* CreateCalendarsPage()
+{
+    QWidget* columns = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(QStringLiteral("Month calendar"), CreateMarkedCalendar(box));
+        auto* timePanel = new CCalendarTimeWidget(box);
+        timePanel->SetDateTime(QDateTime::currentDateTime());
+        form->addRow(QStringLiteral("Date and time"), timePanel);
+        auto* weekPanel = new CCalendarDateWidget(box);
+        weekPanel->SetFirstDayOfWeek(Qt::Monday);
+        weekPanel->SetDateTime(QDateTime::currentDateTime());
+        form->addRow(QStringLiteral("Week"), weekPanel);
+    });
+    auto* page = new QScrollArea;
+    page->setWidgetResizable(true);
+    page->setWidget(columns);
+    return page;
+}

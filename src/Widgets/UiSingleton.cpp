@@ -1,0 +1,3 @@
+#include "Widgets/UiSingleton.h"
+
+#include "Widgets/UiSingleton_p.h"

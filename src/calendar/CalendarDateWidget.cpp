@@ -1,0 +1,391 @@
+#include "calendar/CalendarDateWidget.h"
+
+#include "Button/CommandButton.h"
+#include "Button/PushButton.h"
+#include "Label/Label.h"
+#include "Widgets/Frame.h"
+#include "calendar/CalendarClock_p.h"
+#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarWidget.h"
+#include "calendar/HourTimeEditPopup.h"
+#include "calendar/MinuteTimeEditPopup.h"
+#include "calendar/MonthTimeEditPopup_p.h"
+#include "calendar/YearTimeEditPopup_p.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGridLayout>
+
+namespace TalvoGUIToolkit {
+
+namespace Ui {
+
+class CCalendarDateWidgetClassUi
+{
+public:
+    void setupUi(QWidget* panel)
+    {
+        if (panel->objectName().isEmpty())
+            panel->setObjectName(QStringLiteral("CCalendarDateWidgetClassUi"));
+        panel->resize(292, 307);
+        panel->setMinimumSize(0, 0);
+        panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        gridLayout = new QGridLayout(panel);
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setSpacing(0);
+        gridLayout->setContentsMargins(0, 0, 0, 0);
+
+        m_pCalendarWidget = new CCalendarWidget(panel);
+        m_pCalendarWidget->setObjectName(QStringLiteral("m_pCalendarWidget"));
+        m_pCalendarWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        m_pCalendarWidget->setMinimumSize(0, 0);
+        m_pCalendarWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        gridLayout->addWidget(m_pCalendarWidget, 0, 0);
+
+        m_pFrame = new CFrame(panel);
+        m_pFrame->setObjectName(QStringLiteral("m_pFrame"));
+        m_pFrame->setMinimumSize(0, 0);
+        m_pFrame->setMaximumSize(QWIDGETSIZE_MAX, 48);
+        m_pFrame->setStyleSheet(QStringLiteral("#m_pFrame\n{\n    border: 1px solid #d2d2d2;\n\tborder-top:none;\n"
+                                               "\tborder-right:none;\n\tbackground-color: #f7f7f7;;\n}"));
+        m_pFrame->setFrameShape(QFrame::NoFrame);
+        m_pFrame->setFrameShadow(QFrame::Sunken);
+        horizontalLayout = new QHBoxLayout(m_pFrame);
+        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+        horizontalLayout->setSpacing(4);
+        horizontalLayout->setContentsMargins(7, 10, 7, 10);
+
+        m_pCurrentTime = new CPushButton(m_pFrame);
+        m_pCurrentTime->setObjectName(QStringLiteral("m_pCurrentTime"));
+        m_pCurrentTime->setMinimumSize(80, 28);
+        m_pCurrentTime->setMaximumSize(QWIDGETSIZE_MAX, 28);
+        horizontalLayout->addWidget(m_pCurrentTime);
+
+        label = new CLabel(m_pFrame);
+        label->setObjectName(QStringLiteral("label"));
+        label->setMinimumSize(0, 28);
+        label->setMaximumSize(QWIDGETSIZE_MAX, 28);
+        horizontalLayout->addWidget(label);
+
+        time_label = new CLabel(m_pFrame);
+        time_label->setObjectName(QStringLiteral("time_label"));
+        time_label->setStyleSheet(QStringLiteral("QLabel\n{\ncolor: #666666;\n}"));
+        horizontalLayout->addWidget(time_label);
+
+        label_2 = new CLabel(m_pFrame);
+        label_2->setObjectName(QStringLiteral("label_2"));
+        label_2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        horizontalLayout->addWidget(label_2);
+
+        m_pTimeEdit = new QDateEdit(m_pFrame);
+        m_pTimeEdit->setObjectName(QStringLiteral("m_pTimeEdit"));
+        m_pTimeEdit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_pTimeEdit->setMinimumSize(107, 28);
+        m_pTimeEdit->setMaximumSize(QWIDGETSIZE_MAX, 28);
+        horizontalLayout->addWidget(m_pTimeEdit);
+
+        m_pConfirmBtn = new CCommandButton(m_pFrame);
+        m_pConfirmBtn->setObjectName(QStringLiteral("m_pConfirmBtn"));
+        m_pConfirmBtn->setFixedSize(40, 28);
+        horizontalLayout->addWidget(m_pConfirmBtn);
+
+        gridLayout->addWidget(m_pFrame, 1, 0);
+        retranslateUi(panel);
+    }
+
+    void retranslateUi(QWidget*)
+    {
+        m_pCurrentTime->setText(QCoreApplication::translate("CCalendarDateWidgetClassUi", "Today"));
+        label->setText(QCoreApplication::translate("CCalendarDateWidgetClassUi", "Now"));
+        m_pConfirmBtn->setText(QCoreApplication::translate("CCalendarDateWidgetClassUi", "OK"));
+    }
+
+    QGridLayout* gridLayout = nullptr;
+    CCalendarWidget* m_pCalendarWidget = nullptr;
+    CFrame* m_pFrame = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    CPushButton* m_pCurrentTime = nullptr;
+    CLabel* label = nullptr;
+    CLabel* time_label = nullptr;
+    CLabel* label_2 = nullptr;
+    QDateEdit* m_pTimeEdit = nullptr;
+    CCommandButton* m_pConfirmBtn = nullptr;
+};
+
+} // namespace Ui
+
+namespace {
+
+const QSize kPanelSize(234, 297);
+constexpr int kBottomFrameHeight = 48;
+constexpr int kConfirmHeight = 28;
+constexpr int kDaysPerWeek = 7;
+// Translucent, so that the day number stays readable under the shade.
+const QColor kWeekShade(0, 0, 0, 20);
+
+} // namespace
+
+CCalendarDateWidget::CCalendarDateWidget(QWidget* parent, Qt::WindowFlags flags)
+    : CWidget(parent, flags)
+    , m_pUi(new Ui::CCalendarDateWidgetClassUi)
+{
+    m_pUi->setupUi(this);
+    m_pUi->m_pTimeEdit->hide();
+    m_pUi->label_2->setText(CCalendarClock::Now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    setFixedSize(kPanelSize);
+    m_pCoverFrame = CalendarLook::CreateCover(this);
+
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
+    connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnHidePopupTimeWnd()));
+    connect(calendar, SIGNAL(SignalChangeDate(QDate, bool)), this, SLOT(OnChangeDate(QDate, bool)));
+    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
+    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
+    connect(m_pUi->m_pCurrentTime, &QPushButton::clicked, this, &CCalendarDateWidget::OnClickedCurTimeBtn);
+    connect(this, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+    connect(calendar, &CCalendarWidget::SignalMonthPopup, this, &CCalendarDateWidget::OnMonthPopup);
+    connect(calendar, &CCalendarWidget::SignalYearPopup, this, &CCalendarDateWidget::OnYearPopup);
+
+    m_pUi->label->hide();
+    m_pUi->m_pTimeEdit->hide();
+    m_pUi->time_label->hide();
+    m_pUi->label_2->hide();
+}
+
+CCalendarDateWidget::~CCalendarDateWidget()
+{
+    delete m_pUi;
+}
+
+void CCalendarDateWidget::SetDateTime(const QDateTime& dateTime)
+{
+    const QDate date = dateTime.date();
+    if (!date.isValid())
+        return;
+    m_dateTime.setDate(date);
+    // One week shaded, never two.
+    m_pUi->m_pCalendarWidget->ClearAllDayColor();
+    ShadeWeek(date);
+    const QDate first = WeekStart(date);
+    QPointer<CCalendarDateWidget> self(this);
+    m_pUi->m_pCalendarWidget->SetSelectedDate(first, first.addDays(kDaysPerWeek - 1), date);
+    if (self)
+        m_pUi->m_pTimeEdit->setDate(date);
+}
+
+void CCalendarDateWidget::GetDateTime(QDateTime& dateTime) const
+{
+    dateTime.setDate(m_pUi->m_pCalendarWidget->GetSelectedDate());
+    dateTime.setTime(m_pUi->m_pTimeEdit->time());
+}
+
+void CCalendarDateWidget::SetDateRange(const QDate& minimum, const QDate& maximum)
+{
+    m_pUi->m_pCalendarWidget->SetDateRange(minimum, maximum);
+}
+
+void CCalendarDateWidget::SetFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day >= Qt::Monday && day <= Qt::Sunday)
+        m_nFirstDayOfWeek = day;
+}
+
+void CCalendarDateWidget::SetAlignRightPopup()
+{
+    m_pUi->m_pConfirmBtn->setFixedHeight(kConfirmHeight);
+    m_pUi->horizontalLayout->setContentsMargins(7, 10, 7, 10);
+    m_pUi->m_pFrame->setFixedHeight(kBottomFrameHeight);
+    m_pUi->m_pFrame->setStyleSheet(
+        QStringLiteral("#m_pFrame{border:1px solid #d2d2d2;border-top:none;background-color:#f7f7f7;}"));
+}
+
+CCalendarWidget* CCalendarDateWidget::GetCalendarWidget() const
+{
+    return m_pUi->m_pCalendarWidget;
+}
+
+QDateEdit* CCalendarDateWidget::GetTimeEdit() const
+{
+    return m_pUi->m_pTimeEdit;
+}
+
+CCommandButton* CCalendarDateWidget::GetConfirmBtn() const
+{
+    return m_pUi->m_pConfirmBtn;
+}
+
+CLabel* CCalendarDateWidget::GetTimeLabel() const
+{
+    return m_pUi->time_label;
+}
+
+void CCalendarDateWidget::OnClickedTimeEdit()
+{
+    // The date field has no time sections.
+    OnHidePopupTimeWnd();
+}
+
+void CCalendarDateWidget::OnClickedConfirmBtn()
+{
+    const QDate selected = m_pUi->m_pCalendarWidget->GetSelectedDate();
+    if (selected == m_dateTime.date())
+        return;
+    m_pUi->m_pCalendarWidget->ClearAllDayColor();
+    emit SignalDateTimeChanged(selected.startOfDay());
+}
+
+void CCalendarDateWidget::OnHidePopupTimeWnd()
+{
+    CalendarLook::HidePicker(m_pMinutePopup);
+    CalendarLook::HidePicker(m_pHourPopup);
+    CalendarLook::HidePicker(m_pMonthPopup);
+    CalendarLook::HidePicker(m_pYearPopup);
+    m_pUi->m_pCalendarWidget->SetMonthButtonChecked(false);
+    m_pUi->m_pCalendarWidget->SetYearButtonChecked(false);
+    CalendarLook::HideCover(m_pCoverFrame);
+    emit SignalPopup(false);
+}
+
+void CCalendarDateWidget::OnClickedCurTimeBtn()
+{
+    const QDateTime now = CCalendarClock::Now();
+    QPointer<CCalendarDateWidget> self(this);
+    m_pUi->m_pCalendarWidget->SetSelectedDate(now.date());
+    if (!self)
+        return;
+    m_pUi->m_pTimeEdit->setTime(now.time());
+    OnChangeDate(now.date(), false);
+}
+
+void CCalendarDateWidget::OnMonthPopup()
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->SetMonthButtonChecked(true);
+    calendar->SetYearButtonChecked(false);
+    CalendarLook::HidePicker(m_pHourPopup);
+    CalendarLook::HidePicker(m_pYearPopup);
+    CalendarLook::HidePicker(m_pMinutePopup);
+    const QString year = QString::number(calendar->GetYearShown());
+    if (m_pMonthPopup) {
+        m_pMonthPopup->show();
+        m_pMonthPopup->m_strYear = year;
+        OnPopup(true);
+        calendar->SetMonthTrianglePosition();
+        calendar->OnPopup(false);
+        return;
+    }
+    m_pMonthPopup = new CMonthTimeEditPopup(this);
+    connect(m_pMonthPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
+    connect(m_pMonthPopup, SIGNAL(SignalMonthChanged(QString)), calendar, SLOT(OnMonthChanged(QString)));
+    connect(m_pMonthPopup, SIGNAL(SignalSelectedMonth(int)), calendar, SLOT(OnSelectedMonth(int)));
+    m_pMonthPopup->move(PickerPosition());
+    m_pMonthPopup->m_strYear = year;
+    m_pMonthPopup->show();
+    // The first opening dims with the calendar's own cover.
+    QPointer<CCalendarDateWidget> self(this);
+    emit SignalPopup(true);
+    if (self)
+        calendar->SetMonthTrianglePosition();
+}
+
+void CCalendarDateWidget::OnChangeDate(QDate, bool)
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->ClearAllDayColor();
+    const QDate date = calendar->GetSelectedDate();
+    ShadeWeek(date);
+    emit SignalDateTimeChanged(date.startOfDay());
+}
+
+void CCalendarDateWidget::OnYearPopup()
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->SetMonthButtonChecked(false);
+    calendar->SetYearButtonChecked(true);
+    CalendarLook::HidePicker(m_pHourPopup);
+    CalendarLook::HidePicker(m_pMonthPopup);
+    CalendarLook::HidePicker(m_pMinutePopup);
+    if (!m_pYearPopup) {
+        m_pYearPopup = new CYearTimeEditPopup(this);
+        connect(m_pYearPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
+        connect(m_pYearPopup, SIGNAL(SignalYearChanged(QString)), calendar, SLOT(OnYearChanged(QString)));
+        connect(m_pYearPopup, SIGNAL(SignalSelectedYear(int)), calendar, SLOT(OnSelectedYear(int)));
+        m_pYearPopup->move(PickerPosition());
+        // The first opening starts on this year's page.
+        m_pYearPopup->SetCurrentText(QString::number(CCalendarClock::Now().date().year()));
+    } else {
+        m_pYearPopup->SetCurrentText(QString::number(calendar->GetYearShown()));
+    }
+    m_pYearPopup->show();
+    OnPopup(true);
+    calendar->SetYearTrianglePosition();
+    calendar->OnPopup(false);
+}
+
+void CCalendarDateWidget::OnPopup(bool isPopup)
+{
+    const int barHeight = m_pUi->m_pCalendarWidget->GetTittleFrameHeight();
+    if (isPopup)
+        CalendarLook::ShowCover(m_pCoverFrame, QPoint(0, barHeight), QSize(width(), height() - barHeight));
+    else
+        CalendarLook::HideCover(m_pCoverFrame);
+}
+
+void CCalendarDateWidget::mousePressEvent(QMouseEvent* event)
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    if (calendar->GetMonthLabelRect().contains(event->pos())) {
+        OnMonthPopup();
+    } else if (calendar->GetYearLabelRect().contains(event->pos())) {
+        OnYearPopup();
+    } else {
+        calendar->HideTriangleLabel();
+        QPointer<CCalendarDateWidget> self(this);
+        OnHidePopupTimeWnd();
+        if (self)
+            QWidget::mousePressEvent(event);
+    }
+}
+
+void CCalendarDateWidget::showEvent(QShowEvent* event)
+{
+    m_pUi->m_pCalendarWidget->HideTriangleLabel();
+    QWidget::showEvent(event);
+}
+
+void CCalendarDateWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    QPointer<CCalendarDateWidget> self(this);
+    OnHidePopupTimeWnd();
+    if (self)
+        m_pUi->m_pCalendarWidget->ClearAllDayColor();
+}
+
+QDate CCalendarDateWidget::WeekStart(const QDate& date) const
+{
+    return date.addDays(-((date.dayOfWeek() - m_nFirstDayOfWeek + kDaysPerWeek) % kDaysPerWeek));
+}
+
+void CCalendarDateWidget::ShadeWeek(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    const QDate first = WeekStart(date);
+    for (int i = 0; i < kDaysPerWeek; ++i) {
+        const QDate day = first.addDays(i);
+        if (day != date)
+            m_pUi->m_pCalendarWidget->SetDayColor(day, kWeekShade);
+    }
+}
+
+QPoint CCalendarDateWidget::PickerPosition() const
+{
+    const CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    return QPoint(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight());
+}
+
+} // namespace TalvoGUIToolkit

@@ -1,0 +1,473 @@
+#include "calendar/CalendarTimeWidget.h"
+
+#include "Button/CommandButton.h"
+#include "Button/PushButton.h"
+#include "Label/Label.h"
+#include "Widgets/Frame.h"
+#include "calendar/CalendarClock_p.h"
+#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarWidget.h"
+#include "calendar/HourTimeEditPopup.h"
+#include "calendar/MinuteTimeEditPopup.h"
+#include "calendar/MonthTimeEditPopup_p.h"
+#include "calendar/TimeEdit.h"
+#include "calendar/YearTimeEditPopup_p.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
+
+namespace TalvoGUIToolkit {
+
+namespace Ui {
+
+class CCalendarTimeWidgetClassUi
+{
+public:
+    void setupUi(QWidget* panel)
+    {
+        if (panel->objectName().isEmpty())
+            panel->setObjectName(QStringLiteral("CCalendarTimeWidgetClassUi"));
+        panel->resize(303, 222);
+        panel->setMinimumSize(0, 0);
+        panel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        gridLayout_2 = new QGridLayout(panel);
+        gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        gridLayout_2->setSpacing(6);
+        gridLayout_2->setVerticalSpacing(0);
+        gridLayout_2->setContentsMargins(0, 0, 0, 0);
+        gridLayout = new QGridLayout();
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setSpacing(6);
+        gridLayout->setVerticalSpacing(0);
+
+        m_pCalendarWidget = new CCalendarWidget(panel);
+        m_pCalendarWidget->setObjectName(QStringLiteral("m_pCalendarWidget"));
+        m_pCalendarWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        m_pCalendarWidget->setMinimumSize(0, 0);
+        m_pCalendarWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        gridLayout->addWidget(m_pCalendarWidget, 0, 0);
+
+        m_pFrame = new CFrame(panel);
+        m_pFrame->setObjectName(QStringLiteral("m_pFrame"));
+        m_pFrame->setMinimumSize(0, 48);
+        m_pFrame->setMaximumSize(QWIDGETSIZE_MAX, 48);
+        m_pFrame->setStyleSheet(QStringLiteral("#m_pFrame\n{\n    border: 1px solid #d2d2d2;\n\tborder-top:none;\n"
+                                               "\tborder-right:none;\n\tbackground-color: #f7f7f7;;\n}"));
+        m_pFrame->setFrameShape(QFrame::StyledPanel);
+        m_pFrame->setFrameShadow(QFrame::Raised);
+        horizontalLayout = new QHBoxLayout(m_pFrame);
+        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+        horizontalLayout->setSpacing(4);
+        horizontalLayout->setContentsMargins(7, 10, 7, 10);
+
+        m_pCurTimeBtn = new CPushButton(m_pFrame);
+        m_pCurTimeBtn->setObjectName(QStringLiteral("m_pCurTimeBtn"));
+        m_pCurTimeBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        m_pCurTimeBtn->setMinimumSize(66, 28);
+        m_pCurTimeBtn->setMaximumSize(QWIDGETSIZE_MAX, 28);
+        horizontalLayout->addWidget(m_pCurTimeBtn);
+
+        time_label = new CLabel(m_pFrame);
+        time_label->setObjectName(QStringLiteral("time_label"));
+        time_label->setMinimumSize(0, 28);
+        time_label->setMaximumSize(QWIDGETSIZE_MAX, 28);
+        time_label->setStyleSheet(QStringLiteral("QLabel\n{\ncolor: #666666;\n}"));
+        horizontalLayout->addWidget(time_label);
+
+        m_pTimeEdit = new CTimeEdit(m_pFrame);
+        m_pTimeEdit->setObjectName(QStringLiteral("m_pTimeEdit"));
+        m_pTimeEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_pTimeEdit->setMinimumSize(106, 28);
+        m_pTimeEdit->setMaximumSize(QWIDGETSIZE_MAX, 28);
+        horizontalLayout->addWidget(m_pTimeEdit);
+
+        m_pConfirmBtn = new CCommandButton(m_pFrame);
+        m_pConfirmBtn->setObjectName(QStringLiteral("m_pConfirmBtn"));
+        m_pConfirmBtn->setFixedSize(40, 28);
+        horizontalLayout->addWidget(m_pConfirmBtn);
+
+        gridLayout->addWidget(m_pFrame, 1, 0);
+        gridLayout_2->addLayout(gridLayout, 0, 0);
+        retranslateUi(panel);
+    }
+
+    void retranslateUi(QWidget*)
+    {
+        m_pCurTimeBtn->setText(QCoreApplication::translate("CCalendarTimeWidgetClassUi", "Now"));
+        m_pConfirmBtn->setText(QCoreApplication::translate("CCalendarTimeWidgetClassUi", "OK"));
+    }
+
+    QGridLayout* gridLayout_2 = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    CCalendarWidget* m_pCalendarWidget = nullptr;
+    CFrame* m_pFrame = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    CPushButton* m_pCurTimeBtn = nullptr;
+    CLabel* time_label = nullptr;
+    CTimeEdit* m_pTimeEdit = nullptr;
+    CCommandButton* m_pConfirmBtn = nullptr;
+};
+
+} // namespace Ui
+
+namespace {
+
+const QSize kPanelSize(234, 297);
+constexpr int kBottomFrameHeight = 48;
+constexpr int kHiddenBottomHeight = 249;
+constexpr int kDayLookSpacing = 6;
+constexpr int kDayLookConfirmWidth = 60;
+
+} // namespace
+
+CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
+    : CWidget(parent, flags)
+    , m_pUi(new Ui::CCalendarTimeWidgetClassUi)
+{
+    m_pUi->setupUi(this);
+    m_pUi->time_label->setText(tr("Time"));
+    m_pUi->time_label->hide();
+    setFixedSize(kPanelSize);
+    setContentsMargins(0, 0, 0, 0);
+    m_pCoverFrame = CalendarLook::CreateCover(this);
+
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
+    connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnDateClicked(QDate)));
+    connect(m_pUi->m_pTimeEdit, SIGNAL(SignalClicked()), this, SLOT(OnClickedTimeEdit()));
+    connect(m_pUi->m_pTimeEdit, SIGNAL(timeChanged(QTime)), this, SIGNAL(SignalTimeChanged()));
+    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
+    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
+    connect(m_pUi->m_pCurTimeBtn, SIGNAL(clicked()), this, SLOT(OnClickedCurTimeBtn()));
+    connect(calendar, SIGNAL(SignalSelectionChanged()), this, SIGNAL(SignalSelectionDateChanged()));
+    connect(this, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+    connect(calendar, &CCalendarWidget::SignalMonthPopup, this, &CCalendarTimeWidget::OnMonthPopup);
+    connect(calendar, &CCalendarWidget::SignalYearPopup, this, &CCalendarTimeWidget::OnYearPopup);
+    connect(calendar, SIGNAL(SignalDateChanged(QDate, QDate)), this, SIGNAL(SignalSelDateChanged(QDate, QDate)));
+}
+
+CCalendarTimeWidget::~CCalendarTimeWidget()
+{
+    delete m_pUi;
+}
+
+void CCalendarTimeWidget::SetDateTime(const QDateTime& dateTime)
+{
+    m_dateTime = dateTime;
+    m_pUi->m_pCalendarWidget->SetSelectedDate(dateTime.date());
+    m_pUi->m_pTimeEdit->setTime(dateTime.time());
+}
+
+void CCalendarTimeWidget::GetDateTime(QDateTime& dateTime) const
+{
+    dateTime.setDate(m_pUi->m_pCalendarWidget->GetSelectedDate());
+    dateTime.setTime(m_pUi->m_pTimeEdit->time());
+}
+
+void CCalendarTimeWidget::SetDateRange(const QDate& minimum, const QDate& maximum)
+{
+    m_pUi->m_pCalendarWidget->SetDateRange(minimum, maximum);
+}
+
+void CCalendarTimeWidget::SetCurrentTime()
+{
+    const QDateTime now = CCalendarClock::Now();
+    m_pUi->m_pCalendarWidget->SetSelectedDate(now.date());
+    m_pUi->m_pTimeEdit->setTime(now.time());
+}
+
+CCalendarWidget* CCalendarTimeWidget::GetCalendarWidget() const
+{
+    return m_pUi->m_pCalendarWidget;
+}
+
+CTimeEdit* CCalendarTimeWidget::GetTimeEdit() const
+{
+    return m_pUi->m_pTimeEdit;
+}
+
+CPushButton* CCalendarTimeWidget::GetCurrentBtn() const
+{
+    return m_pUi->m_pCurTimeBtn;
+}
+
+CCommandButton* CCalendarTimeWidget::GetConfirmBtn() const
+{
+    return m_pUi->m_pConfirmBtn;
+}
+
+CLabel* CCalendarTimeWidget::GetTimeLabel() const
+{
+    return m_pUi->time_label;
+}
+
+void CCalendarTimeWidget::SetContentsMargins(int left, int top, int right, int bottom)
+{
+    m_pUi->m_pFrame->setContentsMargins(left, top, right, bottom);
+}
+
+void CCalendarTimeWidget::InitDayCalendard()
+{
+    m_pUi->time_label->hide();
+    m_pUi->m_pTimeEdit->hide();
+    if (m_pUi->m_pFrame->layout())
+        m_pUi->m_pFrame->layout()->setSpacing(kDayLookSpacing);
+    m_pUi->m_pCurTimeBtn->show();
+    m_pUi->m_pCurTimeBtn->setText(tr("Today"));
+    m_pUi->m_pConfirmBtn->setFixedWidth(kDayLookConfirmWidth);
+}
+
+void CCalendarTimeWidget::SetBottomFrameHide()
+{
+    m_pUi->m_pFrame->hide();
+    setFixedHeight(kHiddenBottomHeight);
+    update();
+}
+
+void CCalendarTimeWidget::SetAlignRightPopUp()
+{
+    m_pUi->m_pFrame->setFixedHeight(kBottomFrameHeight);
+    m_pUi->m_pFrame->setStyleSheet(
+        QStringLiteral("#m_pFrame{border:1px solid #d2d2d2;border-top:none;background-color:#f7f7f7;}"));
+}
+
+void CCalendarTimeWidget::SetRightBorderDisappear()
+{
+    m_pUi->m_pCalendarWidget->SetRightBorderDisappear();
+}
+
+void CCalendarTimeWidget::SetFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_pUi->m_pCalendarWidget->SetFirstDayOfWeek(day);
+}
+
+namespace {
+
+bool SameMonth(const QDate& a, const QDate& b)
+{
+    return a.year() == b.year() && a.month() == b.month();
+}
+
+} // namespace
+
+void CCalendarTimeWidget::SetBeginCalendarRangeColor(QDateTime begin, QDateTime end, QColor color)
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->ClearAllDayColor();
+    if (!begin.isValid() || !end.isValid() || !(begin < end))
+        return;
+    const QDate first = begin.date();
+    for (QDate day = first.addDays(1); day < end.date() && SameMonth(day, first); day = day.addDays(1))
+        calendar->SetDayColor(day, color);
+}
+
+void CCalendarTimeWidget::SetEndCalendarRangeColor(QDateTime begin, QDateTime end, QColor color)
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->ClearAllDayColor();
+    if (!begin.isValid() || !end.isValid() || !(begin < end))
+        return;
+    const QDate last = end.date();
+    QDate day = begin.date().addDays(1);
+    if (!SameMonth(begin.date(), last))
+        day = QDate(last.year(), last.month(), 1);
+    for (; day < last && SameMonth(day, last); day = day.addDays(1))
+        calendar->SetDayColor(day, color);
+}
+
+void CCalendarTimeWidget::ClearColor()
+{
+    m_pUi->m_pCalendarWidget->ClearAllDayColor();
+}
+
+void CCalendarTimeWidget::OnClickedTimeEdit()
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    CTimeEdit* timeEdit = m_pUi->m_pTimeEdit;
+    const QDateTimeEdit::Section section = timeEdit->currentSection();
+    QPointer<CCalendarTimeWidget> self(this);
+    if (section == QDateTimeEdit::HourSection) {
+        CalendarLook::HidePicker(m_pMinutePopup);
+        CalendarLook::HidePicker(m_pMonthPopup);
+        CalendarLook::HidePicker(m_pYearPopup);
+        if (!m_pHourPopup) {
+            m_pHourPopup = new CHourTimeEditPopup(this);
+            connect(m_pHourPopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
+            connect(m_pHourPopup, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+            PlaceAboveBottomBar(m_pHourPopup);
+        }
+        m_pHourPopup->SetYearAndMonth(calendar->GetYearShown(), calendar->GetMonthShown());
+        timeEdit->setSelectedSection(QDateTimeEdit::HourSection);
+        m_pHourPopup->SetCurrentText(QString::number(timeEdit->time().hour()));
+        m_pHourPopup->show();
+        emit SignalPopup(true);
+    } else if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::SecondSection) {
+        CalendarLook::HidePicker(m_pHourPopup);
+        CalendarLook::HidePicker(m_pMonthPopup);
+        CalendarLook::HidePicker(m_pYearPopup);
+        if (!m_pMinutePopup) {
+            m_pMinutePopup = new CMinuteTimeEditPopup(this);
+            connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
+            connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), this, SIGNAL(SignalTimeChanged()));
+            connect(m_pMinutePopup, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+            PlaceAboveBottomBar(m_pMinutePopup);
+        }
+        timeEdit->setSelectedSection(section);
+        const QTime time = timeEdit->time();
+        m_pMinutePopup->SetCurrentText(
+            QString::number(section == QDateTimeEdit::MinuteSection ? time.minute() : time.second()));
+        m_pMinutePopup->show();
+        emit SignalPopup(true);
+    } else {
+        OnHidePopupTimeWnd();
+    }
+}
+
+void CCalendarTimeWidget::OnClickedConfirmBtn()
+{
+    const QDateTime value = CurrentValue();
+    if (IsRepresentableDateTime(value))
+        emit SignalDateChanged(value);
+}
+
+void CCalendarTimeWidget::OnHidePopupTimeWnd()
+{
+    CalendarLook::HidePicker(m_pMinutePopup);
+    CalendarLook::HidePicker(m_pHourPopup);
+    CalendarLook::HidePicker(m_pMonthPopup);
+    CalendarLook::HidePicker(m_pYearPopup);
+    m_pCoverFrame->hide();
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->HideTriangleLabel();
+    calendar->SetMonthButtonChecked(false);
+    calendar->SetYearButtonChecked(false);
+    QPointer<CCalendarTimeWidget> self(this);
+    emit SignalPopup(false);
+    if (self)
+        CalendarLook::HideCover(m_pCoverFrame);
+}
+
+void CCalendarTimeWidget::OnClickedCurTimeBtn()
+{
+    SetCurrentTime();
+    ReportValue();
+}
+
+void CCalendarTimeWidget::OnMonthPopup()
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->SetMonthButtonChecked(true);
+    calendar->SetYearButtonChecked(false);
+    CalendarLook::HidePicker(m_pHourPopup);
+    CalendarLook::HidePicker(m_pYearPopup);
+    CalendarLook::HidePicker(m_pMinutePopup);
+    if (!m_pMonthPopup) {
+        m_pMonthPopup = new CMonthTimeEditPopup(this);
+        connect(m_pMonthPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
+        connect(m_pMonthPopup, SIGNAL(SignalMonthChanged(QString)), calendar, SLOT(OnMonthChanged(QString)));
+        connect(m_pMonthPopup, SIGNAL(SignalSelectedMonth(int)), calendar, SLOT(OnSelectedMonth(int)));
+        m_pMonthPopup->move(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight() + 1);
+    }
+    m_pMonthPopup->m_strYear = QString::number(calendar->GetYearShown());
+    m_pMonthPopup->SetCurrentText(QString::number(calendar->GetMonthShown()));
+    m_pMonthPopup->show();
+    OnPopup(true);
+    calendar->SetMonthTrianglePosition();
+    calendar->OnPopup(false);
+}
+
+void CCalendarTimeWidget::OnYearPopup()
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->SetMonthButtonChecked(false);
+    calendar->SetYearButtonChecked(true);
+    CalendarLook::HidePicker(m_pHourPopup);
+    CalendarLook::HidePicker(m_pMonthPopup);
+    CalendarLook::HidePicker(m_pMinutePopup);
+    if (!m_pYearPopup) {
+        m_pYearPopup = new CYearTimeEditPopup(this);
+        connect(m_pYearPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
+        connect(m_pYearPopup, SIGNAL(SignalYearChanged(QString)), calendar, SLOT(OnYearChanged(QString)));
+        connect(m_pYearPopup, SIGNAL(SignalSelectedYear(int)), calendar, SLOT(OnSelectedYear(int)));
+        m_pYearPopup->move(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight() + 1);
+        // The first opening starts on this year's page.
+        m_pYearPopup->SetCurrentText(QString::number(CCalendarClock::Now().date().year()));
+    } else {
+        m_pYearPopup->SetCurrentText(QString::number(calendar->GetYearShown()));
+    }
+    m_pYearPopup->show();
+    OnPopup(true);
+    calendar->SetYearTrianglePosition();
+    calendar->OnPopup(false);
+}
+
+void CCalendarTimeWidget::OnDateClicked(QDate)
+{
+    QPointer<CCalendarTimeWidget> self(this);
+    OnHidePopupTimeWnd();
+    if (self)
+        ReportValue();
+}
+
+void CCalendarTimeWidget::OnPopup(bool isPopup)
+{
+    const int barHeight = m_pUi->m_pCalendarWidget->GetTittleFrameHeight();
+    if (isPopup)
+        CalendarLook::ShowCover(m_pCoverFrame, QPoint(0, barHeight + 1), QSize(width(), height() - barHeight));
+    else
+        CalendarLook::HideCover(m_pCoverFrame);
+}
+
+void CCalendarTimeWidget::mousePressEvent(QMouseEvent* event)
+{
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    if (calendar->GetMonthLabelRect().contains(event->pos())) {
+        OnMonthPopup();
+    } else if (calendar->GetYearLabelRect().contains(event->pos())) {
+        OnYearPopup();
+    } else {
+        QPointer<CCalendarTimeWidget> self(this);
+        OnHidePopupTimeWnd();
+        if (self)
+            QWidget::mousePressEvent(event);
+    }
+}
+
+void CCalendarTimeWidget::showEvent(QShowEvent* event)
+{
+    m_pUi->m_pCalendarWidget->HideTriangleLabel();
+    QWidget::showEvent(event);
+}
+
+void CCalendarTimeWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    OnHidePopupTimeWnd();
+}
+
+QDateTime CCalendarTimeWidget::CurrentValue() const
+{
+    return QDateTime(m_pUi->m_pCalendarWidget->GetSelectedDate(), m_pUi->m_pTimeEdit->time(), Qt::LocalTime);
+}
+
+void CCalendarTimeWidget::ReportValue()
+{
+    const QDateTime value = CurrentValue();
+    if (!IsRepresentableDateTime(value) || value == m_dateTime)
+        return;
+    // Compared with what was reported last, so that going back to the first day is reported too.
+    m_dateTime = value;
+    emit SignalDatetimeChange(value);
+}
+
+void CCalendarTimeWidget::PlaceAboveBottomBar(QWidget* picker)
+{
+    // The bar's place is only known once the layout has run.
+    layout()->activate();
+    picker->move(m_pUi->m_pFrame->x(), m_pUi->m_pFrame->y() - picker->height());
+}
+
+} // namespace TalvoGUIToolkit

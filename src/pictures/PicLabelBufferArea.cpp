@@ -1,0 +1,97 @@
+#include "pictures/PicLabelBufferArea.h"
+
+#include "pictures/PicLabelBufferList.h"
+
+#include <QtWidgets/QScrollBar>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+constexpr int kRowGap = 5;
+constexpr int kScrollBarRoom = 20;
+
+int Clamped(qint64 size)
+{
+    return int(qBound<qint64>(0, size, QWIDGETSIZE_MAX));
+}
+} // namespace
+
+CPicLabelBufferArea::CPicLabelBufferArea(QWidget* parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("CPicLabelBufferArea"));
+}
+
+CPicLabelBufferArea::CPicLabelBufferArea(unsigned int width, unsigned int height, unsigned int picWidth,
+                                         unsigned int picHeight, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("CPicLabelBufferArea"));
+    InitBufferArea(width, height, picWidth, picHeight);
+}
+
+CPicLabelBufferArea::~CPicLabelBufferArea()
+{
+    delete m_pPicLabelList.data();
+}
+
+void CPicLabelBufferArea::InitBufferArea(unsigned int width, unsigned int height, unsigned int picWidth,
+                                         unsigned int picHeight)
+{
+    m_nPicWidth = picWidth;
+    m_nPicHeight = picHeight;
+    m_nRowStep = Clamped(qint64(picHeight) + kRowGap);
+    verticalScrollBar()->setSingleStep(m_nRowStep);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedSize(Clamped(width), Clamped(qint64(height) + kRowGap));
+    viewport()->setFixedSize(Clamped(qint64(width) - kScrollBarRoom), Clamped(height));
+    disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
+    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
+}
+
+void CPicLabelBufferArea::SetPicLabelList(CPicLabelBufferList* list)
+{
+    if (!list)
+        return;
+    m_pPicLabelList = list;
+    // A list deleted while it loaded never reported the end of its load.
+    m_bLoading = false;
+    connect(this, SIGNAL(SignalViewRowChanged(uint)), list, SLOT(OnCurrentRowChanged(uint)));
+    connect(list, SIGNAL(SignalLoadStart()), this, SLOT(OnLoadStart()));
+    connect(list, SIGNAL(SignalLoadFinished()), this, SLOT(OnLoadFinished()));
+    setWidget(list);
+    update();
+}
+
+CPicLabelBufferList* CPicLabelBufferArea::GetPicLabelList() const
+{
+    return m_pPicLabelList;
+}
+
+void CPicLabelBufferArea::OnSrcollValueChanged(int value)
+{
+    if (m_bLoading) {
+        m_bRowHeldBack = true;
+        return;
+    }
+    if (m_nRowStep > 0)
+        Q_EMIT SignalViewRowChanged(uint(value / m_nRowStep + 1));
+}
+
+void CPicLabelBufferArea::OnLoadFinished()
+{
+    m_bLoading = false;
+    // The row reached while the list loaded, once; a load without scrolling reports nothing.
+    if (!m_bRowHeldBack)
+        return;
+    m_bRowHeldBack = false;
+    OnSrcollValueChanged(verticalScrollBar()->value());
+}
+
+void CPicLabelBufferArea::OnLoadStart()
+{
+    m_bLoading = true;
+}
+
+} // namespace TalvoGUIToolkit

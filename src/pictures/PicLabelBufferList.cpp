@@ -1,0 +1,320 @@
+#include "pictures/PicLabelBufferList.h"
+
+#include "pictures/PicLabel.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtWidgets/QGridLayout>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+constexpr int kGroupSize = 100;
+// The gap the view's rows and columns are counted with.
+constexpr unsigned int kViewGap = 5;
+// The next group is added once the view's bottom passes this share of the rows.
+constexpr double kAddGroupShare = 0.9;
+// Animation states: not loaded, placed, waiting for its turn, loading, loaded.
+constexpr int kStateNotLoaded = 1;
+constexpr int kStatePlaced = 2;
+constexpr int kStateWaiting = 4;
+constexpr int kStateLoading = 7;
+constexpr int kStateLoaded = 0;
+
+unsigned int PerCell(unsigned int size, unsigned int extent)
+{
+    const qint64 cell = qint64(size) + kViewGap;
+    return uint(qMin<qint64>(extent / cell, UINT_MAX));
+}
+} // namespace
+
+CPicLabelBufferList::CPicLabelBufferList(unsigned int viewWidth, unsigned int viewHeight, unsigned int width,
+                                         unsigned int height, QWidget* parent)
+    : CPicLabelList(width, height, parent)
+    , m_nViewWidth(viewWidth)
+    , m_nViewHeight(viewHeight)
+    , m_nRowsInView(PerCell(height, viewHeight))
+    , m_nColumns(PerCell(width, viewWidth))
+{
+    SetShowMode(SinglePageShow);
+    resize(int(qMin<unsigned int>(viewWidth, QWIDGETSIZE_MAX)), int(qMin<unsigned int>(viewHeight, QWIDGETSIZE_MAX)));
+    setObjectName(QStringLiteral("CPicLabelBufferList"));
+}
+
+CPicLabelBufferList::~CPicLabelBufferList() = default;
+
+QList<unsigned int> CPicLabelBufferList::AddAndShowPics(const QList<QString>& paths)
+{
+    if (!m_listPicInfo.isEmpty())
+        DelAllPics();
+    QList<unsigned int> lshs;
+    if (paths.isEmpty())
+        return lshs;
+    m_nGroupsAdded = 1;
+    m_listAllPaths = paths;
+    m_nGroupCount = (paths.size() + kGroupSize - 1) / kGroupSize;
+    // Reserved now: pictures added while the groups load get later serials.
+    m_nFirstPathLsh = m_nLastLsh + 1;
+    m_nLastLsh += uint(paths.size());
+    lshs.reserve(paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        lshs << m_nFirstPathLsh + uint(i);
+    AddGroupRecords();
+    ShowPage();
+    return lshs;
+}
+
+void CPicLabelBufferList::SetBufferAreaSize(int size)
+{
+    m_nBufferAreaSize = size;
+}
+
+int CPicLabelBufferList::GetBufferAreaSize() const
+{
+    return m_nBufferAreaSize;
+}
+
+bool CPicLabelBufferList::DelAllPics()
+{
+    CPicLabelList::DelAllPics();
+    m_listPages.clear();
+    m_nTotalRows = 0;
+    m_nFirstVisibleRow = m_nLastVisibleRow = m_nBufferFirstRow = m_nBufferLastRow = 1;
+    m_nGroupCount = 0;
+    m_nGroupsAdded = 0;
+    m_listAllPaths.clear();
+    setFixedHeight(int(qMin<unsigned int>(m_nViewHeight, QWIDGETSIZE_MAX)));
+    return true;
+}
+
+void CPicLabelBufferList::OnCurrentRowChanged(uint row)
+{
+    if (row == m_nFirstVisibleRow)
+        return;
+    m_nFirstVisibleRow = row;
+    if (double(m_nRowsInView) + row > kAddGroupShare * m_nTotalRows && m_nGroupsAdded < m_nGroupCount)
+        AddNextGroup();
+    const QPointer<CPicLabelBufferList> guard(this);
+    DoLoading();
+    if (guard)
+        update();
+}
+
+bool CPicLabelBufferList::ShowPage()
+{
+    ClearAllPics();
+    m_nCurPage = 1;
+    if (m_listPages.isEmpty())
+        return false;
+    PutPicture(&m_listPages.first());
+    return true;
+}
+
+void CPicLabelBufferList::DoPaging()
+{
+    if (m_nPicCount == 0)
+        return;
+    m_nListWidth = uint(width());
+    const qint64 cellWidth = qint64(m_nPicWidth) + m_nGap;
+    const qint64 cellHeight = qint64(m_nPicHeight) + m_nGap;
+    if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap) || cellWidth < 1 || cellHeight < 1)
+        return;
+    const qint64 columns = m_nListWidth / cellWidth;
+    if (columns < 1)
+        return;
+    const qint64 rows = (m_nPicCount + columns - 1) / columns;
+    if (cellHeight * rows > height())
+        setFixedHeight(int(qMin<qint64>(cellHeight * rows, QWIDGETSIZE_MAX)));
+
+    QList<unsigned int> lshs;
+    lshs.reserve(m_listPicInfo.size());
+    for (const tagPicInfo& record : qAsConst(m_listPicInfo))
+        lshs << record.nLsh;
+    if (m_listPages.isEmpty()) {
+        m_listPages << tagPicGroupInfo{1, m_nGap, m_nGap, int(m_nPicCount), int(columns), int(rows), lshs};
+    } else {
+        tagPicGroupInfo& page = m_listPages.first();
+        if (page.nCount == int(m_nPicCount))
+            return;
+        // The columns stay as first laid out: the cells made so far keep their places.
+        page.nRows = int(rows);
+        page.nCount = int(m_nPicCount);
+        page.listLsh = lshs;
+    }
+    m_nPageCount = 1;
+    m_nCurPage = 1;
+    m_nTotalRows = uint(m_listPages.first().nRows);
+    SetBufferAreaRange();
+}
+
+void CPicLabelBufferList::DoLoading()
+{
+    if (m_bLoading) {
+        m_bLoadRequested = true;
+        return;
+    }
+    const QPointer<CPicLabelBufferList> guard(this);
+    do {
+        m_bLoadRequested = false;
+        m_bLoading = true;
+        Q_EMIT SignalLoadStart();
+        if (!guard)
+            return;
+        if (!m_listLabels.isEmpty()) {
+            const int start = int(qBound<qint64>(0, (qint64(m_nFirstVisibleRow) - 1) * m_nColumns, INT_MAX));
+            // Those in and below the view first.
+            if (LoadFromTo(start, int(m_nPicCount)) && guard && start > 0)
+                LoadFromTo(0, start);
+            if (!guard)
+                return;
+            update();
+        }
+        m_bLoading = false;
+        Q_EMIT SignalLoadFinished();
+        if (!guard)
+            return;
+    } while (m_bLoadRequested);
+}
+
+bool CPicLabelBufferList::IsInViewArea(unsigned int lsh)
+{
+    SetBufferAreaRange();
+    const int index = IsContain(lsh);
+    if (index < 0 || m_nColumns == 0)
+        return false;
+    const unsigned int row = uint(index) / m_nColumns + 1;
+    return row >= m_nFirstVisibleRow && row <= m_nLastVisibleRow;
+}
+
+bool CPicLabelBufferList::IsInBufferArea(unsigned int lsh)
+{
+    SetBufferAreaRange();
+    const int index = IsContain(lsh);
+    return index >= 0 && IsRowInBuffer(index);
+}
+
+bool CPicLabelBufferList::IsInBufferArea(const QString& path)
+{
+    SetBufferAreaRange();
+    const int index = IsContain(path);
+    return index >= 0 && IsRowInBuffer(index);
+}
+
+// The inherited ShowPage(page) and the setters lay out the one page with loading cells too.
+void CPicLabelBufferList::LayOutPage(const tagPicGroupInfo&)
+{
+    if (!m_listPages.isEmpty())
+        PutPicture(&m_listPages.first());
+}
+
+void CPicLabelBufferList::AddNextGroup()
+{
+    ++m_nGroupsAdded;
+    AddGroupRecords();
+    if (!m_listPages.isEmpty())
+        PutPicture(&m_listPages.first());
+}
+
+bool CPicLabelBufferList::LoadFromTo(int from, int end)
+{
+    const QPointer<CPicLabelBufferList> guard(this);
+    for (int i = from; i < end; ++i) {
+        if (i >= m_listPicInfo.size())
+            break;
+        const QPointer<CPicLabel> label = qobject_cast<CPicLabel*>(m_listLabels.value(i));
+        if (!label)
+            break;
+        const tagPicInfo& record = m_listPicInfo.at(i);
+        // Loaded: the list put this record's file into the cell and the picture was not released.
+        const bool loaded = !label->GetPixmap().isNull() && label->GetPicPath() == record.strPath;
+        if (label->GetPixmap().isNull())
+            label->SetAnimationState(kStateWaiting);
+        SetBufferAreaRange();
+        if (!IsRowInBuffer(i)) {
+            if (!label->GetPixmap().isNull() && !label->IsSelected()) {
+                label->PutPicture(QPixmap());
+                label->SetAnimationState(kStateNotLoaded);
+            }
+            continue;
+        }
+        if (loaded)
+            continue;
+        label->SetAnimationState(kStateLoading);
+        // Lets the frame show; the host may change the list meanwhile.
+        QCoreApplication::processEvents();
+        if (!guard || !label || m_listLabels.value(i) != label)
+            return false;
+        if (i >= m_listPicInfo.size())
+            break;
+        const tagPicInfo& current = m_listPicInfo.at(i);
+        label->PutPicture(current.nLsh, current.strPath);
+        label->SetAnimationState(kStateLoaded);
+    }
+    return true;
+}
+
+void CPicLabelBufferList::SetBufferAreaRange()
+{
+    const qint64 first = m_nFirstVisibleRow;
+    const qint64 inView = m_nRowsInView;
+    const qint64 total = m_nTotalRows;
+    const qint64 buffer = qint64(m_nBufferAreaSize) * inView;
+    const qint64 last = total - first + 1 > inView ? first + inView - 1 : total;
+    m_nLastVisibleRow = uint(qBound<qint64>(0, last, UINT_MAX));
+    m_nBufferFirstRow = uint(first > buffer ? qMin<qint64>(first - buffer, UINT_MAX) : 1);
+    m_nBufferLastRow = uint(qBound<qint64>(0, qMin(last + buffer, total), UINT_MAX));
+}
+
+void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
+{
+    if (!m_pGridLayout) {
+        m_pGridLayout = new QGridLayout(this);
+        m_pGridLayout->setSpacing(m_nGap);
+        m_pBottomSpacer = nullptr; // went with the previous grid
+    }
+    const int columns = qMax(1, page->nColumns);
+    for (int i = m_listLabels.size(); i < page->nCount && i < page->listLsh.size(); ++i) {
+        CPicLabel* label = AppendPicLabel();
+        label->SetAnimationState(kStateNotLoaded);
+        const int index = IsContain(page->listLsh.at(i));
+        if (index < 0)
+            continue;
+        const tagPicInfo& record = m_listPicInfo.at(index);
+        // The serial now, so that the cell is found before its file is loaded.
+        label->CPicBaseLabel::PutPicture(record.nLsh, QString());
+        label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
+        PlaceCell(label, i, page->nCount, columns);
+        label->SetTips(record.strTips);
+        label->SetText(record.strText);
+        label->SetAnimationState(kStatePlaced);
+    }
+    // One spacer below the last row keeps the cells packed at the top.
+    if (m_pBottomSpacer) {
+        m_pGridLayout->removeItem(m_pBottomSpacer);
+        delete m_pBottomSpacer;
+    }
+    m_pBottomSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_pGridLayout->addItem(m_pBottomSpacer, page->nCount / columns + 1, 0);
+    DoLoading();
+}
+
+// The next group of paths as records, under the serials reserved for them, then paging.
+void CPicLabelBufferList::AddGroupRecords()
+{
+    const int first = (m_nGroupsAdded - 1) * kGroupSize;
+    const int count = qMin(kGroupSize, m_listAllPaths.size() - first);
+    for (int i = 0; i < count; ++i)
+        InsertRecord(m_listPicInfo.size(), m_listAllPaths.at(first + i), m_nFirstPathLsh + uint(first + i));
+    m_nPicCount = uint(m_listPicInfo.size());
+    DoPaging();
+}
+
+bool CPicLabelBufferList::IsRowInBuffer(int index)
+{
+    if (m_nColumns == 0)
+        return false;
+    const unsigned int row = uint(index) / m_nColumns + 1;
+    return row >= m_nBufferFirstRow && row <= m_nBufferLastRow;
+}
+
+} // namespace TalvoGUIToolkit

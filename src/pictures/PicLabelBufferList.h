@@ -1,0 +1,87 @@
+#ifndef TALVOGUITOOLKIT_PICTURES_PICLABELBUFFERLIST_H
+#define TALVOGUITOOLKIT_PICTURES_PICLABELBUFFERLIST_H
+
+#include "TalvoGUIToolkitGlobal.h"
+#include "pictures/PicLabelList.h"
+
+class QSpacerItem;
+
+namespace TalvoGUIToolkit {
+
+// A picture list on one long page, meant for a CPicLabelBufferArea: cells are made in groups of 100
+// paths as the view nears the end, and only the pictures of the rows around the view stay loaded;
+// the others show the loading animation. Loading processes pending events before each file.
+class TALVOGUITOOLKIT_EXPORT CPicLabelBufferList : public CPicLabelList
+{
+    Q_OBJECT
+
+public:
+    // The view's size, then the picture size.
+    CPicLabelBufferList(unsigned int viewWidth, unsigned int viewHeight, unsigned int width, unsigned int height,
+                        QWidget* parent = nullptr);
+    ~CPicLabelBufferList() override;
+
+    // Empties a list that holds pictures, then makes records and cells for the first 100 paths and
+    // loads those near the view. The paths get the n serials after the last one handed out, in order,
+    // whichever group they are added with; these are returned.
+    QList<unsigned int> AddAndShowPics(const QList<QString>& paths);
+    // How many view heights above and below the view stay loaded, from the next loading.
+    void SetBufferAreaSize(int size);
+    int GetBufferAreaSize() const;
+    // Also forgets the paths still to come and shrinks the list to the view height; no page signal.
+    bool DelAllPics() override;
+
+public Q_SLOTS:
+    // The first row of the view (from 1) changed: near the end the next group is added; loads.
+    void OnCurrentRowChanged(uint row);
+
+Q_SIGNALS:
+    void SignalLoadFinished();
+    void SignalLoadStart();
+
+protected:
+    // Clears the cells and lays out the one page again; false without a page.
+    bool ShowPage();
+    void DoPaging() override;
+    // Loads the pictures in the buffer rows and releases the others, from the view down first. Not
+    // entered again while it runs: a request meanwhile runs once afterwards.
+    virtual void DoLoading();
+    // Whether the row of the picture lies in the view or in the buffer rows.
+    bool IsInViewArea(unsigned int lsh);
+    bool IsInBufferArea(unsigned int lsh);
+    bool IsInBufferArea(const QString& path);
+    void LayOutPage(const tagPicGroupInfo& page) override;
+
+private:
+    void AddNextGroup();
+    // False when the cells changed while events were processed: the load ends.
+    bool LoadFromTo(int from, int end);
+    void SetBufferAreaRange();
+    void PutPicture(tagPicGroupInfo* page);
+    void AddGroupRecords();
+    bool IsRowInBuffer(int index);
+
+    unsigned int m_nViewWidth;
+    unsigned int m_nViewHeight;
+    unsigned int m_nRowsInView;
+    unsigned int m_nTotalRows = 0;
+    unsigned int m_nColumns;
+    unsigned int m_nFirstVisibleRow = 1;
+    unsigned int m_nLastVisibleRow = 1;
+    unsigned int m_nBufferFirstRow = 1;
+    unsigned int m_nBufferLastRow = 1;
+    int m_nBufferAreaSize = 1;
+    int m_nGroupCount = 0;
+    int m_nGroupsAdded = 0;
+    QList<QString> m_listAllPaths;
+
+    // The serial of the first path of the last AddAndShowPics: the groups take the serials from it.
+    unsigned int m_nFirstPathLsh = 0;
+    bool m_bLoading = false;
+    bool m_bLoadRequested = false;
+    QSpacerItem* m_pBottomSpacer = nullptr;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_PICTURES_PICLABELBUFFERLIST_H

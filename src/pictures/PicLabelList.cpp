@@ -1,0 +1,575 @@
+#include "pictures/PicLabelList.h"
+
+#include "pictures/DataItem.h"
+#include "pictures/PicDataModel.h"
+#include "pictures/PicLabel.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+constexpr unsigned int kNoLsh = 4294967295u;
+const QColor kDefaultBoxSelColor(213, 65, 65);
+// A band corner dragged past the right or bottom edge stays this far inside.
+constexpr int kBandEdgeInset = 2;
+
+// Paging divides by the picture width and height plus the gap.
+bool IsPagingSizeValid(qint64 width, qint64 height, qint64 gap)
+{
+    return width + gap >= 1 && height + gap >= 1;
+}
+} // namespace
+
+CPicLabelList::CPicLabelList(unsigned int width, unsigned int height, QWidget* parent)
+    : QFrame(parent)
+    , m_nPicWidth(width)
+    , m_nPicHeight(height)
+    , m_colorBoxSel(kDefaultBoxSelColor)
+{
+    setObjectName(QStringLiteral("CPicLabelList"));
+}
+
+CPicLabelList::~CPicLabelList() = default;
+
+void CPicLabelList::SetShowMode(ShowMode mode)
+{
+    m_eShowMode = mode;
+}
+
+void CPicLabelList::SetPicLabelGap(int gap)
+{
+    if (!IsPagingSizeValid(m_nPicWidth, m_nPicHeight, gap)) {
+        qWarning("CPicLabelList::SetPicLabelGap: the picture width and height plus the gap must be at least 1");
+        return;
+    }
+    m_nGap = gap;
+    RepageAndShow();
+}
+
+void CPicLabelList::SetPictureSize(unsigned int width, unsigned int height)
+{
+    if (!IsPagingSizeValid(width, height, m_nGap)) {
+        qWarning("CPicLabelList::SetPictureSize: the picture width and height plus the gap must be at least 1");
+        return;
+    }
+    m_nPicWidth = width;
+    m_nPicHeight = height;
+    RepageAndShow();
+}
+
+void CPicLabelList::SetPictureMargin(int left, int top, int right, int bottom)
+{
+    m_nLeftMargin = left;
+    m_nTopMargin = top;
+    m_nRightMargin = right;
+    m_nBottomMargin = bottom;
+    m_bDefaultMargin = false;
+    RepageAndShow();
+}
+
+void CPicLabelList::RefreshCurrentPage()
+{
+    RepageAndShow();
+}
+
+void CPicLabelList::SetModel(CPicDataModel* model)
+{
+    m_pModel = model;
+}
+
+void CPicLabelList::SetPicLabelBackground(const QPixmap& pixmap)
+{
+    m_pixLabelBackground = pixmap;
+}
+
+void CPicLabelList::SetPicLabelBroadColor(const QColor& color)
+{
+    m_colorLabelBorder = color;
+}
+
+QColor CPicLabelList::GetBoxSelColor()
+{
+    return m_colorBoxSel;
+}
+
+void CPicLabelList::SetBoxSelColor(const QColor& color)
+{
+    m_colorBoxSel = color;
+}
+
+QList<unsigned int> CPicLabelList::AddPics(const QList<QString>& paths)
+{
+    QList<unsigned int> lshs;
+    lshs.reserve(paths.size());
+    m_listPicInfo.reserve(m_listPicInfo.size() + paths.size());
+    for (const QString& path : paths) {
+        InsertRecord(m_listPicInfo.size(), path, ++m_nLastLsh);
+        lshs << m_nLastLsh;
+    }
+    m_nPicCount = uint(m_listPicInfo.size());
+    DoPaging();
+    return lshs;
+}
+
+unsigned int CPicLabelList::AddPic(const QString& path)
+{
+    if (!path.isEmpty()) {
+        const int index = IsContain(path);
+        if (index >= 0)
+            return m_listPicInfo.at(index).nLsh;
+    }
+    const unsigned int lsh = ++m_nLastLsh;
+    InsertRecord(m_listPicInfo.size(), path, lsh);
+    m_nPicCount = uint(m_listPicInfo.size());
+    DoPaging();
+    return lsh;
+}
+
+unsigned int CPicLabelList::InsertPic(int position, const QString& path)
+{
+    if (position < 0)
+        return kNoLsh;
+    if (!path.isEmpty() && IsContain(path) == position)
+        return m_listPicInfo.at(position).nLsh;
+    const unsigned int lsh = ++m_nLastLsh;
+    InsertRecord(qMin(position, m_listPicInfo.size()), path, lsh);
+    m_nPicCount = uint(m_listPicInfo.size());
+    DoPaging();
+    return lsh;
+}
+
+bool CPicLabelList::UpdatePic(unsigned int lsh, const QString& path)
+{
+    const int index = IsContain(lsh);
+    if (index < 0)
+        return false;
+    tagPicInfo& record = m_listPicInfo[index];
+    record.strPath = path;
+    record.nCached = 0;
+    return true;
+}
+
+void CPicLabelList::SetPicText(unsigned int lsh, const QString& text)
+{
+    const int index = IsContain(lsh);
+    if (index >= 0)
+        m_listPicInfo[index].strText = text;
+}
+
+void CPicLabelList::SetLabelTips(const QList<QString>& tips)
+{
+    const int count = qMin(tips.size(), m_listPicInfo.size());
+    for (int i = 0; i < count; ++i)
+        m_listPicInfo[i].strTips = tips.at(i);
+    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+        const int index = IsContain(label->GetLsh());
+        if (index >= 0)
+            label->SetTips(m_listPicInfo.at(index).strTips);
+    }
+}
+
+bool CPicLabelList::DelPics(unsigned int lsh)
+{
+    const int index = IsContain(lsh);
+    if (index < 0)
+        return false;
+    m_listPicInfo.removeAt(index);
+    if (m_pModel)
+        m_pModel->DelItem(lsh);
+    ClearAllPics();
+    m_nPicCount = uint(m_listPicInfo.size());
+    DoPaging();
+    return true;
+}
+
+bool CPicLabelList::DelPics(QList<unsigned int> lshs)
+{
+    if (lshs.isEmpty())
+        return true;
+    for (unsigned int lsh : qAsConst(lshs)) {
+        const int index = IsContain(lsh);
+        if (index < 0)
+            continue;
+        m_listPicInfo.removeAt(index);
+        if (m_pModel)
+            m_pModel->DelItem(lsh);
+    }
+    ClearAllPics();
+    m_nPicCount = uint(m_listPicInfo.size());
+    DoPaging();
+    return true;
+}
+
+bool CPicLabelList::DelAllPics()
+{
+    m_listPicInfo.clear();
+    if (m_pModel)
+        m_pModel->ClearAll();
+    ClearAllPics();
+    m_nPicCount = 0;
+    DoPaging();
+    return true;
+}
+
+int CPicLabelList::IsContain(unsigned int lsh)
+{
+    for (int i = 0; i < m_listPicInfo.size(); ++i) {
+        if (m_listPicInfo.at(i).nLsh == lsh)
+            return i;
+    }
+    return -1;
+}
+
+int CPicLabelList::IsContain(const QString& path)
+{
+    for (int i = 0; i < m_listPicInfo.size(); ++i) {
+        if (m_listPicInfo.at(i).strPath == path)
+            return i;
+    }
+    return -1;
+}
+
+unsigned int CPicLabelList::GetFirstPicLsh()
+{
+    return m_listPicInfo.isEmpty() ? kNoLsh : m_listPicInfo.first().nLsh;
+}
+
+unsigned int CPicLabelList::GetNextPicLsh(unsigned int lsh)
+{
+    const int index = IsContain(lsh);
+    if (index < 0 || index + 1 >= m_listPicInfo.size())
+        return kNoLsh;
+    return m_listPicInfo.at(index + 1).nLsh;
+}
+
+bool CPicLabelList::ShowPage(unsigned int page)
+{
+    if (page == 0 || page > m_nPageCount)
+        return false;
+    ClearAllPics();
+    m_nCurPage = page;
+    for (const tagPicGroupInfo& info : qAsConst(m_listPages)) {
+        if (info.nPage == page) {
+            LayOutPage(info);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPicLabelList::OnShowPage(uint page)
+{
+    ShowPage(page);
+}
+
+bool CPicLabelList::GetPicLabels(QList<CPicBaseLabel*>* labels)
+{
+    if (!labels)
+        return false;
+    *labels = m_listLabels;
+    return true;
+}
+
+CPicBaseLabel* CPicLabelList::GetPicLabel(unsigned int lsh) const
+{
+    for (CPicBaseLabel* label : m_listLabels) {
+        if (label->GetLsh() == lsh)
+            return label;
+    }
+    return nullptr;
+}
+
+int CPicLabelList::GetPictureCount() const
+{
+    return m_listLabels.size();
+}
+
+void CPicLabelList::SetPicSelected(unsigned int lsh, bool selected)
+{
+    if (IsContain(lsh) < 0)
+        return;
+    for (int i = 0; i < m_listLabels.size(); ++i) {
+        if (m_listLabels.at(i)->GetLsh() == lsh) {
+            SetPicSelect(i, selected);
+            return;
+        }
+    }
+}
+
+void CPicLabelList::SelectAllPics()
+{
+    m_listSelected.clear();
+    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+        label->SetSelected(true);
+        m_listSelected.append(label);
+    }
+}
+
+void CPicLabelList::SetNoSelectedPic()
+{
+    for (CPicBaseLabel* label : qAsConst(m_listLabels))
+        label->SetSelected(false);
+    m_listSelected.clear();
+}
+
+int CPicLabelList::GetSelectedPicCount() const
+{
+    int count = 0;
+    for (CPicBaseLabel* label : m_listLabels)
+        count += label->IsSelected() ? 1 : 0;
+    return count;
+}
+
+QList<unsigned int> CPicLabelList::GetSelectedPics(CPicDataModel* model) const
+{
+    QList<unsigned int> lshs;
+    for (CPicBaseLabel* label : m_listLabels) {
+        if (label->IsSelected())
+            lshs << label->GetLsh();
+    }
+    if (model) {
+        // Read before clearing: the given model may be the list's own.
+        QList<CDataItem*> items;
+        for (unsigned int lsh : qAsConst(lshs))
+            items << (m_pModel ? m_pModel->GetItem(lsh) : nullptr);
+        model->ClearAll();
+        for (int i = 0; i < lshs.size(); ++i)
+            model->AddItem(lshs.at(i), items.at(i));
+    }
+    return lshs;
+}
+
+void CPicLabelList::ClearAllPics()
+{
+    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+        const int index = IsContain(label->GetLsh());
+        if (index >= 0)
+            m_listPicInfo[index].pixmap = QPixmap();
+        label->hide();
+        label->deleteLater();
+    }
+    m_listLabels.clear();
+    m_listSelected.clear();
+    m_pPressedLabel = nullptr;
+    delete m_pGridLayout;
+    m_pGridLayout = nullptr;
+}
+
+void CPicLabelList::DoPaging()
+{
+    m_listPages.clear();
+    if (m_nPicCount == 0) {
+        Q_EMIT SignalSetPageInfo(0, 0);
+        return;
+    }
+    const qint64 cellWidth = qint64(m_nPicWidth) + m_nGap;
+    const qint64 cellHeight = qint64(m_nPicHeight) + m_nGap;
+    if (!IsPagingSizeValid(m_nPicWidth, m_nPicHeight, m_nGap))
+        return;
+    m_nListWidth = uint(width());
+    if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap))
+        return;
+    const qint64 columns = m_nListWidth / cellWidth;
+    // A negative gap can pass the width test above without room for one column.
+    if (columns < 1)
+        return;
+    const qint64 rowsNeeded = (m_nPicCount + columns - 1) / columns;
+
+    QList<unsigned int> lshs;
+    lshs.reserve(m_listPicInfo.size());
+    for (const tagPicInfo& record : qAsConst(m_listPicInfo))
+        lshs << record.nLsh;
+
+    if (m_eShowMode == SinglePageShow) {
+        const qint64 neededHeight = cellHeight * rowsNeeded;
+        if (neededHeight > height())
+            setFixedHeight(int(qMin<qint64>(neededHeight, QWIDGETSIZE_MAX)));
+        // The resize above pages again: this paging's result is the one kept.
+        m_listPages.clear();
+        m_listPages << tagPicGroupInfo{1, m_nGap, m_nGap, int(m_nPicCount), int(columns), int(rowsNeeded), lshs};
+        m_nPageCount = 1;
+        m_nCurPage = 1;
+        return;
+    }
+
+    m_nListHeight = uint(height());
+    if (qint64(m_nListHeight) < cellHeight)
+        return;
+    // As many rows as fit below the top gap, each picture height plus gap tall.
+    const qint64 rowsPerPage = m_nListHeight / cellHeight;
+    const qint64 pageCount = (rowsNeeded + rowsPerPage - 1) / rowsPerPage;
+    const qint64 perPage = rowsPerPage * columns;
+    for (qint64 page = 1; page <= pageCount; ++page) {
+        const qint64 first = (page - 1) * perPage;
+        const qint64 count = qMin<qint64>(perPage, m_nPicCount - first);
+        const qint64 rows = (count + columns - 1) / columns;
+        m_listPages << tagPicGroupInfo{uint(page), m_nGap, m_nGap, int(count), int(columns), int(rows),
+                                       lshs.mid(int(first), int(count))};
+    }
+    m_nPageCount = uint(pageCount);
+    if (m_nCurPage > m_nPageCount)
+        m_nCurPage = m_nPageCount;
+    Q_EMIT SignalSetPageInfo(m_nPageCount, m_nCurPage);
+}
+
+void CPicLabelList::mousePressEvent(QMouseEvent* event)
+{
+    m_bPressing = true;
+    m_ptPress = m_ptCurrent = event->pos();
+    m_pPressedLabel = nullptr;
+    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+        if (!label->geometry().contains(event->pos()))
+            continue;
+        // Only the cells' flags change here; the selection is committed on release.
+        if (event->modifiers() == Qt::ControlModifier) {
+            label->SetSelected(!label->IsSelected());
+        } else {
+            for (CPicBaseLabel* other : qAsConst(m_listLabels))
+                other->SetSelected(false);
+            label->SetSelected(true);
+        }
+        m_pPressedLabel = label;
+        break;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CPicLabelList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressing = m_bPressing;
+    m_bPressing = false;
+    update();
+    QWidget::mouseReleaseEvent(event);
+    if (!wasPressing)
+        return;
+    QList<CPicBaseLabel*> selected;
+    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+        if (label->IsSelected())
+            selected << label;
+    }
+    if (selected == m_listSelected)
+        return;
+    m_listSelected = selected;
+    Q_EMIT SignalPicSelectChanged();
+}
+
+void CPicLabelList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bPressing) {
+        const QRect band = QRect(m_ptPress, event->pos()).normalized();
+        const bool toggling = event->modifiers() == Qt::ControlModifier;
+        for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+            if (label == m_pPressedLabel)
+                continue;
+            const bool inBand = label->geometry().intersects(band);
+            // With Ctrl the band flips the cells that were selected before.
+            label->SetSelected(toggling && m_listSelected.contains(label) ? !inBand : inBand);
+        }
+        const QPoint pos = event->pos();
+        m_ptCurrent = QPoint(pos.x() < 0 ? 0 : pos.x() > width() ? width() - kBandEdgeInset : pos.x(),
+                             pos.y() < 0 ? 0 : pos.y() > height() ? height() - kBandEdgeInset : pos.y());
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void CPicLabelList::paintEvent(QPaintEvent* event)
+{
+    if (m_bPressing) {
+        QPainter painter(this);
+        painter.setPen(QPen(m_colorBoxSel, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_ptPress, m_ptCurrent).normalized());
+    }
+    QFrame::paintEvent(event);
+}
+
+void CPicLabelList::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    DoPaging();
+}
+
+void CPicLabelList::SetPicSelect(int index, bool selected)
+{
+    CPicBaseLabel* label = m_listLabels.value(index);
+    if (!label)
+        return;
+    label->SetSelected(selected);
+    if (!selected)
+        m_listSelected.removeAll(label);
+    else if (!m_listSelected.contains(label))
+        m_listSelected.append(label);
+}
+
+// A cell at its place in the grid; a spacer after the last cell of a row keeps the row packed left.
+void CPicLabelList::PlaceCell(QWidget* cell, int index, int count, int columns)
+{
+    m_pGridLayout->addWidget(cell, index / columns, index % columns, Qt::AlignLeft | Qt::AlignTop);
+    if ((index + 1) % columns == 0 || index + 1 == count)
+        m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), index / columns,
+                               index % columns + 1);
+}
+
+CPicLabel* CPicLabelList::AppendPicLabel()
+{
+    auto* label = m_bDefaultMargin ? new CPicLabel(this)
+                                   : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
+    label->SetSelColor(m_colorBoxSel);
+    m_listLabels.append(label);
+    connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
+    connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
+    return label;
+}
+
+void CPicLabelList::InsertRecord(int position, const QString& path, unsigned int lsh)
+{
+    tagPicInfo record;
+    record.nLsh = lsh;
+    record.strPath = path;
+    m_listPicInfo.insert(position, record);
+    if (m_pModel)
+        m_pModel->AddItem(lsh, new CDataItem);
+}
+
+// The host may delete the list from SignalSetPageInfo.
+void CPicLabelList::RepageAndShow()
+{
+    const QPointer<CPicLabelList> guard(this);
+    DoPaging();
+    if (guard)
+        ShowPage(m_nCurPage);
+}
+
+void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
+{
+    m_pGridLayout = new QGridLayout(this);
+    m_pGridLayout->setSpacing(m_nGap);
+    const int columns = qMax(1, page.nColumns);
+    for (int i = 0; i < page.nCount && i < page.listLsh.size(); ++i) {
+        CPicLabel* label = AppendPicLabel();
+        if (!m_pixLabelBackground.isNull())
+            label->SetBackgroundPixmap(m_pixLabelBackground);
+
+        const int index = IsContain(page.listLsh.at(i));
+        if (index < 0)
+            continue;
+        const tagPicInfo& record = m_listPicInfo.at(index);
+        if (record.nCached == 0)
+            label->PutPicture(record.nLsh, record.strPath);
+        else
+            label->PutPicture(record.nLsh, record.pixmap);
+        label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
+        PlaceCell(label, i, page.nCount, columns);
+        label->SetTips(record.strTips);
+        label->SetText(record.strText);
+    }
+    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                           page.nCount / columns + 1, 0);
+}
+
+} // namespace TalvoGUIToolkit

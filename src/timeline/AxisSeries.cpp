@@ -1,0 +1,91 @@
+#include "timeline/AxisSeries.h"
+
+#include "timeline/AxisPanel.h"
+#include "timeline/ChartStyleOption.h"
+#include "Widgets/GuiFunctions_p.h"
+
+#include <QtCore/QDateTime>
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr int kSeriesType = 1;
+constexpr int kMinPlotWidth = 70;
+constexpr quint64 kSecondsPerDay = 86400;
+constexpr int kMajorTickHeight = 6;
+constexpr int kMinorTickHeight = 4;
+constexpr int kLabelPixelSize = 9;
+// More ticks than this per plot pixel draw nothing: a step far too fine for the range.
+constexpr double kMaxTicksPerPixel = 10;
+
+} // namespace
+
+CAxisSeries::CAxisSeries(int timeOffset)
+    : m_nTimeOffset(timeOffset)
+{
+    m_fontLabel.setPixelSize(kLabelPixelSize);
+}
+
+void CAxisSeries::Relayout()
+{
+}
+
+void CAxisSeries::Draw(QPainter* painter, const CChartStyleOption* option)
+{
+    const double min = m_pXAxis->m_dMin;
+    const double max = m_pXAxis->m_dMax;
+    // Axis values are seconds of a time_t; anything else has no ticks.
+    if (!option || m_nTickStep <= 0 || m_pPanel->m_rcPlot.width() < kMinPlotWidth || !(min >= 0) || !(max <= 4.0e18)
+        || min > max || (max - min) / m_nTickStep > kMaxTicksPerPixel * m_pPanel->m_rcPlot.width())
+        return;
+    painter->setPen(option->colorAxisText);
+    const QPen axisPen = painter->pen();
+    const quint64 step = static_cast<quint64>(m_nTickStep);
+    const quint64 minValue = static_cast<quint64>(min);
+    quint64 t = minValue - (minValue + static_cast<quint64>(static_cast<qint64>(m_nTimeOffset))) % kSecondsPerDay;
+    if (t < min)
+        t += static_cast<quint64>(std::ceil((min - t) / step)) * step;
+    const int zoneOffset = GetTimeZoneOffset();
+    for (int counter = 0; t <= max; t += step, ++counter) {
+        int x = m_pXAxis->ValueToPixel(t);
+        if (t == max)
+            x -= 1;
+        else if (t == min)
+            x += 1;
+        const int tickY = m_nTickY;
+        if (m_nMajorEvery != 0 && counter % m_nMajorEvery != 0) {
+            painter->fillRect(QRect(QPoint(x - 1, tickY), QPoint(x - 1, tickY + kMinorTickHeight)), option->colorScaleLine);
+            continue;
+        }
+        painter->fillRect(QRect(QPoint(x - 1, tickY), QPoint(x, tickY + kMajorTickHeight)), option->colorScaleLine);
+        const QString text = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_nTimeOffset + t) - zoneOffset)
+                                 .toLocalTime()
+                                 .toString(QStringLiteral("hh:mm"));
+        if (m_bCompact) {
+            painter->setPen(axisPen);
+        } else {
+            painter->setFont(m_fontLabel);
+            painter->setPen(option->colorAxisSmallText);
+        }
+        QRect rect = painter->boundingRect(QRect(QPoint(x, m_nLabelY), QPoint(x + 14, m_nLabelY + 7)), Qt::AlignLeft, text);
+        if (m_nLabelAlign == 0)
+            rect.moveLeft(x - rect.width() / 2);
+        else if (m_nLabelAlign == 1)
+            rect.translate(2, 0);
+        if (m_bCompact)
+            rect.translate(-rect.width() / 2, -6);
+        if (!rect.isEmpty())
+            painter->drawText(rect, text);
+    }
+}
+
+int CAxisSeries::SeriesType() const
+{
+    return kSeriesType;
+}
+
+} // namespace TalvoGUIToolkit

@@ -1,0 +1,10 @@
+#include "timeline/ChartStyleOption.h"
+
+namespace TalvoGUIToolkit {
+
+CChartStyleOption::CChartStyleOption()
+    : QStyleOption(Version, Type)
+{
+}
+
+} // namespace TalvoGUIToolkit

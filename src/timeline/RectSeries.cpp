@@ -1,0 +1,34 @@
+#include "timeline/RectSeries.h"
+
+#include "timeline/AxisPanel.h"
+#include "timeline/ChartStyleOption.h"
+
+#include <QtGui/QPainter>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr int kSeriesType = 5;
+
+} // namespace
+
+void CRectSeries::Relayout()
+{
+}
+
+void CRectSeries::Draw(QPainter* painter, const CChartStyleOption* option)
+{
+    if (!option)
+        return;
+    const QRect& widget = m_pPanel->m_rcWidget;
+    painter->setOpacity(option->dSelectRectOpacity);
+    painter->fillRect(QRect(QPoint(0, 0), QPoint(widget.right() - widget.left(), m_nBandHeight - 1)), option->colorTopBackground);
+}
+
+int CRectSeries::SeriesType() const
+{
+    return kSeriesType;
+}
+
+} // namespace TalvoGUIToolkit

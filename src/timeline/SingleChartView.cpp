@@ -1,0 +1,80 @@
+#include "timeline/SingleChartView.h"
+
+#include "Button/ToolButton.h"
+#include "timeline/ChartStyleOption.h"
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr int kZoomButtonsY = 17;
+
+} // namespace
+
+CSingleChartView::CSingleChartView(QWidget* parent)
+    : CChartView(parent)
+{
+    m_nLeftMargin = 24;
+    m_nRightMargin = 8;
+    for (CToolButton* button : {m_pZoomInBtn, m_pZoomOutBtn}) {
+        button->setFixedSize(32, 26);
+        button->hide();
+    }
+}
+
+CSingleChartView::~CSingleChartView() = default;
+
+void CSingleChartView::LayoutZoomButtons()
+{
+    const int x = width() - m_nRightMargin + 2;
+    m_pZoomOutBtn->move(x, kZoomButtonsY);
+    m_pZoomInBtn->move(x + m_pZoomOutBtn->width() + 3, kZoomButtonsY);
+}
+
+QPixmap CSingleChartView::GetGroovePixmap() const
+{
+    return m_pixGroove;
+}
+
+void CSingleChartView::SetGroovePixmap(const QPixmap& pixmap)
+{
+    m_pixGroove = pixmap;
+    RenderChart();
+}
+
+QPixmap CSingleChartView::GetTagPixmap() const
+{
+    return m_pixTag;
+}
+
+void CSingleChartView::SetTagPixmap(const QPixmap& pixmap)
+{
+    m_pixTag = pixmap;
+    RenderChart();
+}
+
+QPixmap CSingleChartView::GetLockPixmap() const
+{
+    return m_pixLock;
+}
+
+void CSingleChartView::SetLockPixmap(const QPixmap& pixmap)
+{
+    m_pixLock = pixmap;
+    RenderChart();
+}
+
+void CSingleChartView::resizeEvent(QResizeEvent* event)
+{
+    LayoutZoomButtons();
+    CChartView::resizeEvent(event);
+}
+
+void CSingleChartView::InitChartStyleOption(CChartStyleOption* option)
+{
+    option->pixGroove = m_pixGroove;
+    option->pixTag = m_pixTag;
+    option->pixLock = m_pixLock;
+}
+
+} // namespace TalvoGUIToolkit

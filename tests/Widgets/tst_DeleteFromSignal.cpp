@@ -1,0 +1,359 @@
+#include "Button/DelayButton.h"
+#include "Button/DelayMouseEnterToolButton.h"
+#include "Button/IConButton.h"
+#include "Button/IconButton.h"
+#include "Button/PushButton.h"
+#include "Button/SelfDrawnButton.h"
+#include "Label/Label.h"
+#include "controls/CustomToolBox.h"
+#include "controls/FancyLineEdit.h"
+#include "controls/LineEdit.h"
+#include "controls/ObservedWidget.h"
+#include "controls/RadioEditComb.h"
+#include "controls/RankSlider.h"
+#include "controls/SearchLine.h"
+#include "controls/SelfDefinedMenu.h"
+#include "controls/Slider.h"
+#include "controls/Splitter.h"
+#include "controls/SvgWidget.h"
+#include "controls/TextEdit.h"
+#include "Widgets/FullScreenWidget.h"
+
+#include "PlatformNoise.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <functional>
+
+using namespace TalvoGUIToolkit;
+using SelfDefinedMenuGeneralDef::StructItemParams;
+
+namespace {
+
+// One widget and one real gesture: `make` builds the widget inside the host and connects the
+// signal under test to `kill`, a slot that deletes the widget; `gesture` is what the user does.
+struct LifetimeCase
+{
+    std::function<QWidget*(QWidget* host, const std::function<void()>& kill)> make;
+    std::function<void(QWidget* widget)> gesture;
+};
+
+// A row for widget type W whose signal `signal` is to delete it.
+template<typename W, typename Signal>
+LifetimeCase Case(std::function<W*(QWidget* host)> build, Signal signal, std::function<void(W*)> gesture)
+{
+    LifetimeCase row;
+    row.make = [build, signal](QWidget* host, const std::function<void()>& kill) -> QWidget* {
+        W* widget = build(host);
+        QObject::connect(widget, signal, widget, [kill] { kill(); });
+        return widget;
+    };
+    row.gesture = [gesture](QWidget* widget) { gesture(static_cast<W*>(widget)); };
+    return row;
+}
+
+// A widget of type W in the host's layout, built with default arguments.
+template<typename W>
+W* InLayout(QWidget* host)
+{
+    auto* widget = new W(host);
+    host->layout()->addWidget(widget);
+    return widget;
+}
+
+// A press and, unless the press deleted the widget, a release.
+void Click(QWidget* widget, QPoint pos = QPoint())
+{
+    if (pos.isNull())
+        pos = widget->rect().center();
+    QCursor::setPos(widget->mapToGlobal(pos));
+    const QPointer<QWidget> alive(widget);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    if (alive)
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void Press(QWidget* widget, QPoint pos = QPoint())
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos.isNull() ? widget->rect().center() : pos);
+}
+
+// The pointer entering or leaving, as the windowing system reports it to the widget.
+void Cross(QWidget* widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Wheel(QWidget* widget, int delta)
+{
+    const QPoint pos = widget->rect().center();
+    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+QPixmap Swatch()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::blue);
+    return pixmap;
+}
+
+StructItemParams Entry(const QString& text, int id, const QList<StructItemParams>& subItems = {})
+{
+    StructItemParams entry;
+    entry.strItemText = text;
+    entry.nItemId = id;
+    entry.listSubItems = subItems;
+    return entry;
+}
+
+void ClickMenuRow(CSelfDefinedMenu* menu, int row)
+{
+    Click(menu->viewport(), menu->visualRect(menu->model()->index(row, 0)).center());
+}
+
+CSelfDefinedMenu* SubMenu(CSelfDefinedMenu* menu)
+{
+    return menu->findChild<CSelfDefinedMenu*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A top-level menu "Live view" (1), "Playback" > ["Today" (21)].
+CSelfDefinedMenu* ShownMenu(QWidget*)
+{
+    auto* menu = new CSelfDefinedMenu;
+    menu->AddItems({Entry(QStringLiteral("Live view"), 1),
+                    Entry(QStringLiteral("Playback"), 2, {Entry(QStringLiteral("Today"), 21)})});
+    menu->MoveToPos(200, 200);
+    menu->show();
+    return menu;
+}
+
+// Puts the panel full screen, with the focus, over its hidden host.
+void EnterFullScreen(CFullScreenWidget* panel)
+{
+    panel->SetFullScreen(true);
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitFor([panel] { return QApplication::activeWindow() == panel; }));
+    panel->setFocus();
+}
+
+CSlider* HorizontalSlider(QWidget* host)
+{
+    auto* slider = new CSlider(Qt::Horizontal, host);
+    host->layout()->addWidget(slider);
+    slider->setRange(0, 100);
+    return slider;
+}
+
+CRankSlider* RankSlider(QWidget* host)
+{
+    auto* slider = new CRankSlider(Qt::Horizontal, host);
+    host->layout()->addWidget(slider);
+    slider->SetTickStrings({QStringLiteral("Low"), QStringLiteral("Middle"), QStringLiteral("High")});
+    return slider;
+}
+
+CSplitter* TwoPanes(QWidget* host)
+{
+    auto* splitter = InLayout<CSplitter>(host);
+    splitter->addWidget(new QLabel(QStringLiteral("left")));
+    splitter->addWidget(new QLabel(QStringLiteral("right")));
+    return splitter;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LifetimeCase)
+
+class tst_DeleteFromSignal : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void shouldSurviveASlotDeletingTheEmitter_data();
+    void shouldSurviveASlotDeletingTheEmitter();
+};
+
+void tst_DeleteFromSignal::initTestCase()
+{
+    DropPlatformNoise();
+}
+
+void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
+{
+    QTest::addColumn<LifetimeCase>("row");
+
+    QTest::newRow("CLabel press") << Case<CLabel>(InLayout<CLabel>, &CLabel::SignalMouseClicked,
+                                                  [](CLabel* w) { Click(w); });
+    QTest::newRow("CPushButton enter") << Case<CPushButton>(InLayout<CPushButton>, &CPushButton::SignalMouseEnter,
+                                                            [](CPushButton* w) { Cross(w, QEvent::Enter); });
+    QTest::newRow("CPushButton leave") << Case<CPushButton>(InLayout<CPushButton>, &CPushButton::SignalMouseLeave,
+                                                            [](CPushButton* w) { Cross(w, QEvent::Leave); });
+    QTest::newRow("CDelayButton click") << Case<CDelayButton>(InLayout<CDelayButton>, &QAbstractButton::clicked,
+                                                              [](CDelayButton* w) { Click(w); });
+    QTest::newRow("CDelayButton delayed release")
+        << Case<CDelayButton>(
+               [](QWidget* host) {
+                   auto* button = InLayout<CDelayButton>(host);
+                   button->SetResponseTime(10);
+                   return button;
+               },
+               &CDelayButton::SignalDelayRelease, [](CDelayButton* w) {
+                   const QPointer<CDelayButton> button(w);
+                   Click(w);
+                   QTRY_VERIFY(!button);
+               });
+    QTest::newRow("CDelayMouseEnterToolButton leave")
+        << Case<CDelayMouseEnterToolButton>(InLayout<CDelayMouseEnterToolButton>,
+                                            &CDelayMouseEnterToolButton::SignalMouseLeave,
+                                            [](CDelayMouseEnterToolButton* w) { Cross(w, QEvent::Leave); });
+    QTest::newRow("CSelfDrawnButton release")
+        << Case<CSelfDrawnButton>(
+               [](QWidget* host) {
+                   auto* button = InLayout<CSelfDrawnButton>(host);
+                   button->SetTextList({QStringLiteral("Day"), QStringLiteral("Week")});
+                   button->SetCurShowCount(2);
+                   return button;
+               },
+               &CSelfDrawnButton::SignalCurChanged,
+               [](CSelfDrawnButton* w) { Click(w, QPoint(w->width() - 10, w->height() / 2)); });
+    QTest::newRow("CIConButton release") << Case<CIConButton>(
+        [](QWidget* host) {
+            auto* button = InLayout<CIConButton>(host);
+            button->SetText(QStringLiteral("Record"), true, true);
+            return button;
+        },
+        &CIConButton::SignalClicked, [](CIConButton* w) { Click(w); });
+    QTest::newRow("CLineEdit Enter") << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalEnterClicked,
+                                                        [](CLineEdit* w) { QTest::keyPress(w, Qt::Key_Return); });
+    QTest::newRow("CSearchLine Enter")
+        << Case<CSearchLine>(InLayout<CSearchLine>, &CSearchLine::SignalSearchButtonClicked,
+                             [](CSearchLine* w) { QTest::keyPress(w, Qt::Key_Enter); });
+    QTest::newRow("CFancyLineEdit icon click")
+        << Case<CFancyLineEdit>(
+               [](QWidget* host) {
+                   auto* edit = InLayout<CFancyLineEdit>(host);
+                   edit->SetButtonPixmap(CFancyLineEdit::Right, Swatch());
+                   edit->SetButtonVisible(CFancyLineEdit::Right, true);
+                   return edit;
+               },
+               &CFancyLineEdit::SignalButtonClicked,
+               [](CFancyLineEdit* w) {
+                   for (CIconButton* button : w->findChildren<CIconButton*>()) {
+                       if (button->isVisible())
+                           Click(button);
+                   }
+               });
+    QTest::newRow("CTextEdit press") << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalMousePress,
+                                                        [](CTextEdit* w) { Press(w->viewport()); });
+    QTest::newRow("CSlider press") << Case<CSlider>(HorizontalSlider, &CSlider::SignalPressed,
+                                                    [](CSlider* w) { Press(w, QPoint(w->width() - 3, w->height() / 2)); });
+    QTest::newRow("CSlider release with a new value")
+        << Case<CSlider>(HorizontalSlider, &CSlider::SignalValueChangedReleased,
+                         [](CSlider* w) { Click(w, QPoint(w->width() - 3, w->height() / 2)); });
+    QTest::newRow("CSlider release") << Case<CSlider>(HorizontalSlider, &CSlider::SignalReleased,
+                                                      [](CSlider* w) { Click(w, QPoint(3, w->height() / 2)); });
+    QTest::newRow("CRankSlider arrow key")
+        << Case<CRankSlider>(RankSlider, qOverload<int>(&CRankSlider::SignalRankChanged),
+                             [](CRankSlider* w) { QTest::keyPress(w, Qt::Key_Right); });
+    QTest::newRow("CRankSlider wheel") << Case<CRankSlider>(RankSlider, qOverload<int>(&CRankSlider::SignalRankChanged),
+                                                            [](CRankSlider* w) { Wheel(w, 120); });
+    // The handle relays to its splitter, which the host holds.
+    QTest::newRow("CSplitter handle press") << Case<CSplitter>(TwoPanes, &CSplitter::SignalSplitterHandlePressed,
+                                                               [](CSplitter* w) { Press(w->handle(1)); });
+    QTest::newRow("CSplitter handle release")
+        << Case<CSplitter>(TwoPanes, &CSplitter::SignalSplitterHandleReleased, [](CSplitter* w) { Click(w->handle(1)); });
+    QTest::newRow("CSplitter handle enter") << Case<CSplitter>(TwoPanes, &CSplitter::SignalSplitterHandleEntered,
+                                                               [](CSplitter* w) { Cross(w->handle(1), QEvent::Enter); });
+    QTest::newRow("CSvgWidget press") << Case<CSvgWidget>(InLayout<CSvgWidget>, &CSvgWidget::SignalMouseClicked,
+                                                          [](CSvgWidget* w) { Click(w); });
+    QTest::newRow("CObservedWidget wheel")
+        << Case<CObservedWidget>(InLayout<CObservedWidget>, &CObservedWidget::SignalParamChange,
+                                 [](CObservedWidget* w) { Wheel(w, 120); });
+    QTest::newRow("CRadioEditComb label press")
+        << Case<CRadioEditComb>(
+               [](QWidget* host) {
+                   auto* comb = InLayout<CRadioEditComb>(host);
+                   comb->SetShowOption(CRadioEditComb::ShowLabel);
+                   return comb;
+               },
+               &CRadioEditComb::SignalMousePressLabel, [](CRadioEditComb* w) { Press(w); });
+    QTest::newRow("CCustomToolBox title click")
+        << Case<CCustomToolBox>(
+               [](QWidget* host) {
+                   auto* box = InLayout<CCustomToolBox>(host);
+                   box->InsertItem(0, new QLabel(QStringLiteral("page")), QStringLiteral("Cameras"));
+                   return box;
+               },
+               qOverload<int>(&CCustomToolBox::SignalClickedItem),
+               [](CCustomToolBox* w) { Click(w->findChild<QAbstractButton*>()); });
+    QTest::newRow("CSelfDefinedMenu choice") << Case<CSelfDefinedMenu>(
+        ShownMenu, qOverload<int>(&CSelfDefinedMenu::SingalMouseRelease),
+        [](CSelfDefinedMenu* w) { ClickMenuRow(w, 0); });
+    QTest::newRow("CSelfDefinedMenu choice in a submenu") << Case<CSelfDefinedMenu>(
+        ShownMenu, qOverload<int>(&CSelfDefinedMenu::SingalMouseRelease), [](CSelfDefinedMenu* w) {
+            CSelfDefinedMenu* sub = SubMenu(w);
+            sub->MoveToPos(w->geometry().right() + 1, w->y());
+            sub->show();
+            QVERIFY(QTest::qWaitForWindowExposed(sub));
+            ClickMenuRow(sub, 0);
+        });
+    QTest::newRow("CFullScreenWidget Escape")
+        << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::SignalExitFullScreen,
+                                   [](CFullScreenWidget* w) {
+                                       EnterFullScreen(w);
+                                       QTest::keyPress(w, Qt::Key_Escape);
+                                   });
+    QTest::newRow("CFullScreenWidget restore layout")
+        << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::RestoreLayout,
+                                   [](CFullScreenWidget* w) {
+                                       EnterFullScreen(w);
+                                       w->SetFullScreen(false);
+                                   });
+    QTest::newRow("CFullScreenWidget exit signal")
+        << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::SignalExitFullScreen,
+                                   [](CFullScreenWidget* w) {
+                                       EnterFullScreen(w);
+                                       w->SetFullScreen(false);
+                                   });
+    QTest::newRow("CFullScreenWidget screen changed")
+        << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::SignalScreenChanged,
+                                   [](CFullScreenWidget* w) { w->OnChangeScreen(); });
+}
+
+void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter()
+{
+    QFETCH(LifetimeCase, row);
+
+    // Given a widget in a shown host, whose signal is connected to a slot deleting it
+    QWidget host;
+    new QVBoxLayout(&host);
+    host.setGeometry(100, 100, 400, 300);
+    QPointer<QWidget> widget;
+    bool deleted = false;
+    widget = row.make(&host, [&widget, &deleted] {
+        deleted = true;
+        delete widget.data();
+    });
+    QVERIFY(widget);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(widget->window()));
+
+    // When the user makes the gesture
+    row.gesture(widget);
+
+    // Then the slot ran, the widget is gone and nothing read it afterwards (the sanitizer watches)
+    QVERIFY(deleted);
+    QVERIFY(!widget);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(tst_DeleteFromSignal)
+#include "tst_DeleteFromSignal.moc"

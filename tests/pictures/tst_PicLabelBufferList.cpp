@@ -1,0 +1,318 @@
+#include "pictures/PicLabel.h"
+#include "pictures/PicLabelBufferArea.h"
+#include "pictures/PicLabelBufferList.h"
+
+#include "PictureFiles.h"
+#include "PlatformNoise.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QScrollBar>
+
+using namespace TalvoGUIToolkit;
+
+namespace {
+
+// 500 x 300 view, pictures 100 x 95: 4 columns, 3 rows of 100 pixels in view.
+constexpr unsigned int kViewWidth = 500;
+constexpr unsigned int kViewHeight = 300;
+constexpr unsigned int kPicWidth = 100;
+constexpr unsigned int kPicHeight = 95;
+constexpr int kRowStep = 100;
+
+// Reaches the list's row tests.
+class ProbeList : public CPicLabelBufferList
+{
+public:
+    ProbeList()
+        : CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight)
+    {
+    }
+    using CPicLabelBufferList::IsInBufferArea;
+    using CPicLabelBufferList::IsInViewArea;
+
+    // The rows of the records that lie in the buffer, as "first-last".
+    QString BufferRows()
+    {
+        int first = 0;
+        int last = 0;
+        for (int i = 0; i < m_listPicInfo.size(); ++i) {
+            if (!IsInBufferArea(m_listPicInfo.at(i).nLsh))
+                continue;
+            const int row = i / 4 + 1;
+            first = first == 0 ? row : first;
+            last = row;
+        }
+        return QStringLiteral("%1-%2").arg(first).arg(last);
+    }
+};
+
+CPicLabel* Cell(CPicLabelList& list, int index)
+{
+    QList<CPicBaseLabel*> labels;
+    list.GetPicLabels(&labels);
+    return qobject_cast<CPicLabel*>(labels.value(index));
+}
+
+QImage Grab(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// An area of the view's size holding a probe list.
+struct AreaFixture
+{
+    AreaFixture()
+        : area(kViewWidth + 20, kViewHeight, kPicWidth, kPicHeight)
+        , list(new ProbeList)
+    {
+        area.SetPicLabelList(list);
+        area.show();
+    }
+
+    CPicLabelBufferArea area;
+    ProbeList* list;
+    PictureFiles files;
+};
+
+} // namespace
+
+class tst_PicLabelBufferList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void shouldBuildAreaAndList();
+    void shouldCreateCellsInGroupsOfHundred();
+    void shouldReturnNothingForNoPaths();
+    void shouldKeepRowsAroundViewInBuffer_data();
+    void shouldKeepRowsAroundViewInBuffer();
+    void shouldLoadBufferedFilesEvenWithPlaceholder();
+    void shouldReleaseUnselectedPicturesOutsideBuffer();
+    void shouldReportScrollDuringLoadOnceAfterIt();
+    void shouldEndLoadWhenSlotEmptiesList();
+    void shouldStartAgainOnSecondAddAndShow();
+    void areaShouldNotDeleteListDeletedByHost();
+};
+
+void tst_PicLabelBufferList::initTestCase()
+{
+    DropPlatformNoise();
+}
+
+void tst_PicLabelBufferList::shouldBuildAreaAndList()
+{
+    AreaFixture f;
+    QCOMPARE(f.area.objectName(), QStringLiteral("CPicLabelBufferArea"));
+    QCOMPARE(f.list->objectName(), QStringLiteral("CPicLabelBufferList"));
+    QCOMPARE(f.area.size(), QSize(kViewWidth + 20, kViewHeight + 5));
+    QCOMPARE(f.area.viewport()->size(), QSize(kViewWidth, kViewHeight));
+    QCOMPARE(f.area.verticalScrollBar()->singleStep(), kRowStep);
+    QCOMPARE(f.area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(f.area.widget(), f.list);
+    QCOMPARE(f.area.GetPicLabelList(), f.list);
+    QCOMPARE(f.list->size(), QSize(kViewWidth, kViewHeight));
+    QCOMPARE(f.list->GetBufferAreaSize(), 1);
+
+    f.area.SetPicLabelList(nullptr);
+    QCOMPARE(f.area.GetPicLabelList(), f.list);
+}
+
+void tst_PicLabelBufferList::shouldCreateCellsInGroupsOfHundred()
+{
+    AreaFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+    QSignalSpy pageInfo(f.list, &CPicLabelList::SignalSetPageInfo);
+    QList<unsigned int> expected;
+    for (unsigned int lsh = 1; lsh <= 250; ++lsh)
+        expected << lsh;
+
+    QCOMPARE(f.list->AddAndShowPics(f.files.WriteMany(250)), expected);
+    QCOMPARE(f.list->GetPictureCount(), 100);
+    QCOMPARE(f.list->height(), 25 * kRowStep);
+    QCOMPARE(pageInfo.count(), 0);
+
+    // The view's bottom at row 22 of 25 is not yet past 90 %.
+    f.area.verticalScrollBar()->setValue(18 * kRowStep);
+    QCOMPARE(f.list->GetPictureCount(), 100);
+    f.area.verticalScrollBar()->setValue(19 * kRowStep);
+    QCOMPARE(f.list->GetPictureCount(), 200);
+    QCOMPARE(Cell(*f.list, 100)->GetLsh(), 101u);
+    QCOMPARE(Cell(*f.list, 199)->GetLsh(), 200u);
+    QCOMPARE(f.list->height(), 50 * kRowStep);
+
+    f.area.verticalScrollBar()->setValue(45 * kRowStep);
+    QCOMPARE(f.list->GetPictureCount(), 250);
+    f.area.verticalScrollBar()->setValue(f.area.verticalScrollBar()->maximum());
+    QCOMPARE(f.list->GetPictureCount(), 250);
+}
+
+void tst_PicLabelBufferList::shouldReturnNothingForNoPaths()
+{
+    AreaFixture f;
+    QVERIFY(f.list->AddAndShowPics({}).isEmpty());
+    QCOMPARE(f.list->GetPictureCount(), 0);
+    QCOMPARE(f.list->GetFirstPicLsh(), 4294967295u);
+}
+
+void tst_PicLabelBufferList::shouldKeepRowsAroundViewInBuffer_data()
+{
+    QTest::addColumn<int>("bufferSize");
+    QTest::addColumn<uint>("firstRow");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("size 1, row 10") << 1 << 10u << "7-15";
+    QTest::newRow("size 1, row 1") << 1 << 1u << "1-6";
+    QTest::newRow("size 1, row 2") << 1 << 2u << "1-7";
+    QTest::newRow("size 2, row 10") << 2 << 10u << "4-18";
+    QTest::newRow("size 0, row 10") << 0 << 10u << "10-12";
+    QTest::newRow("size 1, row 24 of 25") << 1 << 24u << "21-25";
+}
+
+void tst_PicLabelBufferList::shouldKeepRowsAroundViewInBuffer()
+{
+    QFETCH(int, bufferSize);
+    QFETCH(uint, firstRow);
+    QFETCH(QString, rows);
+    PictureFiles files;
+    ProbeList list;
+    list.SetBufferAreaSize(bufferSize);
+    list.AddAndShowPics(files.WriteMany(100));
+
+    list.OnCurrentRowChanged(firstRow);
+
+    QCOMPARE(list.BufferRows(), rows);
+    const unsigned int firstInView = (firstRow - 1) * 4 + 1;
+    QVERIFY(list.IsInViewArea(firstInView));
+    QVERIFY(!list.IsInViewArea(firstInView - 1) || firstRow == 1);
+    QVERIFY(!list.IsInViewArea(1000));
+    QVERIFY(!list.IsInBufferArea(QStringLiteral("nowhere.png")));
+    // Loaded inside the buffer, released outside.
+    for (int i = 0; i < 100; ++i) {
+        const bool inBuffer = list.IsInBufferArea(Cell(list, i)->GetLsh());
+        QCOMPARE(Cell(list, i)->GetPixmap().isNull(), !inBuffer);
+    }
+}
+
+void tst_PicLabelBufferList::shouldLoadBufferedFilesEvenWithPlaceholder()
+{
+    const ScopedPlaceholder placeholder(Qt::magenta);
+    PictureFiles files;
+    ProbeList list;
+    list.AddAndShowPics(files.WriteMany(40));
+
+    QCOMPARE(Cell(list, 0)->GetPixmap().toImage().pixel(0, 0), PictureFiles::ColorOf(0).rgb());
+    QCOMPARE(Cell(list, 23)->GetPixmap().toImage().pixel(0, 0), PictureFiles::ColorOf(23).rgb());
+    // Row 7 is past the buffer: its placeholder is released.
+    QVERIFY(Cell(list, 24)->GetPixmap().isNull());
+    QCOMPARE(Cell(list, 24)->GetLsh(), 25u);
+}
+
+void tst_PicLabelBufferList::shouldReleaseUnselectedPicturesOutsideBuffer()
+{
+    PictureFiles files;
+    ProbeList list;
+    list.AddAndShowPics(files.WriteMany(100));
+    list.SetPicSelected(Cell(list, 0)->GetLsh(), true);
+
+    list.OnCurrentRowChanged(15);
+
+    QCOMPARE(Cell(list, 0)->GetPixmap().toImage().pixel(0, 0), PictureFiles::ColorOf(0).rgb());
+    CPicLabel* released = Cell(list, 4);
+    QVERIFY(released->GetPixmap().isNull());
+    // The import-stream image with frame 7, as a cell given no picture and state 1 shows it.
+    CPicLabel reference;
+    reference.PutPicture(QPixmap());
+    reference.setFixedSize(released->size());
+    reference.SetSelColor(released->GetSelColor());
+    reference.SetAnimationState(1);
+    QCOMPARE(Grab(released), Grab(&reference));
+
+    // Back in the buffer it loads again.
+    list.OnCurrentRowChanged(1);
+    QCOMPARE(released->GetPixmap().toImage().pixel(0, 0), PictureFiles::ColorOf(4).rgb());
+}
+
+void tst_PicLabelBufferList::shouldReportScrollDuringLoadOnceAfterIt()
+{
+    AreaFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+    const QStringList paths = f.files.WriteMany(100);
+    QSignalSpy rows(&f.area, &CPicLabelBufferArea::SignalViewRowChanged);
+    QSignalSpy finished(f.list, &CPicLabelBufferList::SignalLoadFinished);
+    // Runs while the first load processes events.
+    QTimer::singleShot(0, &f.area, [&f] { f.area.verticalScrollBar()->setValue(5 * kRowStep); });
+
+    f.list->AddAndShowPics(paths);
+
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.first().first().toUInt(), 6u);
+    QVERIFY(f.list->IsInViewArea(21));
+    QVERIFY(!f.list->IsInViewArea(20));
+    QCOMPARE(finished.count(), 2);
+    // Row 6 came after the load: its pictures are loaded.
+    QVERIFY(!Cell(*f.list, 40)->GetPixmap().isNull());
+}
+
+void tst_PicLabelBufferList::shouldEndLoadWhenSlotEmptiesList()
+{
+    AreaFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+    QSignalSpy finished(f.list, &CPicLabelBufferList::SignalLoadFinished);
+    QTimer::singleShot(0, f.list, [&f] { f.list->DelAllPics(); });
+
+    f.list->AddAndShowPics(f.files.WriteMany(100));
+    QTest::qWait(0);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.list->GetPictureCount(), 0);
+    QCOMPARE(f.list->height(), int(kViewHeight));
+}
+
+void tst_PicLabelBufferList::shouldStartAgainOnSecondAddAndShow()
+{
+    AreaFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.area));
+    const QStringList first = f.files.WriteMany(150);
+    QCOMPARE(f.list->AddAndShowPics(first).last(), 150u);
+
+    // A second call during the next load replaces the pictures; serials keep growing.
+    QList<unsigned int> second;
+    QTimer::singleShot(0, f.list, [&] { second = f.list->AddAndShowPics(first.mid(0, 30)); });
+    f.list->OnCurrentRowChanged(3);
+    QTest::qWait(0);
+
+    QCOMPARE(second.size(), 30);
+    QCOMPARE(second.first(), 151u);
+    QCOMPARE(f.list->GetPictureCount(), 30);
+    QCOMPARE(f.list->GetFirstPicLsh(), 151u);
+    QCOMPARE(f.list->height(), 8 * kRowStep);
+    // The load that was asked for meanwhile ran for the new cells.
+    QCOMPARE(Cell(*f.list, 0)->GetPixmap().toImage().pixel(0, 0), PictureFiles::ColorOf(0).rgb());
+    QCOMPARE(f.list->GetNextPicLsh(180), 4294967295u);
+}
+
+void tst_PicLabelBufferList::areaShouldNotDeleteListDeletedByHost()
+{
+    QPointer<CPicLabelBufferList> list;
+    {
+        CPicLabelBufferArea area(kViewWidth + 20, kViewHeight, kPicWidth, kPicHeight);
+        list = new CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight);
+        area.SetPicLabelList(list);
+        delete area.takeWidget();
+        QCOMPARE(area.GetPicLabelList(), nullptr);
+    }
+    QVERIFY(list.isNull());
+
+    // A list taken back but kept is still deleted with the area.
+    auto* kept = new CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight);
+    list = kept;
+    {
+        CPicLabelBufferArea area(kViewWidth + 20, kViewHeight, kPicWidth, kPicHeight);
+        area.SetPicLabelList(kept);
+        area.takeWidget();
+    }
+    QVERIFY(list.isNull());
+}
+
+QTEST_MAIN(tst_PicLabelBufferList)
+#include "tst_PicLabelBufferList.moc"

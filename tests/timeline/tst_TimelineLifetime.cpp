@@ -1,0 +1,426 @@
+#include "timeline/AxisSeries.h"
+#include "timeline/BackGroundSeries.h"
+#include "timeline/LockSeries.h"
+#include "timeline/MonotonicClock_p.h"
+#include "timeline/MouseTextSeries.h"
+#include "timeline/MultiChartView.h"
+#include "timeline/SingleChartView.h"
+#include "timeline/TagLockEditSeries.h"
+#include "timeline/TagSeries.h"
+#include "timeline/TimeRectSeries.h"
+#include "Button/PushButton.h"
+#include "Button/ToolButton.h"
+
+#include "PlatformNoise.h"
+#include "TestRuler.h"
+
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <limits>
+
+using namespace TalvoGUIToolkit;
+using Ruler = CAnimationProgressBar;
+
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr long long kStart = 1700000000;
+
+// One widget, one of its signals, and the real gesture that emits it.
+struct DeleteCase
+{
+    const char* name;
+    std::function<QWidget*()> create;
+    // Connects the signal to the slot; returns the connection.
+    std::function<QMetaObject::Connection(QWidget*, std::function<void()>)> connect;
+    std::function<void(QWidget*)> gesture;
+};
+
+QWidget* ShownRuler()
+{
+    auto* ruler = new CTestRuler;
+    ruler->resize(kWidth, 40);
+    ruler->show();
+    ruler->SetPlayBackTime(kStart, false, 0, Ruler::AnimationInDuration);
+    return ruler;
+}
+
+template<typename View>
+QWidget* ShownView()
+{
+    auto* view = new View;
+    view->resize(480, 120);
+    view->show();
+    return view;
+}
+
+void Move(QWidget* widget, const QPoint& pos)
+{
+    QCursor::setPos(widget->mapToGlobal(pos));
+    QMouseEvent event(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Flick(QWidget* widget)
+{
+    QCursor::setPos(widget->mapToGlobal(QPoint(400, 10)));
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
+    Move(widget, QPoint(401, 10));
+    AdvanceMonotonicClock(20);
+    Move(widget, QPoint(481, 10));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(481, 10));
+}
+
+template<typename Signal>
+std::function<QMetaObject::Connection(QWidget*, std::function<void()>)> On(Signal signal)
+{
+    return [signal](QWidget* widget, std::function<void()> slot) {
+        using Object = typename QtPrivate::FunctionPointer<Signal>::Object;
+        return QObject::connect(static_cast<Object*>(widget), signal, widget, [slot] { slot(); });
+    };
+}
+
+QVector<DeleteCase> DeleteCases()
+{
+    const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(900, 10)); };
+    const auto step = [](const char* slot, int count) {
+        return [slot, count](QWidget* w) {
+            QPointer<QWidget> guard(w);
+            for (int i = 0; i < count && guard; ++i)
+                QMetaObject::invokeMethod(w, slot, Qt::DirectConnection);
+        };
+    };
+    const auto zoomAndStep = [step](QWidget* w) {
+        static_cast<Ruler*>(w)->ScaleByStep(1);
+        step("OnScaleAnimationTimeOut", 30)(w);
+    };
+    const auto drag = [](QWidget* w) {
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
+        QPointer<QWidget> guard(w);
+        Move(w, QPoint(450, 10));
+        if (guard) {
+            AdvanceMonotonicClock(200);
+            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(450, 10));
+        }
+    };
+    const auto press = [](QWidget* w) {
+        static_cast<Ruler*>(w)->SetDragEnable(true);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
+    };
+    const auto enterLeave = [](QWidget* w) {
+        QPointer<QWidget> guard(w);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(w, &enter);
+        if (guard) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &leave);
+        }
+    };
+    const auto inertia = [step](QWidget* w) {
+        QPointer<QWidget> guard(w);
+        Flick(w);
+        if (guard)
+            step("OnInertiaTimeOut", 3000)(w);
+    };
+    const auto slide = [step](QWidget* w) {
+        static_cast<Ruler*>(w)->SetPlayBackTime(unsigned(kStart + 100), true, 300, Ruler::AnimationInDuration);
+        step("OnSlideTimeOut", 20)(w);
+    };
+    const auto render = [](QWidget* w) {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    // The zoom buttons signal on press, the others on the click's release.
+    const auto pressChild = [](const char* name) {
+        return [name](QWidget* w) {
+            auto* button = w->findChild<QAbstractButton*>(QLatin1String(name));
+            if (button->autoRepeat())
+                QTest::mousePress(button, Qt::LeftButton);
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+    };
+    const auto setCalendar = [](QWidget* w) { static_cast<CChartView*>(w)->SetCalendarDateTime(QDateTime::currentDateTime()); };
+
+    return {
+        {"ruler click", &ShownRuler, On(&Ruler::SignalClickedAtTime), click},
+        {"ruler click-slide landing", &ShownRuler, On(&Ruler::SignalStopAtTime),
+            [click, step](QWidget* w) {
+                click(w);
+                step("OnNolinearSlideTimeOut", 20)(w);
+            }},
+        {"ruler drag move", &ShownRuler, On(&Ruler::SignalDragAtTime), drag},
+        {"ruler drag stop", &ShownRuler, On(&Ruler::SignalStopAtTime), drag},
+        {"ruler drag data press", &ShownRuler, On(&Ruler::SignalDragData), press},
+        {"ruler enter", &ShownRuler, On(&Ruler::SignalEnter), enterLeave},
+        {"ruler leave", &ShownRuler, On(&Ruler::SignalLeave), enterLeave},
+        {"ruler zoom tick", &ShownRuler, On(&Ruler::SignalScaling), zoomAndStep},
+        {"ruler zoom end", &ShownRuler, On(&Ruler::SignalScalingEnded), zoomAndStep},
+        {"ruler level", &ShownRuler, On(&Ruler::SignalLevelChanged), zoomAndStep},
+        {"ruler inertia tick", &ShownRuler, On(&Ruler::SignalMovingAtAtTime), inertia},
+        {"ruler inertia end", &ShownRuler, On(&Ruler::SignalClickedAtTime), inertia},
+        {"ruler slide landing", &ShownRuler, On(&Ruler::SignalStopAtTime), slide},
+        {"multi view render", &ShownView<CMultiChartView>, On(&CChartView::SignalMove), render},
+        {"multi view zoom in", &ShownView<CMultiChartView>, On(&CChartView::SignalZoomIn), pressChild("ZoomInBtn")},
+        {"multi view calendar", &ShownView<CMultiChartView>, On(&CChartView::SignalCalendarBtnClicked), pressChild("CalendarBtn")},
+        {"multi view filter", &ShownView<CMultiChartView>, On(&CChartView::SignalFilterRec), pressChild("m_pFilterBtn")},
+        {"multi view calendar time", &ShownView<CMultiChartView>, On(&CChartView::SignalCalenderTimeChanged), setCalendar},
+        {"single view render", &ShownView<CSingleChartView>, On(&CChartView::SignalMove), render},
+        {"single view calendar date", &ShownView<CSingleChartView>, On(&CChartView::SignalCalendarDateChanged), setCalendar},
+    };
+}
+
+double HostileDouble(QRandomGenerator& random)
+{
+    static const double values[] = {0, -1, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(), 4294967295.0, 1.7e9, 1.7e9 + 86400};
+    return random.bounded(4) == 0 ? random.generateDouble() * 4e9 - 1e9 : values[random.bounded(int(std::size(values)))];
+}
+
+int HostileInt(QRandomGenerator& random)
+{
+    static const int values[] = {0, -1, 1, 7, 60, -480, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    return random.bounded(3) == 0 ? int(random.generate()) : values[random.bounded(int(std::size(values)))];
+}
+
+void RandomMouse(QWidget* widget, QRandomGenerator& random)
+{
+    const QPoint pos(random.bounded(-50, widget->width() + 50), random.bounded(-20, widget->height() + 20));
+    const QPoint global = widget->mapToGlobal(pos);
+    QCursor::setPos(global);
+    const Qt::MouseButton button = random.bounded(4) == 0 ? Qt::RightButton : Qt::LeftButton;
+    switch (random.bounded(5)) {
+    case 0: {
+        QMouseEvent event(QEvent::MouseButtonPress, pos, global, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+        break;
+    }
+    case 1: {
+        QMouseEvent event(QEvent::MouseButtonRelease, pos, global, button, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+        break;
+    }
+    case 2: {
+        QWheelEvent event(pos, global, QPoint(), QPoint(0, random.bounded(-3, 4) * 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &event);
+        break;
+    }
+    default: {
+        QMouseEvent event(QEvent::MouseMove, pos, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class tst_TimelineLifetime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DropPlatformNoise();
+        PinMonotonicClock(true);
+    }
+
+    void shouldSurviveASlotDeletingTheWidget_data()
+    {
+        QTest::addColumn<int>("index");
+        const QVector<DeleteCase> cases = DeleteCases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << i;
+    }
+    void shouldSurviveASlotDeletingTheWidget()
+    {
+        QFETCH(int, index);
+        const DeleteCase deleteCase = DeleteCases().at(index);
+        QPointer<QWidget> widget(deleteCase.create());
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        int calls = 0;
+        deleteCase.connect(widget, [&widget, &calls] {
+            ++calls;
+            delete widget.data();
+        });
+        deleteCase.gesture(widget);
+        QVERIFY2(!widget, "the gesture did not emit");
+        QCOMPARE(calls, 1);
+        QCoreApplication::processEvents();
+    }
+
+    void shouldSurviveHostileRulerCalls()
+    {
+        for (quint32 seed = 1; seed <= 8; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CTestRuler> ruler(static_cast<CTestRuler*>(ShownRuler()));
+            for (int i = 0; i < 400; ++i) {
+                switch (random.bounded(16)) {
+                case 0:
+                    ruler->MoveByOffsetX(float(HostileDouble(random)));
+                    break;
+                case 1:
+                    ruler->SetPlayBackTime(random.generate(), random.bounded(2), HostileInt(random),
+                        Ruler::AnimationType(random.bounded(3)));
+                    break;
+                case 2:
+                    ruler->SetCurrentDateTime(QDateTime::fromSecsSinceEpoch(qint64(random.generate()) - 1000000),
+                        random.bounded(2), HostileInt(random), Ruler::AnimationType(random.bounded(2)));
+                    break;
+                case 3:
+                    ruler->SetCurrentLevel(Ruler::TotalValue(random.bounded(-3, 9)));
+                    break;
+                case 4:
+                    ruler->ScaleByStep(HostileInt(random));
+                    break;
+                case 5: {
+                    Ruler::TimeZoneParam zone;
+                    zone.nBias = HostileInt(random);
+                    zone.nDSTBias = HostileInt(random);
+                    zone.bDST = random.bounded(2);
+                    zone.llDSTStart = qint64(random.generate64());
+                    zone.llDSTEnd = qint64(random.generate());
+                    ruler->SetTimeZoneInfor(zone);
+                    break;
+                }
+                case 6:
+                    ruler->SetCurrentUTCTime(qint64(random.generate64()));
+                    break;
+                case 7:
+                    ruler->UTCSecondsAtXPos(float(HostileDouble(random)));
+                    ruler->XPosAtUTCSeconds(random.generate());
+                    ruler->TimeTConvertToDateTime(float(HostileDouble(random)));
+                    ruler->GetCurrentUTCDayTime();
+                    ruler->GetCurrentDateTimeByTimeZone();
+                    break;
+                case 8:
+                    if (random.bounded(2))
+                        ruler->InsertDelegate(new CScriptedDelegate, HostileInt(random));
+                    else if (!ruler->Delegate().isEmpty())
+                        ruler->RemoveDelegate(ruler->Delegate().first());
+                    break;
+                case 9:
+                    ruler->SetPressed(random.bounded(2));
+                    ruler->SetDragEnable(random.bounded(2));
+                    ruler->SetSimplifyMode(random.bounded(2));
+                    break;
+                case 10:
+                    ruler->resize(random.bounded(0, 3000), random.bounded(0, 80));
+                    break;
+                case 11:
+                    ruler->Step("OnScaleAnimationTimeOut", random.bounded(5));
+                    ruler->Step("OnSlideTimeOut", random.bounded(5));
+                    ruler->Step("OnNolinearSlideTimeOut", random.bounded(5));
+                    ruler->Step("OnInertiaTimeOut", random.bounded(5));
+                    ruler->Step("OnSpeedSampleTimeOut");
+                    ruler->Step("OnHoverTimeOut");
+                    ruler->Step("OnUpdateTimeTip");
+                    break;
+                case 12:
+                    ruler->grab();
+                    break;
+                case 13:
+                    AdvanceMonotonicClock(random.bounded(300));
+                    break;
+                case 14:
+                    ruler->StopAllAnimation();
+                    ruler->SetStopMoving();
+                    break;
+                default:
+                    RandomMouse(ruler.get(), random);
+                    break;
+                }
+            }
+        }
+    }
+
+    void shouldSurviveHostileChartData()
+    {
+        for (quint32 seed = 1; seed <= 8; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CChartView> view;
+            if (seed % 2)
+                view.reset(static_cast<CChartView*>(ShownView<CMultiChartView>()));
+            else
+                view.reset(static_cast<CChartView*>(ShownView<CSingleChartView>()));
+            auto* axis = new CAxisSeries(HostileInt(random));
+            auto* rects = new CTimeRectSeries;
+            auto* tags = new CTagSeries;
+            auto* locks = new CLockSeries;
+            auto* edit = new CTagLockEditSeries;
+            auto* text = new CMouseTextSeries;
+            for (CChartSeries* series : std::initializer_list<CChartSeries*>{new CBackGroundSeries, axis, rects, tags, locks, edit, text})
+                view->InsertSeries(view->m_vecSeries.size(), series);
+            for (int i = 0; i < 300; ++i) {
+                switch (random.bounded(11)) {
+                case 0:
+                    view->m_xAxis.m_dMin = HostileDouble(random);
+                    view->m_xAxis.m_dMax = HostileDouble(random);
+                    break;
+                case 1:
+                    rects->AddTimeRect(QPoint(HostileInt(random), HostileInt(random)), QPoint(HostileInt(random), HostileInt(random)),
+                        QBrush(Qt::green), random.bounded(-1, 6));
+                    break;
+                case 2:
+                    tags->m_vecRecords.append({quint64(i), QPoint(HostileInt(random), 20), QPoint(HostileInt(random), 30), 0, 0, {}, {}});
+                    locks->m_vecRecords.append({quint64(i), QPoint(HostileInt(random), 20), QPoint(HostileInt(random), 30), 0, 0, {}, {}});
+                    break;
+                case 3:
+                    edit->m_nEditStart = random.generate();
+                    edit->m_nEditEnd = random.generate();
+                    edit->AddPoint(HostileDouble(random), 0);
+                    edit->m_bInitFromPoint = random.bounded(2);
+                    break;
+                case 4:
+                    axis->m_nTickStep = HostileInt(random);
+                    axis->m_nMajorEvery = HostileInt(random);
+                    axis->m_nLabelAlign = random.bounded(3);
+                    axis->m_bCompact = random.bounded(2);
+                    break;
+                case 5:
+                    rects->FirstValidTimeAfter(HostileInt(random), HostileInt(random));
+                    rects->LastValidTimeBefore(HostileInt(random), HostileInt(random));
+                    rects->m_listFilter = {random.bounded(-1, 6)};
+                    rects->m_bYInAxisUnits = random.bounded(2);
+                    break;
+                case 6: {
+                    int key = 0;
+                    RecordDataTag record;
+                    tags->HitTestIcon(QPoint(random.bounded(500), random.bounded(100)), key);
+                    tags->GetRecordAt(key, record);
+                    tags->GetRecordPoint(record);
+                    rects->HidePoint(HostileInt(random));
+                    break;
+                }
+                case 7:
+                    text->m_dValue = HostileDouble(random);
+                    text->m_strText = random.bounded(2) ? QStringLiteral("12:00") : QString();
+                    break;
+                case 8:
+                    view->resize(random.bounded(0, 2000), random.bounded(0, 300));
+                    break;
+                case 9:
+                    view->SetCalendarDateTime(random.bounded(3) ? QDateTime::fromSecsSinceEpoch(random.generate()) : QDateTime());
+                    break;
+                default: {
+                    if (random.bounded(4) == 0) {
+                        rects->RemoveByType(random.bounded(-1, 6));
+                        tags->Clear();
+                    }
+                    QEvent render(QEvent::User);
+                    QCoreApplication::sendEvent(view.get(), &render);
+                    RandomMouse(view.get(), random);
+                    break;
+                }
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(tst_TimelineLifetime)
+
+#include "tst_TimelineLifetime.moc"
