@@ -92,10 +92,11 @@ void CBaseDialog::SetContentWnd(QWidget* widget)
         return;
     }
     QWidget* frame = ui->m_pContentFrame;
-    auto* layout = qobject_cast<QGridLayout*>(frame->layout());
+    QLayout* layout = frame->layout();
     if (!layout) {
-        layout = new QGridLayout(frame);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(0, 0, 0, 0);
+        layout = grid;
     }
     // A frame has one layout: the earlier content makes way, hidden but still owned by its parent.
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -103,7 +104,10 @@ void CBaseDialog::SetContentWnd(QWidget* widget)
             earlier->hide();
         delete item;
     }
-    layout->addWidget(widget, 0, 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addWidget(widget, 0, 0);
+    else
+        layout->addWidget(widget);
     widget->show();
 }
 
