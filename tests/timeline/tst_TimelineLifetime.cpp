@@ -9,6 +9,10 @@
 #include "timeline/TagLockEditSeries.h"
 #include "timeline/TagSeries.h"
 #include "timeline/TimeRectSeries.h"
+#include "timeline/TimeSliderFilterPopup_p.h"
+#include "controls/CheckBox.h"
+
+#include <QtWidgets/QRadioButton>
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 
@@ -91,6 +95,19 @@ QWidget* HoveredView(QWidget* slider)
     QCoreApplication::processEvents();
     view->setAttribute(Qt::WA_UnderMouse);
     return view;
+}
+
+QWidget* ShownPopup()
+{
+    auto* popup = new CTimeSliderFilterPopup(nullptr);
+    popup->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+    popup->AddTimeLevel(QIcon(), QStringLiteral("Alarm"), 1);
+    StorageSetting setting;
+    setting.nMainShow = setting.nAuxShow = 1;
+    setting.nAuxFirst = 5;
+    popup->SetStorageType(setting, 0, 0);
+    popup->show();
+    return popup;
 }
 
 template<typename Signal>
@@ -211,6 +228,14 @@ QVector<DeleteCase> DeleteCases()
                 QCoreApplication::sendEvent(w->findChild<CSingleChartView*>(), &leave);
                 QTRY_VERIFY_WITH_TIMEOUT(!guard, 2000);
             }},
+        {"filter pop-up level box", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_mapLevelBoxes.firstKey(), Qt::LeftButton); }},
+        {"filter pop-up all", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAllCheckBox, Qt::LeftButton); }},
+        {"filter pop-up storage", &ShownPopup, On(&CTimeSliderFilterPopup::SignalStorageTypeChanged),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAuxStorageRadio, Qt::LeftButton); }},
+        {"filter pop-up resize", &ShownPopup, On(&CTimeSliderFilterPopup::SignalResized),
+            [](QWidget* w) { w->resize(w->size() + QSize(10, 10)); }},
     };
 }
 
@@ -443,6 +468,49 @@ private Q_SLOTS:
                     break;
                 }
             }
+        }
+    }
+
+    void shouldSurviveHostilePopupCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CTimeSliderFilterPopup> popup(static_cast<CTimeSliderFilterPopup*>(ShownPopup()));
+            for (int i = 0; i < 200; ++i) {
+                switch (random.bounded(6)) {
+                case 0:
+                    popup->AddTimeLevel(QIcon(), random.bounded(2) ? QStringLiteral("a&b&") : QString(), HostileInt(random));
+                    break;
+                case 1:
+                    if (random.bounded(4) == 0)
+                        popup->ClearTimeLevel();
+                    break;
+                case 2: {
+                    StorageSetting setting;
+                    setting.nMainShow = HostileInt(random);
+                    setting.nAuxShow = HostileInt(random);
+                    setting.nMainFirst = HostileInt(random);
+                    setting.nAuxFirst = HostileInt(random);
+                    popup->SetStorageType(setting, HostileInt(random), HostileInt(random));
+                    break;
+                }
+                case 3:
+                    if (!popup->m_mapLevelBoxes.isEmpty()) {
+                        const QList<QCheckBox*> boxes = popup->m_mapLevelBoxes.keys();
+                        QTest::mouseClick(boxes.at(random.bounded(boxes.size())), Qt::LeftButton);
+                    }
+                    break;
+                case 4:
+                    QTest::mouseClick(random.bounded(2) ? static_cast<QWidget*>(popup->m_pAllCheckBox) : popup->m_pAuxStorageRadio, Qt::LeftButton);
+                    break;
+                default:
+                    popup->show();
+                    RandomMouse(popup.get(), random);
+                    break;
+                }
+            }
+            QList<int> levels;
+            popup->GetLevels(levels);
         }
     }
 
