@@ -5,9 +5,14 @@
 #include "timeline/MouseTextSeries.h"
 #include "timeline/MultiChartView.h"
 #include "timeline/SingleChartView.h"
+#include "timeline/SingleTimeSlider.h"
 #include "timeline/TagLockEditSeries.h"
 #include "timeline/TagSeries.h"
 #include "timeline/TimeRectSeries.h"
+#include "timeline/TimeSliderFilterPopup_p.h"
+#include "controls/CheckBox.h"
+
+#include <QtWidgets/QRadioButton>
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 
@@ -70,6 +75,39 @@ void Flick(QWidget* widget)
     AdvanceMonotonicClock(20);
     Move(widget, QPoint(481, 10));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(481, 10));
+}
+
+QWidget* ShownSlider()
+{
+    auto* slider = new CSingleTimeSlider;
+    slider->resize(800, 60);
+    slider->show();
+    slider->OnPlayTime(QDateTime::currentDateTime());
+    return slider;
+}
+
+// The slider's view, with the pointer over it.
+QWidget* HoveredView(QWidget* slider)
+{
+    auto* view = slider->findChild<CSingleChartView*>();
+    QCoreApplication::processEvents();
+    QCursor::setPos(view->mapToGlobal(QPoint(400, 30)));
+    QCoreApplication::processEvents();
+    view->setAttribute(Qt::WA_UnderMouse);
+    return view;
+}
+
+QWidget* ShownPopup()
+{
+    auto* popup = new CTimeSliderFilterPopup(nullptr);
+    popup->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+    popup->AddTimeLevel(QIcon(), QStringLiteral("Alarm"), 1);
+    StorageSetting setting;
+    setting.nMainShow = setting.nAuxShow = 1;
+    setting.nAuxFirst = 5;
+    popup->SetStorageType(setting, 0, 0);
+    popup->show();
+    return popup;
 }
 
 template<typename Signal>
@@ -168,6 +206,36 @@ QVector<DeleteCase> DeleteCases()
         {"multi view calendar time", &ShownView<CMultiChartView>, On(&CChartView::SignalCalenderTimeChanged), setCalendar},
         {"single view render", &ShownView<CSingleChartView>, On(&CChartView::SignalMove), render},
         {"single view calendar date", &ShownView<CSingleChartView>, On(&CChartView::SignalCalendarDateChanged), setCalendar},
+        {"single slider click", &ShownSlider, On(&CSingleTimeSlider::SignalMouseClick),
+            [](QWidget* w) { QTest::mouseClick(HoveredView(w), Qt::LeftButton, Qt::NoModifier, QPoint(400, 30)); }},
+        {"single slider drag", &ShownSlider, On(&CSingleTimeSlider::SignalMouseClick),
+            [](QWidget* w) {
+                QWidget* view = HoveredView(w);
+                QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
+                Move(view, QPoint(300, 30));
+                QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 30));
+            }},
+        {"single slider enter", &ShownSlider, On(&CTimeSlider::SignalMouseEnter),
+            [](QWidget* w) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(w->findChild<CSingleChartView*>(), &enter);
+                QCoreApplication::processEvents();
+            }},
+        {"single slider leave", &ShownSlider, On(&CTimeSlider::SignalMouseLeave),
+            [](QWidget* w) {
+                QPointer<QWidget> guard(w);
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(w->findChild<CSingleChartView*>(), &leave);
+                QTRY_VERIFY_WITH_TIMEOUT(!guard, 2000);
+            }},
+        {"filter pop-up level box", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_mapLevelBoxes.firstKey(), Qt::LeftButton); }},
+        {"filter pop-up all", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAllCheckBox, Qt::LeftButton); }},
+        {"filter pop-up storage", &ShownPopup, On(&CTimeSliderFilterPopup::SignalStorageTypeChanged),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAuxStorageRadio, Qt::LeftButton); }},
+        {"filter pop-up resize", &ShownPopup, On(&CTimeSliderFilterPopup::SignalResized),
+            [](QWidget* w) { w->resize(w->size() + QSize(10, 10)); }},
     };
 }
 
@@ -334,6 +402,115 @@ private Q_SLOTS:
                     break;
                 }
             }
+        }
+    }
+
+    void shouldSurviveHostileSliderCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CSingleTimeSlider> slider(static_cast<CSingleTimeSlider*>(ShownSlider()));
+            QWidget* view = slider->findChild<CSingleChartView*>();
+            for (int i = 0; i < 300; ++i) {
+                switch (random.bounded(10)) {
+                case 0:
+                    slider->OnPlayTime(random.generate());
+                    break;
+                case 1:
+                    slider->SetTimeRange(QDate(1970, 1, 1).addDays(random.bounded(60000)), QDate(1970, 1, 1).addDays(random.bounded(60000)));
+                    break;
+                case 2:
+                    slider->AddTime(QDateTime::fromSecsSinceEpoch(qint64(random.generate())), QDateTime::fromSecsSinceEpoch(qint64(random.generate())),
+                        QBrush(Qt::green), QBrush(), HostileInt(random));
+                    break;
+                case 3: {
+                    QList<struTimeSliderData::TimeSegmentParam> segments;
+                    for (int n = random.bounded(4); n > 0; --n) {
+                        struTimeSliderData::TimeSegmentParam segment;
+                        segment.nStartTime = qint64(random.generate64());
+                        segment.nEndTime = qint64(random.generate());
+                        segments.append(segment);
+                    }
+                    slider->AddTime(segments);
+                    break;
+                }
+                case 4:
+                    if (random.bounded(2))
+                        slider->OnSlotZoomIn();
+                    else
+                        slider->OnSlotZoomOut();
+                    slider->SetDSTState(CTimeSlider::DSTState(random.bounded(0, 4))); // 3: no state of the list
+                    break;
+                case 5:
+                    if (random.bounded(2))
+                        slider->MoveLeft();
+                    else
+                        slider->MoveRight();
+                    if (random.bounded(2))
+                        slider->OnSlotReleaseMove();
+                    break;
+                case 6:
+                    if (random.bounded(2))
+                        slider->ShowMaxsize();
+                    else
+                        slider->ShowNormalSize();
+                    break;
+                case 7:
+                    slider->resize(random.bounded(0, 2000), random.bounded(0, 100));
+                    QCoreApplication::processEvents();
+                    break;
+                case 8:
+                    slider->Reset();
+                    slider->OnUpdateTimeSlider();
+                    break;
+                default:
+                    RandomMouse(view, random);
+                    break;
+                }
+            }
+        }
+    }
+
+    void shouldSurviveHostilePopupCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CTimeSliderFilterPopup> popup(static_cast<CTimeSliderFilterPopup*>(ShownPopup()));
+            for (int i = 0; i < 200; ++i) {
+                switch (random.bounded(6)) {
+                case 0:
+                    popup->AddTimeLevel(QIcon(), random.bounded(2) ? QStringLiteral("a&b&") : QString(), HostileInt(random));
+                    break;
+                case 1:
+                    if (random.bounded(4) == 0)
+                        popup->ClearTimeLevel();
+                    break;
+                case 2: {
+                    StorageSetting setting;
+                    setting.nMainShow = HostileInt(random);
+                    setting.nAuxShow = HostileInt(random);
+                    setting.nMainFirst = HostileInt(random);
+                    setting.nAuxFirst = HostileInt(random);
+                    popup->SetStorageType(setting, HostileInt(random), HostileInt(random));
+                    break;
+                }
+                case 3:
+                    if (!popup->m_mapLevelBoxes.isEmpty()) {
+                        const QList<QCheckBox*> boxes = popup->m_mapLevelBoxes.keys();
+                        QTest::mouseClick(boxes.at(random.bounded(boxes.size())), Qt::LeftButton);
+                    }
+                    break;
+                case 4:
+                    QTest::mouseClick(random.bounded(2) ? static_cast<QWidget*>(popup->m_pAllCheckBox) : popup->m_pAuxStorageRadio, Qt::LeftButton);
+                    break;
+                default:
+                    popup->show();
+                    RandomMouse(popup.get(), random);
+                    break;
+                }
+            }
+            QList<int> levels;
+            popup->GetLevels(levels);
         }
     }
 
