@@ -1,15 +1,21 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 
+#include "FakeCell.h"
 #include "PlatformNoise.h"
 #include "WidgetLayout/GUIBaseWidget.h"
+#include "WidgetLayout/GeometryAnimator_p.h"
+#include "WidgetLayout/LayoutXmlReader_p.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 
+#include <cstdio>
 #include <memory>
 
 using namespace TalvoGUIToolkit;
@@ -31,6 +37,12 @@ constexpr int kRunMs = 300;
 const QSize kSize(1600, 900);
 // The plain grid's other size.
 const QSize kOtherSize(1280, 720);
+// The side-by-side targets: the manager against a QGridLayout of the same shown cells.
+constexpr double kResizeRatioTarget = 3.0;
+constexpr double kSwitchRatioTarget = 1.5;
+constexpr double kMemoryRatioTarget = 2.0;
+constexpr int kSmallGrid = 4;
+const char* const kMemoryOption = "--resident-growth";
 
 // A host cell that draws nothing of its own.
 class PlainCell : public CGUIBaseWidget
@@ -233,6 +245,173 @@ void StepAnimations(const QList<QPropertyAnimation*>& animations, int i)
         animation->setCurrentTime(time);
 }
 
+// The resident set of the process in kB, from /proc/self/status.
+long ResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// A shown window whose child container holds the cells, as the client's live view does.
+struct SideBySideWindow
+{
+    SideBySideWindow()
+        : window(new QWidget)
+        , container(new QWidget(window.get()))
+    {
+        window->resize(kSize);
+        container->resize(kSize);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+    }
+
+    void Resize(int i) { ResizeContainer(container, i); }
+
+    std::unique_ptr<QWidget> window;
+    QWidget* container;
+};
+
+// The manager showing the tests' host cells, every move straight to its target.
+struct ManagedSide : SideBySideWindow
+{
+    ManagedSide()
+    {
+        SetGeometryAnimationSuppressed(true);
+        for (int i = 0; i < kCells; ++i)
+            cells << new FakeCell(container);
+        manager.Init(container, {FullAndSmallLayoutFile(dir)}, cells);
+        Show(kGrid);
+    }
+    ~ManagedSide() { SetGeometryAnimationSuppressed(false); }
+
+    // The grid x grid split: at 8 x 8 all cells, at 4 x 4 the first 16.
+    void Show(int grid)
+    {
+        manager.SetPreSplit(struSplitTypeData::SplitType(grid == kGrid ? 17 : 8));
+        if (grid == kGrid)
+            manager.AddWidgetToDisplay(cells, {}, false, true);
+        container->layout()->activate();
+    }
+
+    // The switch a user makes: 16 host cells, the 8 x 8 split shows them with 48 empty units.
+    void Switch(int i)
+    {
+        manager.SetPreSplit(struSplitTypeData::SplitType(i % 2 ? 17 : 8));
+        container->layout()->activate();
+    }
+
+    static QString FullAndSmallLayoutFile(const QTemporaryDir& dir)
+    {
+        auto entry = [](int type, int grid) {
+            QString items;
+            for (int id = 0; id < grid * grid; ++id) {
+                items += QStringLiteral("<Element type=\"QWidget\" id=\"%1\" row=\"%2\" column=\"%3\" "
+                                        "rowSpan=\"1\" columnSpan=\"1\"/>")
+                             .arg(id)
+                             .arg(id / grid)
+                             .arg(id % grid);
+            }
+            const QString stretch = LayoutXml::MakeUnitStretch(grid);
+            return QStringLiteral("<ElementConfig><Name>%1</Name><Type>%2</Type><WndSize>%3</WndSize>"
+                                  "<RowStretch>%4</RowStretch><ColumnStretch>%4</ColumnStretch>"
+                                  "<ElementItems>%5</ElementItems></ElementConfig>")
+                .arg(grid * grid)
+                .arg(type)
+                .arg(grid * grid)
+                .arg(stretch, items);
+        };
+        const QString path = dir.filePath(QStringLiteral("layouts.xml"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+            file.write(QStringLiteral("<Config>%1%2</Config>").arg(entry(17, kGrid), entry(8, kSmallGrid)).toUtf8());
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QList<CGUIBaseWidget*> cells;
+    CAnimaWidgetLayoutMgr manager;
+};
+
+// The same host cells in a QGridLayout with the manager's margin and spacing.
+struct PlainSide : SideBySideWindow
+{
+    PlainSide()
+    {
+        for (int i = 0; i < kCells; ++i)
+            cells << new FakeCell(container);
+        Build(kGrid);
+    }
+
+    // A new grid of grid x grid cells, the others hidden; 48 of the 8 x 8 stand for its empty units.
+    void Build(int grid)
+    {
+        delete container->layout();
+        auto* layout = new QGridLayout(container);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->setSpacing(1);
+        for (int i = 0; i < kCells; ++i) {
+            if (i < grid * grid) {
+                layout->addWidget(cells.at(i), i / grid, i % grid);
+                cells.at(i)->show();
+            } else {
+                cells.at(i)->hide();
+            }
+        }
+        layout->activate();
+    }
+
+    void Switch(int i) { Build(i % 2 ? kGrid : kSmallGrid); }
+
+    QList<FakeCell*> cells;
+};
+
+// The last cell's geometry after a resize to kOtherSize, or an empty rectangle.
+template<typename Side>
+QRect LastCellAtOtherSize(Side& side)
+{
+    side.Resize(1);
+    const QRect last = side.cells.last()->geometry();
+    side.Resize(0);
+    return last;
+}
+
+// Run as `bench_AnimaWidgetLayoutMgr --resident-growth managed|plain`: the resident growth, in kB,
+// of 64 shown cells over the bare shown window, printed alone.
+int PrintResidentGrowth(const QString& variant)
+{
+    SideBySideWindow bare;
+    QCoreApplication::processEvents();
+    const long before = ResidentKb();
+    std::unique_ptr<ManagedSide> managed;
+    std::unique_ptr<PlainSide> plain;
+    if (variant == QLatin1String("managed"))
+        managed.reset(new ManagedSide);
+    else
+        plain.reset(new PlainSide);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    std::printf("%ld\n", ResidentKb() - before);
+    return 0;
+}
+
+// The growth a child process of this program reports for the variant; -1 when it fails.
+long ResidentGrowthOf(const QString& variant)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMemoryOption), variant});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const long kb = child.readAllStandardOutput().trimmed().split('\n').last().toLong(&ok);
+    return ok ? kb : -1;
+}
+
 } // namespace
 
 class bench_AnimaWidgetLayoutMgr : public QObject
@@ -249,6 +428,9 @@ private Q_SLOTS:
     void dragMoveToNewTarget();
     void dragMoveFigures();
     void compareWithPlainGridLayout();
+    void sideBySideResize();
+    void sideBySideSwitch();
+    void sideBySideMemory();
 };
 
 void bench_AnimaWidgetLayoutMgr::initTestCase()
@@ -347,12 +529,60 @@ void bench_AnimaWidgetLayoutMgr::compareWithPlainGridLayout()
           relayout, kRelayoutTargetMs, frame, kFrameTargetMs, grid, relayout / grid, frame / grid);
 }
 
+void bench_AnimaWidgetLayoutMgr::sideBySideResize()
+{
+    ManagedSide managed;
+    PlainSide plain;
+    QCOMPARE(managed.manager.GetVisiablePlayWidgetCount(false), kCells);
+    // Both lay the cells out alike before they are timed.
+    const QRect managedLast = LastCellAtOtherSize(managed);
+    const QRect plainLast = LastCellAtOtherSize(plain);
+    QVERIFY2(qAbs(managedLast.right() - plainLast.right()) <= 8 && qAbs(managedLast.bottom() - plainLast.bottom()) <= 8,
+             qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                            .arg(managedLast.right())
+                            .arg(managedLast.bottom())
+                            .arg(plainLast.right())
+                            .arg(plainLast.bottom())));
+    const double managedMs = MeanMs([&managed](int i) { managed.Resize(i); });
+    const double plainMs = MeanMs([&plain](int i) { plain.Resize(i); });
+    qInfo("8 x 8 container resize, 64 shown host cells: manager %.3f ms, QGridLayout %.3f ms, ratio %.2fx (target %.1fx)",
+          managedMs, plainMs, managedMs / plainMs, kResizeRatioTarget);
+}
+
+void bench_AnimaWidgetLayoutMgr::sideBySideSwitch()
+{
+    ManagedSide managed;
+    managed.Show(kSmallGrid);
+    PlainSide plain;
+    plain.Build(kSmallGrid);
+    // One switch is 4 x 4 -> 8 x 8 -> 4 x 4: two steps.
+    const double managedMs = 2 * MeanMs([&managed](int i) { managed.Switch(i); });
+    const double plainMs = 2 * MeanMs([&plain](int i) { plain.Switch(i); });
+    QCOMPARE(managed.manager.GetVisiablePlayWidgetCount(false), kSmallGrid * kSmallGrid);
+    QCOMPARE(managed.manager.GetVisiableWidgetCount(false), kCells);
+    qInfo("switch 4 x 4 -> 8 x 8 -> 4 x 4: manager %.3f ms, rebuilt QGridLayout %.3f ms, ratio %.2fx (target %.1fx)",
+          managedMs, plainMs, managedMs / plainMs, kSwitchRatioTarget);
+}
+
+void bench_AnimaWidgetLayoutMgr::sideBySideMemory()
+{
+    const long managedKb = ResidentGrowthOf(QStringLiteral("managed"));
+    const long plainKb = ResidentGrowthOf(QStringLiteral("plain"));
+    QVERIFY2(managedKb >= 0 && plainKb >= 0, "a measuring process failed");
+    qInfo("resident growth over a bare window, 8 x 8 of 64 host cells: manager %ld kB, QGridLayout %ld kB, ratio %.2fx "
+          "(target %.1fx)",
+          managedKb, plainKb, double(managedKb) / qMax(1L, plainKb), kMemoryRatioTarget);
+}
+
 int main(int argc, char** argv)
 {
     // Run headless unless a platform is asked for.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String(kMemoryOption))
+        return PrintResidentGrowth(args.at(2));
     bench_AnimaWidgetLayoutMgr bench;
     return QTest::qExec(&bench, argc, argv);
 }

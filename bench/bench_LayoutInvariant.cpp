@@ -14,7 +14,7 @@ using namespace TalvoGUIToolkit;
 
 namespace {
 
-constexpr int kDefaultSeedCount = 200;
+constexpr int kDefaultSeedCount = 2000;
 constexpr quint32 kFirstSeed = 20261227u;
 
 } // namespace

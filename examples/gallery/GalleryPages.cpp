@@ -36,9 +36,12 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("BarsPanes"), SectionsPage({&CreatePanesSection, &CreateBarsSection})},
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
-        {QStringLiteral("Calendars"), &CreateCalendarsPage},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
-        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection})},
+        {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection, &CreateBufferedPicturesSection,
+                                                   &CreatePictureFramesSection, &CreatePictureGroupsSection})},
+        {QStringLiteral("TimeLine"), &CreateTimeLinePage},
+        {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
+        {QStringLiteral("Calendars"), &CreateCalendarsPage},
     };
 }

@@ -29,6 +29,8 @@ QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
 QWidget* CreateOverlaysPage();
+QWidget* CreatePlayWindowPage();
+QWidget* CreateTimeLinePage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.
 QWidget* CreateBarsSection();
@@ -40,6 +42,9 @@ QWidget* CreateLiveViewSection();
 QWidget* CreateMenuSection();
 QWidget* CreatePanesSection();
 QWidget* CreatePicturesSection();
+QWidget* CreateBufferedPicturesSection();
+QWidget* CreatePictureFramesSection();
+QWidget* CreatePictureGroupsSection();
 QWidget* CreateSearchEditSection();
 QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();

@@ -1,8 +1,12 @@
 #include "GalleryPages.h"
 
 #include "pictures/PagerCtrl.h"
+#include "pictures/PicFrameList.h"
 #include "pictures/PicLabel.h"
+#include "pictures/PicLabelBufferArea.h"
+#include "pictures/PicLabelBufferList.h"
 #include "pictures/PicLabelList.h"
+#include "pictures/PictureGroup.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -20,6 +24,7 @@ constexpr int kPictureCount = 40;
 const QSize kPictureSize(100, 80);
 const QSize kFileSize(160, 120);
 constexpr int kAnimationStepMs = 120;
+constexpr int kBufferedCount = 1000;
 
 // Placeholder captures: a coloured picture with its number, written to a folder that lives as long
 // as the owner.
@@ -86,5 +91,71 @@ QWidget* CreatePicturesSection()
         ++state;
     });
     timer->start(kAnimationStepMs);
+    return box;
+}
+
+QWidget* CreateBufferedPicturesSection()
+{
+    auto* box = new QGroupBox(QStringLiteral("Buffered picture list: 1,000 pictures loaded as they scroll into view"));
+    auto* layout = new QVBoxLayout(box);
+    auto* area = new CPicLabelBufferArea(540, 260, uint(kPictureSize.width()), uint(kPictureSize.height()), box);
+    auto* list = new CPicLabelBufferList(520, 260, uint(kPictureSize.width()), uint(kPictureSize.height()));
+    area->SetPicLabelList(list);
+    layout->addWidget(area);
+    const QStringList pictures = WritePictures(box);
+    QStringList paths;
+    while (paths.size() < kBufferedCount)
+        paths << pictures;
+    list->AddAndShowPics(paths.mid(0, kBufferedCount));
+    return box;
+}
+
+QWidget* CreatePictureFramesSection()
+{
+    auto* box = new QGroupBox(QStringLiteral("Picture frames: check a frame to select it"));
+    auto* layout = new QVBoxLayout(box);
+    auto* list = new CPicFrameList(242, 104, box);
+    list->setMinimumSize(520, 230);
+    auto* status = new QLabel(QStringLiteral("No frame checked"), box);
+    layout->addWidget(list);
+    layout->addWidget(status);
+    QObject::connect(list, &CPicFrameList::SignalPicFrameSelected, status, [list, status](uint lsh, bool selected) {
+        status->setText(QStringLiteral("Picture %1 %2, %3 checked")
+                            .arg(lsh)
+                            .arg(selected ? QStringLiteral("checked") : QStringLiteral("unchecked"))
+                            .arg(list->GetSelectedPicCount()));
+    });
+    const QList<unsigned int> lshs = list->AddPics(WritePictures(box).mid(0, 8));
+    for (int i = 0; i < lshs.size(); ++i) {
+        list->SetPicTitle(lshs.at(i), QStringLiteral("Capture %1").arg(i + 1));
+        list->AddRowTexts(lshs.at(i), {QStringLiteral("Camera"), QStringLiteral("Time")},
+                          {QStringLiteral("Gate %1").arg(i % 3 + 1), QStringLiteral("08:%1").arg(10 + i)});
+    }
+    list->RefreshCurrentPage();
+    return box;
+}
+
+QWidget* CreatePictureGroupsSection()
+{
+    auto* box = new QGroupBox(QStringLiteral("Picture groups: fold a group with its title button"));
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new CPictureGroup(box);
+    group->setMinimumSize(560, 420);
+    group->Init(30, uint(kPictureSize.width()), uint(kPictureSize.height()), 8);
+    QList<tagTitleBtnInfo> buttons{{1, QStringLiteral("All"), QStringLiteral("Select the group"), QIcon(), true}};
+    group->AddButtoninTitle(&buttons);
+    auto* status = new QLabel(QStringLiteral("Double-click a title or use its button to select a group"), box);
+    layout->addWidget(group);
+    layout->addWidget(status);
+    QObject::connect(group, &CPictureGroup::SignalTitleBtnClicked, status, [group, status](int, uint groupId) {
+        CPicLabelList* list = nullptr;
+        if (group->GetPicListbyLsh(groupId, &list))
+            list->SelectAllPics();
+        status->setText(QStringLiteral("Group %1 selected").arg(groupId));
+    });
+    const QStringList pictures = WritePictures(box);
+    group->AddPicGroup(QStringLiteral("Entrance"), pictures.mid(0, 7));
+    group->AddPicGroup(QStringLiteral("Parking"), pictures.mid(7, 12));
+    group->AddPicGroup(QStringLiteral("Loading bay"), pictures.mid(19, 9));
     return box;
 }

@@ -725,7 +725,12 @@ void CAnimaWidgetLayoutMgr::GetWidgetPos(CGUIBaseWidget* widget, QRect& rect)
         rect = QRect(spareWidth / 2, spareHeight / 2, w, h);
         return;
     }
+    GetGridRect(widget, rect);
+}
 
+void CAnimaWidgetLayoutMgr::GetGridRect(const CGUIBaseWidget* widget, QRect& rect)
+{
+    const int width = m_pContainer->width();
     int uw = 0;
     int uh = 0;
     int ew = 0;
@@ -854,8 +859,10 @@ void CAnimaWidgetLayoutMgr::GetRectsOfWidgets(const QList<CGUIBaseWidget*>& list
     for (CGUIBaseWidget* widget : list) {
         if (!widget)
             continue;
+        // Places come from the grid, also while a cell is maximised.
         QRect rect;
-        GetWidgetPos(widget, rect);
+        if (m_pContainer)
+            GetGridRect(widget, rect);
         rects.insert(rects.size(), rect);
     }
 }
@@ -913,6 +920,8 @@ void CAnimaWidgetLayoutMgr::MoveUnitedWidgets(QList<CGUIBaseWidget*>& list, int 
 
 bool CAnimaWidgetLayoutMgr::Load(const QString& path)
 {
+    // The layouts compared with may change.
+    m_vecComparedPlaces.clear();
     return LayoutXml::ReadLayoutFile(path, m_pConfigTable);
 }
 

@@ -258,6 +258,8 @@ private:
     CGUIBaseWidget* GetWidget(int index) const;
     CGUIBaseWidget* GetWidgetContainsPos(QPoint pos);
     void GetWidgetPos(CGUIBaseWidget* widget, QRect& rect);
+    // The rectangle of the cell's place in the grid, whether or not it is maximised.
+    void GetGridRect(const CGUIBaseWidget* widget, QRect& rect);
     void GetWidgetPosReal(CGUIBaseWidget* widget, QRectF& rect);
     bool CheckIndexInWidget(int row, int column, CGUIBaseWidget* widget);
     bool CheckMapWidget() const;
@@ -268,6 +270,7 @@ private:
     void QuickSort(QList<CGUIBaseWidget*>& list, int low, int high);
     int PartSort(QList<CGUIBaseWidget*>& list, int low, int high);
     bool CompareLayout(const QString& xml, SplitType type);
+    bool IsStillLayoutOf(SplitType type);
     void GetRectsOfWidgets(const QList<CGUIBaseWidget*>& list, QMap<int, QRect>& rects);
     QRect GetUnitedRect(const QMap<int, QRect>& rects);
     QPair<int, int> GetSizeOfUnitedWidgets(const QList<CGUIBaseWidget*>& list);
@@ -281,6 +284,8 @@ private:
 
     // Layout switching and relayout.
     bool ReLayout(bool animate);
+    // Position indexes and tile numbers from the places, in row-major order of the top-left units.
+    void NumberPositions();
     void SetLayoutWidgetShow();
     void FillLayoutWithIdle(int rows, int columns, bool mapMode);
     QList<CGUIBaseWidget*> GetIdelSilenceWidgetByWndCount(int count);
@@ -440,6 +445,9 @@ private:
     CMaskWidget* m_pDragLabel = nullptr;
     CLayoutConfigTable* m_pConfigTable = nullptr;
     CLayoutElementConfig* m_pCustomConfig = nullptr;
+    // The split type, grid and places IsStillLayoutOf() last compared, and the answer.
+    QVector<int> m_vecComparedPlaces;
+    bool m_bComparedPlacesMatch = false;
     bool m_bLayoutValid = false;
     bool m_bPressSignalled = false;
     bool m_bDragPixmapShown = false;

@@ -162,6 +162,14 @@ void CAnimaWidgetLayoutMgr::HandleMousePress(QMouseEvent* event)
     g_bDragThresholdPassed = false;
     m_mapMaskPixmaps.clear();
     m_mapOverlappedPixmaps.clear();
+    // The maximised picture has no grid to drag in; a press on it starts no gesture, also when
+    // the grid comes back before the release.
+    if (m_bMaximized) {
+        m_bInnerPress = false;
+        m_bBorderPress = false;
+        m_pPressWidget = nullptr;
+        return;
+    }
 
     QList<CGUIBaseWidget*> candidates = m_listPlayWidgets + m_listSilenceWidgets;
     if (m_bMapMode && m_pMapWidget)
@@ -610,7 +618,8 @@ void CAnimaWidgetLayoutMgr::OnDisplayWidgetDragLeaveEvent()
     auto* widget = qobject_cast<CGUIBaseWidget*>(sender());
     if (!m_bEnableDrag || !widget)
         return;
-    if (m_bTranslucence)
+    // The maximised cell's frozen picture is shown whatever the translucence.
+    if (m_bTranslucence || m_bMaximized)
         ForgetHintOnLeave(widget);
     SetGuideLines(false);
 }

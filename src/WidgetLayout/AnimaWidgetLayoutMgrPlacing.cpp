@@ -251,7 +251,8 @@ void CAnimaWidgetLayoutMgr::ScaleWidgetByUnitPos(int index, int columns, int row
     CGUIBaseWidget* widget = map ? m_pMapWidget.data() : GetWidget(index);
     if (!widget || !GetCandidates().contains(widget))
         return;
-    GetWidgetPos(widget, m_rectPressWidget);
+    // Index-driven changes work on the grid places, also while a cell is maximised.
+    GetGridRect(widget, m_rectPressWidget);
     const QRect& r = m_rectPressWidget;
     const int dx = columns * (u + m_nSpacing);
     const int dy = rows * (v + m_nSpacing);
@@ -291,7 +292,7 @@ void CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex(int from, int to)
         return;
     }
     m_pPressWidget = widget;
-    GetWidgetPos(widget, m_rectPressWidget);
+    GetGridRect(widget, m_rectPressWidget);
     CGUIBaseWidget* target = GetWidget(to);
     if (!target) {
         Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
@@ -300,7 +301,7 @@ void CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex(int from, int to)
         return;
     }
     QRect targetRect;
-    GetWidgetPos(target, targetRect);
+    GetGridRect(target, targetRect);
     m_bDragging = true;
     SwitchDisplay(widget, IsRightToLeft() ? targetRect.topRight() : targetRect.topLeft());
     m_bDragging = false;
@@ -318,7 +319,7 @@ void CAnimaWidgetLayoutMgr::SwitchWidgetToInter(int index, int column, int row)
         return;
     }
     m_pPressWidget = widget;
-    GetWidgetPos(widget, m_rectPressWidget);
+    GetGridRect(widget, m_rectPressWidget);
     int u = 0;
     int v = 0;
     if (!GetUnitSize(u, v))
@@ -367,6 +368,14 @@ void CAnimaWidgetLayoutMgr::PlaceInMaximized(CGUIBaseWidget* widget)
     CGUIBaseWidget* map = m_pMapWidget.data();
     if (widget == max)
         return;
+    // A maximised cell from outside the layout has no place to hand over: it goes back.
+    if (!m_listDisplayWidgets.contains(max) && !(max == map && m_bMapMode)) {
+        Collapse(max, m_pContainer);
+        ShowMaximized(widget);
+        return;
+    }
+    // A maximised idle cell leaves the idle cells; a host cell takes its place.
+    QList<CGUIBaseWidget*>& maxList = m_listSilenceWidgets.contains(max) ? m_listSilenceWidgets : m_listPlayWidgets;
     // A cell shown elsewhere leaves its place to a unit cell.
     const bool wasShown = m_listPlayWidgets.contains(widget);
     if (wasShown) {
@@ -399,7 +408,7 @@ void CAnimaWidgetLayoutMgr::PlaceInMaximized(CGUIBaseWidget* widget)
                 m_listDisplayWidgets.append(unit);
             }
         }
-        if (m_listPlayWidgets.contains(max)) {
+        if (maxList.contains(max)) {
             CopyPlace(map, max);
             m_bMapMode = true;
             map->show();
@@ -407,7 +416,7 @@ void CAnimaWidgetLayoutMgr::PlaceInMaximized(CGUIBaseWidget* widget)
             max->ClosePlayWnd();
             ResetPlace(max);
             m_listDisplayWidgets.removeAll(max);
-            m_listPlayWidgets.removeAll(max);
+            maxList.removeAll(max);
         }
     } else {
         const int playAt = m_listPlayWidgets.indexOf(max);
@@ -415,6 +424,8 @@ void CAnimaWidgetLayoutMgr::PlaceInMaximized(CGUIBaseWidget* widget)
         CopyPlace(widget, max);
         if (playAt >= 0)
             m_listPlayWidgets[playAt] = widget;
+        else if (m_listSilenceWidgets.removeAll(max) > 0)
+            m_listPlayWidgets.append(widget);
         if (displayAt >= 0)
             m_listDisplayWidgets[displayAt] = widget;
         max->hide();
@@ -423,6 +434,8 @@ void CAnimaWidgetLayoutMgr::PlaceInMaximized(CGUIBaseWidget* widget)
     }
     if (wasShown)
         FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
+    // The hidden grid keeps readable places for GetXml() until it comes back.
+    NumberPositions();
     ShowMaximized(widget);
 }
 

@@ -186,8 +186,13 @@ void CAnimaWidgetLayoutMgr::ShowNormal()
 
     ReLayout(false);
     m_bMaximized = false;
-    if (m_pMaxWidget)
-        m_pMaxWidget->raise();
+    if (m_pMaxWidget) {
+        // A cell maximised from outside the layout goes back where it came from.
+        if (m_listDisplayWidgets.contains(m_pMaxWidget) || (m_bMapMode && m_pMaxWidget == m_pMapWidget))
+            m_pMaxWidget->raise();
+        else
+            Collapse(m_pMaxWidget, m_pContainer);
+    }
     Q_EMIT SignalShowNormal();
     for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
         edge->setAcceptDrops(true);
@@ -221,6 +226,30 @@ bool CAnimaWidgetLayoutMgr::CompareLayout(const QString& xml, SplitType type)
     const QVector<struLayoutElementData>& parsed = *m_pCustomConfig->GetElementItems();
     return std::all_of(parsed.cbegin(), parsed.cend(),
                        [config](const struLayoutElementData& e) { return config->Contains(e); });
+}
+
+// CompareLayout(GetXml(), type), worked out again only when the type, the grid or a place changed:
+// most relayouts (a container resize) move no cell to another place.
+bool CAnimaWidgetLayoutMgr::IsStillLayoutOf(SplitType type)
+{
+    QList<CGUIBaseWidget*> cells = m_listDisplayWidgets;
+    if (m_bMapMode)
+        cells.append(m_pMapWidget.data());
+    QVector<int> places{int(type), m_nRows, m_nColumns};
+    places.reserve(places.size() + 5 * cells.size());
+    for (const CGUIBaseWidget* cell : qAsConst(cells)) {
+        if (!cell) {
+            places << -2;
+            continue;
+        }
+        const struLayoutElementData& e = cell->m_layoutElement;
+        places << e.id << e.row << e.column << e.rowSpan << e.columnSpan;
+    }
+    if (places != m_vecComparedPlaces) {
+        m_vecComparedPlaces = places;
+        m_bComparedPlacesMatch = CompareLayout(GetXml(), type);
+    }
+    return m_bComparedPlacesMatch;
 }
 
 void CAnimaWidgetLayoutMgr::LayoutConfigMapping(CLayoutElementConfig* config, const QList<CGUIBaseWidget*>& widgets,
@@ -323,8 +352,40 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
         InsertItem(grid, widget, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan, animate, {});
     }
 
-    // Position indexes run over every top-left unit that holds a cell, the map's included; tile
-    // numbers over the same cells without the map.
+    NumberPositions();
+
+    if (m_bMaximized) {
+        m_bMaximized = false;
+        Q_EMIT SignalShowNormal();
+    }
+    Q_EMIT SignalWidgetLayoutChanged();
+    Q_EMIT SignalSetBackgroundVisible(m_listDisplayWidgets.isEmpty() && m_listPlayWidgets.isEmpty()
+                                      && m_listSilenceWidgets.isEmpty());
+    // A signal handler may have taken the container away.
+    if (!m_pContainer)
+        return true;
+    if (m_bEnableDrag)
+        SetContainerAcceptDrop(true);
+    m_pContainer->update();
+
+    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsStillLayoutOf(m_eSplitType)) {
+        m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
+        Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString());
+    }
+
+    if (m_pContainer) {
+        const QVariant after = m_pContainer->property(kRelayoutDepthProperty);
+        if (after.isValid())
+            m_pContainer->setProperty(kRelayoutDepthProperty, after.toInt() - 1);
+    }
+    return true;
+}
+
+// Position indexes run over every top-left unit that holds a cell, the map's included; tile
+// numbers over the same cells without the map.
+void CAnimaWidgetLayoutMgr::NumberPositions()
+{
+    CGUIBaseWidget* map = (m_bMapMode && m_pMapWidget) ? m_pMapWidget.data() : nullptr;
     if (m_nRows > 0 && m_nColumns > 0) {
         QVector<QVector<CGUIBaseWidget*>> byUnit(m_nRows * m_nColumns);
         for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
@@ -352,32 +413,6 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
             }
         }
     }
-
-    if (m_bMaximized) {
-        m_bMaximized = false;
-        Q_EMIT SignalShowNormal();
-    }
-    Q_EMIT SignalWidgetLayoutChanged();
-    Q_EMIT SignalSetBackgroundVisible(m_listDisplayWidgets.isEmpty() && m_listPlayWidgets.isEmpty()
-                                      && m_listSilenceWidgets.isEmpty());
-    // A signal handler may have taken the container away.
-    if (!m_pContainer)
-        return true;
-    if (m_bEnableDrag)
-        SetContainerAcceptDrop(true);
-    m_pContainer->update();
-
-    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !CompareLayout(GetXml(), m_eSplitType)) {
-        m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
-        Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString());
-    }
-
-    if (m_pContainer) {
-        const QVariant after = m_pContainer->property(kRelayoutDepthProperty);
-        if (after.isValid())
-            m_pContainer->setProperty(kRelayoutDepthProperty, after.toInt() - 1);
-    }
-    return true;
 }
 
 void CAnimaWidgetLayoutMgr::SetLayoutWidgetShow()
@@ -481,6 +516,10 @@ QGridLayout* CAnimaWidgetLayoutMgr::NewContainerGrid()
     grid->setSpacing(m_nSpacing);
     // One pixel of margin on every side, as setMargin(1) gave it.
     grid->setContentsMargins(1, 1, 1, 1);
+    // The grid follows the container and never sizes it: on a window container the default
+    // constraint would resize the container from inside QLayout::activate(), whose resize
+    // relayout would delete the grid being activated.
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
     return grid;
 }
 

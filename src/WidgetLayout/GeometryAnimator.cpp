@@ -3,8 +3,11 @@
 #include "WidgetLayout/BaseItemAnimDirector.h"
 #include "WidgetLayout/GeometryAnimator_p.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QRect>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
 namespace TalvoGUIToolkit {
@@ -31,6 +34,32 @@ bool GetEndRect(const QPropertyAnimation* animation, QRect* rect)
     return true;
 }
 
+// Ends of runs and direct moves waiting for the next event-loop pass, in the order they happened:
+// one posted call reports a whole relayout's moves instead of one posted event per cell.
+QVector<QPointer<CGeometryAnimator>>& PendingEnds()
+{
+    static QVector<QPointer<CGeometryAnimator>> pending;
+    return pending;
+}
+
+void ReportPendingEnds()
+{
+    // Slots may end further moves: those wait for the pass after this one.
+    const QVector<QPointer<CGeometryAnimator>> ends = std::move(PendingEnds());
+    PendingEnds().clear();
+    for (const QPointer<CGeometryAnimator>& animator : ends) {
+        if (animator)
+            Q_EMIT animator->SignalAnimateStateChanged(false);
+    }
+}
+
+void ReportEndLater(CGeometryAnimator* animator)
+{
+    if (PendingEnds().isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &ReportPendingEnds, Qt::QueuedConnection);
+    PendingEnds().append(animator);
+}
+
 } // namespace
 
 void SetGeometryAnimationSuppressed(bool suppressed)
@@ -46,9 +75,7 @@ CGeometryAnimator::CGeometryAnimator(QWidget* widget, CBaseItemAnimDirector* dir
     m_pAnimation = new QPropertyAnimation(widget, "geometry", this);
     m_pAnimation->setEasingCurve(QEasingCurve::InOutCubic);
     m_pAnimation->setDuration(kAnimationDurationMs);
-    connect(m_pAnimation, &QAbstractAnimation::finished, this,
-            [this]() { Q_EMIT SignalAnimateStateChanged(false); },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(m_pAnimation, &QAbstractAnimation::finished, this, [this]() { ReportEndLater(this); });
 }
 
 CGeometryAnimator::~CGeometryAnimator() = default;

@@ -2,6 +2,8 @@
 #define TALVOGUITOOLKIT_DIALOGS_DIALOGHELPERS_P_H
 
 #include <QtCore/Qt>
+#include <QtCore/QVector>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
@@ -24,6 +26,21 @@ inline void RePolish(QWidget* widget)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
+}
+
+// Lays out every level from the window down to the widget, so that it has its final size even before
+// the window's first show (hidden widgets keep their resize events, and so their layouts, for the show).
+inline void LayOutDownTo(QWidget* widget)
+{
+    QVector<QLayout*> layouts;
+    for (QWidget* level = widget->parentWidget(); level; level = level->isWindow() ? nullptr : level->parentWidget()) {
+        if (QLayout* layout = level->layout())
+            layouts.prepend(layout);
+    }
+    for (QLayout* layout : qAsConst(layouts)) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 } // namespace TalvoGUIToolkit

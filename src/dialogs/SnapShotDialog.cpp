@@ -2,6 +2,7 @@
 
 #include "Core/FileDragFilter.h"
 #include "Core/TextFunctions.h"
+#include "dialogs/DialogHelpers_p.h"
 #include "dialogs/SnapshotDialogUi_p.h"
 #include "dialogs/WarningDlg.h"
 #include "controls/PathDialog.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QSaveFile>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QLayout>
 
 namespace TalvoGUIToolkit {
 
@@ -24,21 +24,6 @@ bool IsMouseInput(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease
         || type == QEvent::MouseButtonDblClick;
-}
-
-// Lays out every level from the window down to the widget, so that it has its final size even before
-// the window's first show (hidden widgets keep their resize events, and so their layouts, for the show).
-void LayOutDownTo(QWidget* widget)
-{
-    QVector<QLayout*> layouts;
-    for (QWidget* level = widget->parentWidget(); level; level = level->isWindow() ? nullptr : level->parentWidget()) {
-        if (QLayout* layout = level->layout())
-            layouts.prepend(layout);
-    }
-    for (QLayout* layout : qAsConst(layouts)) {
-        layout->invalidate();
-        layout->activate();
-    }
 }
 
 } // namespace

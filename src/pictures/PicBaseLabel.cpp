@@ -49,10 +49,14 @@ QString CPicBaseLabel::GetPicPath()
 
 void CPicBaseLabel::SetAnimationState(int state)
 {
-    m_bAnimation = state != 0;
     // The remainder keeps the sign of the state, as the frames were numbered for.
-    if (state != 0) {
-        const int frame = kAnimationFrameCount - state % kAnimationFrameCount;
+    const int frame = state == 0 ? m_nAnimationFrame : kAnimationFrameCount - state % kAnimationFrameCount;
+    // Lists set the same state on many cells again and again: only a change repaints.
+    if ((state != 0) == m_bAnimation && frame == m_nAnimationFrame)
+        return;
+    m_bAnimation = state != 0;
+    if (frame != m_nAnimationFrame) {
+        m_nAnimationFrame = frame;
         m_pixAnimation = QStringCovertPixmap(QString::fromLatin1(kAnimationFramePath).arg(frame));
     }
     update();

@@ -40,6 +40,10 @@ protected:
     QString m_strTips;
     bool m_bAnimation = false;
     QPixmap m_pixAnimation;
+
+private:
+    // The frame in m_pixAnimation, 0 before the first.
+    int m_nAnimationFrame = 0;
 };
 
 } // namespace TalvoGUIToolkit

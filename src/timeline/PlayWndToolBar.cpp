@@ -195,11 +195,8 @@ bool CPlayWndToolBar::eventFilter(QObject* object, QEvent* event)
             m_pExtendWnd->hide();
         break;
     case QEvent::Hide:
-        if (parentWidget() && !IsCursorInside(parentWidget())) {
-            // A receiver may delete the tool bar: nothing of it is touched after.
-            Q_EMIT SignalHideToolBar();
-            return false;
-        }
+        if (parentWidget() && !IsCursorInside(parentWidget()))
+            EmitLater([this] { Q_EMIT SignalHideToolBar(); });
         break;
     default:
         break;
@@ -224,17 +221,15 @@ void CPlayWndToolBar::resizeEvent(QResizeEvent* event)
 
 void CPlayWndToolBar::showEvent(QShowEvent* event)
 {
-    const QPointer<CPlayWndToolBar> guard(this);
-    Q_EMIT SignalShowToolbar(true);
-    if (guard)
-        QFrame::showEvent(event);
+    EmitLater([this] { Q_EMIT SignalShowToolbar(true); });
+    QFrame::showEvent(event);
 }
 
 void CPlayWndToolBar::hideEvent(QHideEvent* event)
 {
     QFrame::hideEvent(event);
     m_pExtendWnd->hide();
-    Q_EMIT SignalShowToolbar(false);
+    EmitLater([this] { Q_EMIT SignalShowToolbar(false); });
 }
 
 void CPlayWndToolBar::RelayoutAll()
@@ -554,6 +549,12 @@ QList<QWidget*> CPlayWndToolBar::GetDirectlyShowWidgets(const QList<QWidget*>& w
 CToolButton* CPlayWndToolBar::GetVolumeButton() const
 {
     return findChild<CToolButton*>(QLatin1String(kVolumeButtonName));
+}
+
+void CPlayWndToolBar::EmitLater(const std::function<void()>& emitSignal)
+{
+    // Queued with the tool bar as context: dropped if it is deleted first.
+    QMetaObject::invokeMethod(this, emitSignal, Qt::QueuedConnection);
 }
 
 bool CPlayWndToolBar::IsVolumeExtraWidgetVisible() const

@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QFrame>
 
+#include <functional>
 #include <memory>
 
 namespace TalvoGUIToolkit {
@@ -67,9 +68,11 @@ public:
     virtual bool HaveRelatedPopWndVisible() const;
 
 Q_SIGNALS:
-    // True when the tool bar is shown, false when it is hidden.
+    // True when the tool bar is shown, false when it is hidden; queued, so it arrives once the
+    // event loop runs after the show or hide.
     void SignalShowToolbar(bool b_show);
-    // The overflow window was hidden while the cursor was outside the play window (the parent).
+    // The overflow window was hidden while the cursor was outside the play window (the parent);
+    // queued like SignalShowToolbar.
     void SignalHideToolBar();
 
 public Q_SLOTS:
@@ -111,6 +114,9 @@ private:
     CToolButton* GetVolumeButton() const;
     // Whether the host's volume button's extra widget is open; the overflow window then stays.
     bool IsVolumeExtraWidgetVisible() const;
+    // Show and hide handling goes on in Qt after the tool bar's handlers, and a receiver may delete
+    // the tool bar: its signals from there are emitted once the event loop is back.
+    void EmitLater(const std::function<void()>& emitSignal);
 
     using Group = QList<QPointer<QWidget>>;
     bool m_bAllOfGroup0 = false;

@@ -24,18 +24,67 @@ int Height(const TimeRectItem& item)
     return int(qBound(-kLimit, static_cast<long long>(item.ptBottomRight.y()) - item.ptTopLeft.y(), kLimit));
 }
 
-// Fills columns x1..x2-1 of rows top..top+height-1, clipped to a box far larger than any pixmap so
-// that far-off bands stay representable as a QRect.
-void FillBand(QPainter* painter, long long x1, long long x2, long long top, long long height, const QBrush& brush)
+// Fills bands of rows one after another, in batches of one brush and opacity, joining a band to
+// the one before when that leaves the pixels as they are: same rows, touching, or overlapping where
+// painting twice is painting once (an opaque brush at full opacity). A row's items of one type share
+// a brush, and at 24 h across thousands of them are a pixel wide.
+class BandPainter
 {
-    constexpr long long kBox = 1 << 24;
-    const long long left = qMax(x1, -kBox);
-    const long long right = qMin(x2, kBox);
-    const long long bottom = qMin(top + height, kBox);
-    top = qMax(top, -kBox);
-    if (right > left && bottom > top)
-        painter->fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)), brush);
-}
+public:
+    explicit BandPainter(QPainter* painter)
+        : m_pPainter(painter)
+    {
+        m_pPainter->setPen(Qt::NoPen);
+    }
+    ~BandPainter() { Flush(); }
+    BandPainter(const BandPainter&) = delete;
+    BandPainter& operator=(const BandPainter&) = delete;
+
+    // Columns x1..x2-1 of rows top..top+height-1.
+    void Fill(long long x1, long long x2, int top, int height, const QBrush& brush, qreal opacity)
+    {
+        // Clipped to a box far larger than any pixmap so that far-off bands stay a valid QRect.
+        constexpr long long kBox = 1 << 24;
+        x1 = qMax(x1, -kBox);
+        x2 = qMin(x2, kBox);
+        const long long y1 = qMax<long long>(top, -kBox);
+        const long long y2 = qMin<long long>(static_cast<long long>(top) + height, kBox);
+        if (x2 <= x1 || y2 <= y1)
+            return;
+        const QRect rect(int(x1), int(y1), int(x2 - x1), int(y2 - y1));
+        if (!m_pBrush || opacity != m_dOpacity || !(brush == *m_pBrush)) {
+            Flush();
+            m_pBrush = &brush;
+            m_dOpacity = opacity;
+        } else if (!m_vecRects.isEmpty()) {
+            QRect& last = m_vecRects.last();
+            if (last.top() == rect.top() && last.height() == rect.height() && rect.left() >= last.left()
+                && (rect.left() == last.right() + 1 || (rect.left() <= last.right() && opacity == 1 && brush.isOpaque()))) {
+                last.setRight(qMax(last.right(), rect.right()));
+                return;
+            }
+        }
+        m_vecRects.append(rect);
+    }
+
+private:
+    void Flush()
+    {
+        if (m_vecRects.isEmpty())
+            return;
+        if (m_dPainterOpacity != m_dOpacity)
+            m_pPainter->setOpacity(m_dPainterOpacity = m_dOpacity);
+        m_pPainter->setBrush(*m_pBrush);
+        m_pPainter->drawRects(m_vecRects.constData(), m_vecRects.size());
+        m_vecRects.clear();
+    }
+
+    QPainter* m_pPainter;
+    qreal m_dPainterOpacity = -1;
+    const QBrush* m_pBrush = nullptr;
+    qreal m_dOpacity = 1;
+    QVector<QRect> m_vecRects;
+};
 
 bool Overlaps(const TimeRectItem& item, double min, double max)
 {
@@ -68,16 +117,18 @@ void CTimeRectSeries::Clear()
 
 void CTimeRectSeries::Relayout()
 {
-    m_hashIndex.clear();
+    m_layoutAxis = *m_pXAxis;
     for (auto it = m_hashItems.begin(); it != m_hashItems.end(); ++it) {
-        TypeIndex& index = m_hashIndex[it.key()];
-        const TimeRectItem* previous = nullptr;
-        for (TimeRectItem& item : it.value()) {
-            item.nX = m_pXAxis->ValueToPixel(item.ptTopLeft.x());
-            item.nWidth = int(qMin<long long>(std::numeric_limits<int>::max(),
-                static_cast<long long>(m_pXAxis->ValueToPixel(item.ptBottomRight.x())) - item.nX + 1));
-            AppendToIndex(index, item, previous);
-            previous = &item;
+        const auto index = m_hashIndex.find(it.key());
+        if (index != m_hashIndex.end() && IsLaidOutLazily(SortedIndex(it.key(), it.value()))) {
+            index->nLaidFrom = index->nLaidTo = 0;
+            continue;
+        }
+        for (TimeRectItem& item : it.value())
+            LayOut(item);
+        if (index != m_hashIndex.end()) {
+            index->nLaidFrom = 0;
+            index->nLaidTo = it.value().size();
         }
     }
 }
@@ -93,9 +144,11 @@ void CTimeRectSeries::Draw(QPainter* painter, const CChartStyleOption*)
     }
     m_nRowTop = -1;
     m_nRowBottom = -1;
-    for (auto it = m_hashItems.cbegin(); it != m_hashItems.cend(); ++it) {
-        if (IsAdmitted(it.key()))
-            DrawType(painter, it.value(), SortedIndex(it.key(), it.value()), editStart, editEnd);
+    for (auto it = m_hashItems.begin(); it != m_hashItems.end(); ++it) {
+        if (!IsAdmitted(it.key()))
+            continue;
+        const auto index = m_hashIndex.find(it.key());
+        DrawType(painter, it.value(), index == m_hashIndex.end() ? nullptr : &*index, editStart, editEnd);
     }
 }
 
@@ -179,6 +232,18 @@ long long CTimeRectSeries::LastValidTimeBefore(const long long& t, const long lo
     return result;
 }
 
+bool CTimeRectSeries::IsLaidOutLazily(const TypeIndex* index) const
+{
+    return index && !m_layoutAxis.m_bReversed && m_layoutAxis.m_dPixelPerValue >= 0;
+}
+
+void CTimeRectSeries::LayOut(TimeRectItem& item) const
+{
+    item.nX = m_layoutAxis.ValueToPixel(item.ptTopLeft.x());
+    item.nWidth = int(qMin<long long>(std::numeric_limits<int>::max(),
+        static_cast<long long>(m_layoutAxis.ValueToPixel(item.ptBottomRight.x())) - item.nX + 1));
+}
+
 bool CTimeRectSeries::IsAdmitted(int type) const
 {
     return m_listFilter.contains(kAllTypes) || m_listFilter.contains(type);
@@ -204,20 +269,26 @@ void CTimeRectSeries::AppendToIndex(TypeIndex& index, const TimeRectItem& item, 
     index.nMaxHeight = qMax(index.nMaxHeight, height);
 }
 
-void CTimeRectSeries::DrawType(QPainter* painter, const QVector<TimeRectItem>& items, const TypeIndex* index,
-    int editStart, int editEnd)
+void CTimeRectSeries::DrawType(QPainter* painter, QVector<TimeRectItem>& items, TypeIndex* index, int editStart,
+    int editEnd)
 {
     const ChartAxis& axis = *m_pXAxis;
     const double min = axis.m_dMin;
     const double max = axis.m_dMax;
     const int pmin = axis.ValueToPixel(min);
     const int pmax = axis.ValueToPixel(max);
-    // The sorted walk relies on pixels growing with values.
-    if (axis.m_bReversed || !(axis.m_dPixelPerValue >= 0))
-        index = nullptr;
+    // The sorted walk relies on pixels growing with values, now and at the relayout.
+    const bool sorted = index && index->bSorted && index->vecMaxEnd.size() == items.size() && !axis.m_bReversed
+        && axis.m_dPixelPerValue >= 0 && IsLaidOutLazily(index);
+    if (!sorted && index && (index->nLaidFrom != 0 || index->nLaidTo != items.size())) {
+        for (TimeRectItem& item : items)
+            LayOut(item);
+        index->nLaidFrom = 0;
+        index->nLaidTo = items.size();
+    }
 
     int first = 0;
-    if (index) {
+    if (sorted) {
         // The first item ending at or after min; it overlaps unless it (and so every later one)
         // starts past max.
         first = int(std::lower_bound(index->vecMaxEnd.cbegin(), index->vecMaxEnd.cend(), min,
@@ -240,31 +311,41 @@ void CTimeRectSeries::DrawType(QPainter* painter, const QVector<TimeRectItem>& i
         m_nRowBottom = m_pYAxis->ValueToPixel(m_nRowBottom);
     }
     // A row whose band lies off the pixmap draws nothing.
-    if (index && painter->device() && painter->worldTransform().isIdentity()
+    if (sorted && painter->device() && painter->worldTransform().isIdentity()
         && (static_cast<long long>(m_nRowTop) + index->nMaxHeight < 0
             || static_cast<long long>(m_nRowTop) + index->nMinHeight > painter->device()->height()))
         return;
 
+    // Sorted items get their relayout pixels as the walk reaches them.
+    const auto laidOut = [&](int i) -> const TimeRectItem& {
+        if (sorted) {
+            if (i < index->nLaidFrom || i > index->nLaidTo)
+                index->nLaidFrom = index->nLaidTo = i;
+            if (i == index->nLaidTo) {
+                LayOut(items[i]);
+                ++index->nLaidTo;
+            }
+        }
+        return items[i];
+    };
     const double fillOpacity = axis.m_dFillOpacity;
+    BandPainter bands(painter);
     const auto fill = [&](const TimeRectItem& item, int x1, int x2) {
         const int height = Height(item);
-        painter->setOpacity(fillOpacity);
-        FillBand(painter, x1, x2, m_nRowTop, height, item.brush);
+        bands.Fill(x1, x2, m_nRowTop, height, item.brush, fillOpacity);
         const int e1 = qMax(x1, editStart);
         const int e2 = qMin(x2, editEnd);
-        if (e1 < e2) {
-            painter->setOpacity(1);
-            FillBand(painter, e1, e2, m_nRowTop, height, item.brush);
-        }
+        if (e1 < e2)
+            bands.Fill(e1, e2, m_nRowTop, height, item.brush, 1);
     };
     fill(anchor, axis.ValueToPixel(qMax<double>(anchor.ptTopLeft.x(), min)),
         axis.ValueToPixel(qMin<double>(anchor.ptBottomRight.x(), max)));
     // Later items keep their relayout pixels, shifted by how far the axis moved since.
-    const long long shift = static_cast<long long>(axis.ValueToPixel(anchor.ptTopLeft.x())) - anchor.nX;
+    const long long shift = static_cast<long long>(axis.ValueToPixel(anchor.ptTopLeft.x())) - laidOut(first).nX;
     for (int i = first + 1; i < items.size(); ++i) {
-        const TimeRectItem& item = items[i];
+        const TimeRectItem& item = laidOut(i);
         const long long x = item.nX + shift;
-        if (x > pmax && index)
+        if (x > pmax && sorted)
             break;
         const long long right = x + item.nWidth - 1;
         if (x <= pmax && right >= pmin)

@@ -1,6 +1,7 @@
 #ifndef TALVOGUITOOLKIT_TIMELINE_TIMERECTSERIES_H
 #define TALVOGUITOOLKIT_TIMELINE_TIMERECTSERIES_H
 
+#include "timeline/ChartAxis.h"
 #include "timeline/ChartSeries.h"
 #include "timeline/TimeRectItem.h"
 
@@ -10,8 +11,9 @@
 namespace TalvoGUIToolkit {
 
 // The record segments of one row, by record type. Items keep the order they were added in; for
-// items added sorted by start (as hosts send them) drawing and the searches look only at what lies
-// near the visible range.
+// items added sorted by start (as hosts send them) layout, drawing and the searches look only at
+// what lies near the visible range, so nX and nWidth are current for the items drawn since the last
+// relayout. Add and remove items through AddTimeRect, RemoveByType and Clear.
 class TALVOGUITOOLKIT_EXPORT CTimeRectSeries : public CChartSeries
 {
 public:
@@ -38,23 +40,30 @@ public:
     QList<int> m_listFilter;
 
 private:
-    // What the searches know of one type's items, kept as they are added and rebuilt at relayout.
+    // What is known of one type's items, kept as they are added.
     struct TypeIndex
     {
         bool bSorted = true; // starts never decrease and no item ends before it starts
         QVector<int> vecMaxEnd; // running maximum of the ends
         int nMinHeight = 0;
         int nMaxHeight = 0;
+        // Items [nLaidFrom, nLaidTo) carry the pixels of the last relayout.
+        int nLaidFrom = 0;
+        int nLaidTo = 0;
     };
 
     bool IsAdmitted(int type) const;
     // The index of the type when it describes its items and they are sorted.
     const TypeIndex* SortedIndex(int type, const QVector<TimeRectItem>& items) const;
+    // Sorted items are laid out when first drawn, pixels growing with values.
+    bool IsLaidOutLazily(const TypeIndex* index) const;
     static void AppendToIndex(TypeIndex& index, const TimeRectItem& item, const TimeRectItem* previous);
-    void DrawType(QPainter* painter, const QVector<TimeRectItem>& items, const TypeIndex* index, int editStart,
-        int editEnd);
+    void LayOut(TimeRectItem& item) const;
+    void DrawType(QPainter* painter, QVector<TimeRectItem>& items, TypeIndex* index, int editStart, int editEnd);
 
     QHash<int, TypeIndex> m_hashIndex;
+    // The time axis as the last relayout found it.
+    ChartAxis m_layoutAxis;
 };
 
 } // namespace TalvoGUIToolkit

@@ -174,6 +174,9 @@ private Q_SLOTS:
     void shouldRefuseInvalidLayouts();
     void shouldMaximiseAndRestore();
     void shouldKeepMaximisedPictureOnContainerResize();
+    void shouldSendBackMaximisedCellFromOutsideLayout_data();
+    void shouldSendBackMaximisedCellFromOutsideLayout();
+    void shouldLetWindowContainerShrinkBelowCells();
     void shouldPutMapInPlaceOfCellWithItsIndex();
     void shouldBuildGridAroundMap_data();
     void shouldBuildGridAroundMap();
@@ -634,6 +637,57 @@ void tst_AnimaWidgetLayoutMgr::shouldKeepMaximisedPictureOnContainerResize()
     QVERIFY(f.manager.Maximized(f.hosts.at(2)));
     QVERIFY(!f.hosts.at(0)->isVisible());
     QVERIFY(qAbs(f.hosts.at(2)->width() - 1598) <= 3);
+}
+
+void tst_AnimaWidgetLayoutMgr::shouldSendBackMaximisedCellFromOutsideLayout_data()
+{
+    QTest::addColumn<bool>("map");
+    QTest::newRow("host cell not shown") << false;
+    QTest::newRow("map cell outside map mode") << true;
+}
+
+void tst_AnimaWidgetLayoutMgr::shouldSendBackMaximisedCellFromOutsideLayout()
+{
+    QFETCH(bool, map);
+    Fixture f(5, true, QSize(1000, 500));
+    f.ShowHosts(SplitType(2), 4);
+    const QRect normal = f.hosts.at(0)->geometry();
+    CGUIBaseWidget* outside = map ? static_cast<CGUIBaseWidget*>(f.map) : f.hosts.at(4);
+
+    // When a cell that has no place in the layout is maximised, then restored
+    f.manager.ShowMaximized(outside);
+    f.Settle();
+    QVERIFY(f.manager.Maximized(outside));
+    f.manager.ShowNormal();
+    f.Settle();
+
+    // Then it is hidden again and the grid takes the clicks
+    QVERIFY(!outside->isVisible());
+    QVERIFY(!f.manager.Maximized(outside));
+    QCOMPARE(f.hosts.at(0)->geometry(), normal);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(f.hosts.at(i)->isVisible());
+        const QPoint centre = f.hosts.at(i)->geometry().center();
+        QWidget* hit = f.container->childAt(centre);
+        QVERIFY2(hit == f.hosts.at(i) || f.hosts.at(i)->isAncestorOf(hit), qPrintable(QString::number(i)));
+    }
+}
+
+void tst_AnimaWidgetLayoutMgr::shouldLetWindowContainerShrinkBelowCells()
+{
+    // A window container of an 8 x 8 layout shrunk far below its cells' minimum size
+    Fixture f(4);
+    f.ShowHosts(SplitType(17), 4);
+    f.container->resize(120, 90);
+    f.Settle();
+
+    // keeps the size it was given; the cells still fill their places
+    QCOMPARE(f.container->size(), QSize(120, 90));
+    QCOMPARE(f.manager.GetVisiableWidgetCount(false), 64);
+    QVERIFY(f.hosts.at(0)->isVisible());
+    f.container->resize(1600, 900);
+    f.Settle();
+    QVERIFY(f.container->rect().contains(f.hosts.at(3)->geometry()));
 }
 
 void tst_AnimaWidgetLayoutMgr::shouldPutMapInPlaceOfCellWithItsIndex()

@@ -267,6 +267,8 @@ private Q_SLOTS:
     void shouldStretchCellWhileResizing();
     void shouldReplayGesturesOnSecondManager();
     void shouldHintAndHandOnDropsFromOutside();
+    void shouldShowMaximisedCellAgainWhenDragLeaves_data();
+    void shouldShowMaximisedCellAgainWhenDragLeaves();
     void shouldPlaceCellAtPoint_data();
     void shouldPlaceCellAtPoint();
     void shouldRefusePlacementOverCoveredUnit_data();
@@ -939,6 +941,44 @@ void tst_AnimaWidgetLayoutMgrGestures::shouldHintAndHandOnDropsFromOutside()
     QDragEnterEvent ignored(outside, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.container.get(), &ignored);
     QVERIFY(!ignored.isAccepted());
+}
+
+void tst_AnimaWidgetLayoutMgrGestures::shouldShowMaximisedCellAgainWhenDragLeaves_data()
+{
+    QTest::addColumn<bool>("translucence");
+    QTest::newRow("translucence on") << true;
+    QTest::newRow("translucence off") << false;
+}
+
+void tst_AnimaWidgetLayoutMgrGestures::shouldShowMaximisedCellAgainWhenDragLeaves()
+{
+    QFETCH(bool, translucence);
+    Fixture f(2);
+    f.Show(1, 2, {{0, 0, 1, 1}, {0, 1, 1, 1}});
+    f.manager.EnableTranslucenceEffect(translucence);
+    CountingCell* cell = f.hosts.at(1);
+    f.manager.ShowMaximized(cell);
+    f.Settle();
+    QMimeData mime;
+    mime.setText(QStringLiteral("camera"));
+
+    // When a drag from outside passes over the maximised cell, its frozen picture stands in for it
+    const QPoint inside = cell->geometry().center();
+    QCursor::setPos(f.container->mapToGlobal(inside));
+    QDragEnterEvent enter(inside, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.container.get(), &enter);
+    QVERIFY(f.Overlay()->isVisible());
+    QVERIFY(!cell->isVisible());
+
+    // and when it leaves the container without a drop
+    QCursor::setPos(f.container->mapToGlobal(QPoint(-50, -50)));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(f.container.get(), &leave);
+
+    // Then the cell is back and the picture gone
+    QVERIFY(cell->isVisible());
+    QVERIFY(!f.Overlay()->isVisible());
+    QVERIFY(f.manager.Maximized(cell));
 }
 
 void tst_AnimaWidgetLayoutMgrGestures::shouldPlaceCellAtPoint_data()

@@ -1,5 +1,8 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/ChaseDialog.h"
+#include "dialogs/InfoDlg.h"
+#include "dialogs/InfoDlg_p.h"
 #include "dialogs/PrintCaptureDialog.h"
 #include "dialogs/PrintManager.h"
 #include "dialogs/SnapShotDialog.h"
@@ -12,6 +15,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
 #include <QtCore/QRandomGenerator>
@@ -205,6 +209,73 @@ QVector<Setter> PrintCaptureDialogSetters()
     return setters;
 }
 
+struInfoTipsData InfoTip(const QString& text, int kind)
+{
+    struInfoTipsData tip;
+    tip.strText = text;
+    tip.nTipKind = kind;
+    return tip;
+}
+
+// The shared pop-up with a text tip and a picture tip on its pages.
+QWidget* InfoDlgWithTwoTips()
+{
+    struInfoTipsData text = InfoTip(QStringLiteral("Saved."), 0);
+    CInfoDlg::ShowInformationAtScreenRightBottom_V3(text);
+    struInfoTipsData picture = InfoTip(Picture(QStringLiteral("a.png")), 1);
+    CInfoDlg::ShowInformationAtScreenRightBottom_V3(picture);
+    return CInfoDlg::GetInforDlg();
+}
+
+QVector<Setter> InfoDlgSetters()
+{
+    return {
+        [](QWidget*, QRandomGenerator& r) {
+            struInfoTipsData tip = InfoTip(r.bounded(2) ? Picture(QStringLiteral("a.png")) : HostileText(r),
+                                           r.bounded(-1, 10));
+            tip.enNormalInfoType = NormalInfoType(r.bounded(-1, 5));
+            tip.bMatchFlag = r.bounded(2);
+            tip.bCloseToTop = r.bounded(2);
+            CInfoDlg::ShowInformationAtScreenRightBottom_V3(tip);
+        },
+        [](QWidget*, QRandomGenerator& r) {
+            struInfoTipsData tip = InfoTip(HostileText(r), r.bounded(8));
+            CInfoDlg::ShowInformationOnce(tip, r.bounded(2));
+        },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetWarnDlgType(CInfoDlg::WarnDlagType(r.bounded(3))); },
+        [](QWidget* d, QRandomGenerator& r) { CInfoDlg::SetParent(r.bounded(2) ? d : nullptr); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetPos(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetOffSetFlag(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetSmallSpace(HostileInt(r) / 1024); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetSaveAsEnable(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetPicEditBtnCanShow(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetIsEnableFaceMatch(r.bounded(2)); },
+        [](QWidget*, QRandomGenerator& r) {
+            CInfoDlg::SetCaptureTime(QDateTime::fromSecsSinceEpoch(r.generate()), r.generate(), r.generate(),
+                                     r.generate());
+        },
+        [](QWidget*, QRandomGenerator&) { CInfoDlg::retranslateUi(); },
+        [](QWidget*, QRandomGenerator&) { QCoreApplication::processEvents(); },
+    };
+}
+
+QVector<Setter> ChaseDialogSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->SetNotice(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->OnSetProgressValue(HostileInt(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static_cast<CChaseDialog*>(d)->SetAlwaysAdjustPosition(r.bounded(2));
+        },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CChaseDialog*>(d)->OnStopChaseByAccept(); },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CChaseDialog*>(d)->OnStopChaseByReject(); },
+        [](QWidget* d, QRandomGenerator&) { static_cast<CChaseDialog*>(d)->OnImmediatelyStopChase(); },
+        [](QWidget*, QRandomGenerator&) { QTest::qWait(20); },
+    };
+    return setters;
+}
+
 void DropFiles(QWidget* target, const QStringList& files)
 {
     QMimeData data;
@@ -218,6 +289,15 @@ void DropFiles(QWidget* target, const QStringList& files)
     QApplication::sendEvent(target, &drop);
 }
 
+// Takes the "Open Folder" clicks in place of the desktop's file browser.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void Open(const QUrl&) {}
+};
+
 // Answers every file and print dialog with a cancel, so nothing modal stays open.
 class ScopedCancelledDialogs
 {
@@ -227,12 +307,17 @@ public:
         CPathDialog::SetOverride([](QWidget*, QFileDialog::FileMode, const QString&, const QString&,
                                     const QString&) { return QStringList(); });
         CPrintManager::SetExecOverride([](QDialog*, QPrinter*) { return int(QDialog::Rejected); });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "Open");
     }
     ~ScopedCancelledDialogs()
     {
         CPathDialog::ResetOverride();
         CPrintManager::ResetExecOverride();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
+
+private:
+    UrlSink m_urls;
 };
 
 // A random user action on a random visible part of the dialog.
@@ -288,6 +373,7 @@ private Q_SLOTS:
 void tst_DialogsLifetime::initTestCase()
 {
     DropPlatformNoise();
+    SetInfoDlgCloseInterval(100);
 }
 
 void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
@@ -335,6 +421,44 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
     QTest::newRow("snapshot, close button, finished")
         << Case{[] { return new CSnapShotDialog; }, KillOn<CSnapShotDialog>(&QDialog::finished),
                 ClickOn("m_pDialogCloseBtn")};
+    const auto killInfoDlg = [](auto signal) {
+        return [signal](QWidget* d, const std::function<void()>& kill) {
+            QObject::connect(static_cast<CInfoDlg*>(d), signal, d, kill);
+        };
+    };
+    QTest::newRow("info pop-up, next page, SignalPageChanged")
+        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalPageChanged), ClickOn("ptr_next_btn_")};
+    QTest::newRow("info pop-up, Search By Image, SignalSearchByImage")
+        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalSearchByImage), ClickOn("ptr_search_by_image_")};
+    QTest::newRow("info pop-up, repeated tip, SignalPageChanged")
+        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalPageChanged),
+                [](QWidget*) {
+                    struInfoTipsData again = InfoTip(Picture(QStringLiteral("a.png")), 1);
+                    CInfoDlg::ShowInformationAtScreenRightBottom_V3(again);
+                }};
+    QTest::newRow("info pop-up, closing check, SignalReStartTime")
+        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalReStartTime),
+                [](QWidget* d) {
+                    QCursor::setPos(d->geometry().center());
+                    QTest::qWait(GetInfoDlgCloseInterval() * 4);
+                }};
+    const auto chase = [] {
+        return new CChaseDialog(nullptr, QStringLiteral(":/Brisel/Public/Gif/Images/Public/Gif/Waiting_M_4.gif"),
+                                QStringLiteral("Loading..."), true);
+    };
+    QTest::newRow("busy dialog, close button, SignalCancel")
+        << Case{chase, KillOn<CChaseDialog>(&CChaseDialog::SignalCancel),
+                [](QWidget* d) { QTest::mouseClick(d->findChildren<QPushButton*>().last(), Qt::LeftButton); }};
+    QTest::newRow("busy dialog, stop at the next check, finished")
+        << Case{chase, KillOn<CChaseDialog>(&QDialog::finished),
+                [](QWidget* d) {
+                    QPointer<QWidget> guard(d);
+                    static_cast<CChaseDialog*>(d)->OnStopChaseByReject();
+                    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 2000);
+                }};
+    QTest::newRow("busy dialog, immediate stop, accepted")
+        << Case{chase, KillOn<CChaseDialog>(&QDialog::accepted),
+                [](QWidget* d) { static_cast<CChaseDialog*>(d)->OnImmediatelyStopChase(); }};
     QTest::newRow("capture print, Cancel, rejected")
         << Case{[] { return new CPrintCaptureDialog; }, KillOn<CPrintCaptureDialog>(&QDialog::rejected),
                 ClickOn("m_pCancelBtn")};
@@ -361,11 +485,23 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
     const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
     const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
     const FuzzCase warning{[] { return new CWarningDlg; }, WarningDlgSetters()};
+    const FuzzCase busy{[] {
+                            auto* parent = new QWidget;
+                            parent->show();
+                            auto* d = new CChaseDialog(parent, QString(), QStringLiteral("Loading..."), true);
+                            // The parent goes with the dialog at the end of the row.
+                            QObject::connect(d, &QObject::destroyed, parent, &QObject::deleteLater);
+                            return d;
+                        },
+                        ChaseDialogSetters()};
+    const FuzzCase info{&InfoDlgWithTwoTips, InfoDlgSetters()};
     const FuzzCase snapshot{[] { return new CSnapShotDialog; }, SnapShotDialogSetters()};
     const FuzzCase print{[] { return new CPrintCaptureDialog; }, PrintCaptureDialogSetters()};
     for (quint32 seed : {1u, 2u, 3u}) {
         QTest::addRow("CWarningDlg, seed %u", seed) << warning << seed;
         QTest::addRow("CSnapShotDialog, seed %u", seed) << snapshot << seed;
+        QTest::addRow("CInfoDlg, seed %u", seed) << info << seed;
+        QTest::addRow("CChaseDialog, seed %u", seed) << busy << seed;
         QTest::addRow("CPrintCaptureDialog, seed %u", seed) << print << seed;
         QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
         QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;

@@ -6,6 +6,7 @@
 #include "dialogs/FancyDialog.h"
 #include "dialogs/PartModalDialog.h"
 
+#include "FuzzInput.h"
 #include "PlatformNoise.h"
 
 #include <QtCore/QRandomGenerator>
@@ -15,6 +16,8 @@
 #include <QtWidgets/QPushButton>
 
 using namespace TalvoGUIToolkit;
+using FuzzInput::Hostile;
+using FuzzInput::RandomInput;
 
 namespace {
 
@@ -28,41 +31,6 @@ QList<MaskElement> Steps(int count)
     for (int i = 0; i < count; ++i)
         steps << MaskElement{QStringLiteral("T%1").arg(i), QStringLiteral("X%1").arg(i), QPixmap(), 10, 20, 30, 40};
     return steps;
-}
-
-int Hostile(QRandomGenerator& random)
-{
-    static const int values[] = {0, -1, 1, -5, 70, 1 << 20, INT_MAX, INT_MIN};
-    return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
-}
-
-// Random presses, moves, releases, hovers and keys at hostile and in-range points.
-void RandomInput(QWidget* widget, QRandomGenerator& random)
-{
-    if (!widget)
-        return;
-    const QPoint point(random.bounded(-20, widget->width() + 20), random.bounded(-20, widget->height() + 20));
-    switch (random.bounded(5)) {
-    case 0:
-        QTest::mousePress(widget, Qt::LeftButton, {}, point);
-        break;
-    case 1: {
-        QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(widget, &move);
-        break;
-    }
-    case 2:
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
-        break;
-    case 3: {
-        QEvent hover(random.bounded(2) ? QEvent::Enter : QEvent::Leave);
-        QCoreApplication::sendEvent(widget, &hover);
-        break;
-    }
-    default:
-        QTest::keyClick(widget, random.bounded(2) ? Qt::Key_Escape : Qt::Key_Return);
-        break;
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "pictures/EditablePicLabel.h"
 #include "pictures/PageInfo.h"
 #include "pictures/PicFrameList.h"
+#include "pictures/PictureGroup.h"
 #include "pictures/PictureFrame.h"
 #include "pictures/PicLabelBufferArea.h"
 #include "pictures/PicLabelBufferList.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
 #include <functional>
@@ -79,6 +81,39 @@ CPicLabelBufferArea* ShownBufferArea(QWidget* host, const QStringList& paths)
         many << paths;
     list->AddAndShowPics(many);
     return area;
+}
+
+// Two groups of pictures whose title bars have one host button.
+CPictureGroup* ShownGroup(QWidget* host, const QStringList& paths)
+{
+    auto* group = new CPictureGroup(host);
+    group->Init(30, 100, 80, 8);
+    QList<tagTitleBtnInfo> buttons{{1, QStringLiteral("Go"), QString(), QIcon(), true}};
+    group->AddButtoninTitle(&buttons);
+    group->resize(600, 434);
+    group->AddPicGroup(QStringLiteral("A"), paths.mid(0, 3));
+    group->AddPicGroup(QStringLiteral("B"), paths.mid(3, 3));
+    group->show();
+    QCoreApplication::processEvents();
+    return group;
+}
+
+QWidget* FirstTitleBar(QWidget* group)
+{
+    for (QFrame* frame : group->findChildren<QFrame*>(QStringLiteral("CTitleBar"))) {
+        if (!frame->isHidden())
+            return frame;
+    }
+    return nullptr;
+}
+
+QPushButton* TitleButton(QWidget* group, const QString& text)
+{
+    for (QPushButton* button : FirstTitleBar(group)->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
 }
 
 CPagerCtrl* ShownPager(QWidget* host)
@@ -209,6 +244,29 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(list, &CPicFrameList::SignalPicFrameSelected, list);
              QTest::mouseClick(FirstCell(list)->findChild<CCheckBox*>(), Qt::LeftButton);
          }},
+        {"group title button", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             DeleteOn(group, &CPictureGroup::SignalTitleBtnClicked, group);
+             QTest::mouseClick(TitleButton(group, QStringLiteral("Go")), Qt::LeftButton);
+         }},
+        {"group cell press", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             DeleteOn(group, &CPictureGroup::SignalPicClicked, group);
+             CPicLabelList* list = nullptr;
+             group->GetPicListbyLsh(1, &list);
+             QTest::mousePress(FirstCell(list), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+         }},
+        {"group title bar enter", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             DeleteOn(group, &CPictureGroup::SignalEnterTitleBar, group);
+             QEvent enter(QEvent::Enter);
+             QApplication::sendEvent(FirstTitleBar(group), &enter);
+         }},
+        {"group fold, then the page's slot deletes it", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             DeleteOn(group->findChild<CPageInfo*>(), &CPageInfo::SignalShowPage, group);
+             QTest::mouseClick(group->findChild<QPushButton*>(QStringLiteral("m_pExpandButton")), Qt::LeftButton);
+         }},
         {"buffer area scroll", [](QWidget* host, const QStringList& paths) {
              CPicLabelBufferArea* area = ShownBufferArea(host, paths);
              DeleteOn(area, &CPicLabelBufferArea::SignalViewRowChanged, area);
@@ -317,8 +375,10 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
     auto* cell = new CEditablePicLabel;
     auto* frames = new CPicFrameList(242, 104);
     frames->AddPics(m_paths);
+    auto* groups = new CPictureGroup;
+    groups->Init(30, 60, 40, 8);
     for (QWidget* widget : {static_cast<QWidget*>(list), static_cast<QWidget*>(pager), static_cast<QWidget*>(info),
-                            static_cast<QWidget*>(cell), static_cast<QWidget*>(frames)})
+                            static_cast<QWidget*>(cell), static_cast<QWidget*>(frames), static_cast<QWidget*>(groups)})
         layout->addWidget(widget);
     connect(list, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint count, uint page) {
         pager->SetPageCount(count);
@@ -381,6 +441,28 @@ void tst_PicturesLifetime::shouldSurviveHostileUse()
         case 12:
             info->SetPageInfo(anyUint() % 100);
             info->ShowSelectedPage(anyUint() % 120);
+            switch (random.bounded(6)) {
+            case 0:
+                groups->AddPicGroup(QStringLiteral("group"), m_paths.mid(random.bounded(m_paths.size())));
+                break;
+            case 1:
+                groups->DelPicGroup(anyUint() % 5);
+                break;
+            case 2:
+                groups->ShowCurGroup(anyUint() % 5);
+                break;
+            case 3:
+                random.bounded(2) == 0 ? groups->FoldAllPicList() : groups->ExpandAllPicList();
+                break;
+            case 4:
+                groups->OnMoveToNext();
+                groups->OnShowPage(anyUint() % 5);
+                break;
+            default:
+                groups->Init(someSize() % 60, someSize(), someSize(), someSize() % 40);
+                groups->resize(random.bounded(20, 700), random.bounded(20, 500));
+                break;
+            }
             break;
         case 13:
             cell->SetAnimationState(anyInt());

@@ -11,8 +11,9 @@
 #include <limits>
 
 // The record segments of a CTimeRectSeries as the plain walk computes them: every item of every
-// admitted type in order, anchored at the first overlapping item, later items shifted by the
-// anchor's displacement since the last relayout. Tests paint it beside the series and compare.
+// admitted type in order, laid out against layoutAxis (the time axis at the last change of scale),
+// anchored at the first overlapping item, later items shifted by the anchor's displacement since.
+// Tests paint it beside the series and compare.
 namespace TimeRectReference {
 
 struct Fill
@@ -22,7 +23,7 @@ struct Fill
     qreal opacity;
 };
 
-inline QVector<Fill> Walk(const TalvoGUIToolkit::CTimeRectSeries& series)
+inline QVector<Fill> Walk(const TalvoGUIToolkit::CTimeRectSeries& series, const TalvoGUIToolkit::ChartAxis& layoutAxis)
 {
     using namespace TalvoGUIToolkit;
     const ChartAxis& axis = *series.m_pXAxis;
@@ -44,6 +45,8 @@ inline QVector<Fill> Walk(const TalvoGUIToolkit::CTimeRectSeries& series)
         int rowTop = 0;
         int shift = 0;
         for (const TimeRectItem& item : it.value()) {
+            const int nX = layoutAxis.ValueToPixel(item.ptTopLeft.x());
+            const int nWidth = layoutAxis.ValueToPixel(item.ptBottomRight.x()) - nX + 1;
             const double start = item.ptTopLeft.x();
             const double end = item.ptBottomRight.x();
             int x1 = 0;
@@ -56,10 +59,10 @@ inline QVector<Fill> Walk(const TalvoGUIToolkit::CTimeRectSeries& series)
                 rowTop = series.m_bYInAxisUnits ? series.m_pYAxis->ValueToPixel(item.ptTopLeft.y()) : item.ptTopLeft.y();
                 x1 = axis.ValueToPixel(qMax(start, min));
                 x2 = axis.ValueToPixel(qMin(end, max));
-                shift = axis.ValueToPixel(start) - item.nX;
+                shift = axis.ValueToPixel(start) - nX;
             } else {
-                const int x = item.nX + shift;
-                const int right = x + item.nWidth - 1;
+                const int x = nX + shift;
+                const int right = x + nWidth - 1;
                 if (x > pmax || right < pmin)
                     continue;
                 x1 = qMax(x, pmin);

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         DropPlatformNoise();
+        m_zone = std::make_unique<ScopedTimeZone>(ScopedTimeZone::kWithoutDst);
         PinMonotonicClock(true);
     }
 
@@ -727,6 +728,9 @@ private Q_SLOTS:
         QCOMPARE(left.count(), 1);
         QVERIFY(!tip->isVisible());
     }
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_zone;
 };
 
 QTEST_MAIN(tst_AnimationProgressBar)

@@ -11,10 +11,13 @@
 #include "Widgets/GuiFunctions_p.h"
 
 #include "PlatformNoise.h"
+#include "ScopedTimeZone.h"
 #include "TimeRectReference.h"
 #include "TimelineData.h"
 
 #include <QtTest/QtTest>
+
+#include <memory>
 
 using namespace TalvoGUIToolkit;
 using TimelineData::Panel;
@@ -67,13 +70,13 @@ int CountGreenish(const QImage& image, const QRect& area)
 }
 
 // The series' segments and the plain walk's, painted side by side.
-void CompareWithReference(Panel& panel, CTimeRectSeries* series, const char* what)
+void CompareWithReference(Panel& panel, CTimeRectSeries* series, const ChartAxis& layoutAxis, const char* what)
 {
     const QImage drawn = panel.Render();
     QImage expected(drawn.size(), drawn.format());
     expected.fill(Qt::black);
     QPainter painter(&expected);
-    const QVector<TimeRectReference::Fill> fills = TimeRectReference::Walk(*series);
+    const QVector<TimeRectReference::Fill> fills = TimeRectReference::Walk(*series, layoutAxis);
     QVERIFY2(fills.size() > 100, what);
     TimeRectReference::Paint(&painter, fills);
     painter.end();
@@ -90,6 +93,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         DropPlatformNoise();
+        m_zone = std::make_unique<ScopedTimeZone>(ScopedTimeZone::kWithoutDst);
         for (const char* name : {"Playback_tag_nor.svg", "Playback_tag_more_pre.svg", "Playback_lock_nor.svg",
                  "time_region_left.svg", "time_region_right.svg"})
             QVERIFY2(!QIcon(kIconFolder + QLatin1String(name)).pixmap(16, 16).isNull(), name);
@@ -479,14 +483,18 @@ private Q_SLOTS:
         panel->InsertSeries(0, rects);
         panel->InsertSeries(1, edit);
         panel->m_xAxis.m_dFillOpacity = 0.24; // as the edit series leaves it
-        CompareWithReference(*panel, rects, "after a zoom");
-        // When the axis pans one second (no relayout)
-        panel->m_xAxis.m_dMin += 1;
-        panel->m_xAxis.m_dMax += 1;
-        CompareWithReference(*panel, rects, "after a one-second pan");
-        panel->m_xAxis.m_dMin += 7;
-        panel->m_xAxis.m_dMax += 7;
-        CompareWithReference(*panel, rects, "after a seven-second pan");
+        CompareWithReference(*panel, rects, panel->m_xAxis, "after a zoom");
+        const ChartAxis zoomed = panel->m_xAxis;
+        // When the axis pans (no relayout), also onto items not drawn before
+        for (int pan : {1, 7, 1800, -5000}) {
+            panel->m_xAxis.m_dMin += pan;
+            panel->m_xAxis.m_dMax += pan;
+            CompareWithReference(*panel, rects, zoomed, qPrintable(QStringLiteral("after a pan of %1 s").arg(pan)));
+        }
+        // And a zoom lays out again
+        panel->m_xAxis.m_dMax += 600;
+        panel->Render();
+        CompareWithReference(*panel, rects, panel->m_xAxis, "after a second zoom");
     }
 
     void shouldFillTheBackgroundAndTheTopBand()
@@ -541,6 +549,9 @@ private Q_SLOTS:
         text->m_dValue = kDay + 2000; // off the axis
         QCOMPARE(CountColor(panel->Render(option), Qt::yellow, QRect(0, 0, 400, 100)), 0);
     }
+
+private:
+    std::unique_ptr<ScopedTimeZone> m_zone;
 };
 
 QTEST_MAIN(tst_ChartSeries)

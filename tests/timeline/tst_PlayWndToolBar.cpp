@@ -511,6 +511,8 @@ void tst_PlayWndToolBar::shouldSignalHideToolBarOnlyWithCursorOutside()
 
     f.toolBar->HideExtendWnd();
 
+    QCOMPARE(hidden.count(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(hidden.count(), outside ? 1 : 0);
 }
 
@@ -519,11 +521,14 @@ void tst_PlayWndToolBar::shouldSignalShowAndHide()
     Fixture f(QStringLiteral("b:1:0:30 c:1:0:30"));
     f.Show(60);
     QTest::mouseClick(f.More(), Qt::LeftButton);
+    QCoreApplication::processEvents();
     QSignalSpy shown(f.toolBar, &CPlayWndToolBar::SignalShowToolbar);
 
     f.toolBar->hide();
     QVERIFY(f.ExtendWindow()->isHidden());
+    QCoreApplication::processEvents();
     f.toolBar->show();
+    QCoreApplication::processEvents();
 
     QCOMPARE(shown.count(), 2);
     QCOMPARE(shown.at(0).at(0).toBool(), false);

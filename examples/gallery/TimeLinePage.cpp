@@ -1,0 +1,128 @@
+#include "GalleryPages.h"
+
+#include "timeline/AbstractDelegate.h"
+#include "timeline/AnimationProgressBar.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace TalvoGUIToolkit;
+
+namespace {
+
+constexpr int kRulerHeight = 48;
+constexpr int kBandTop = 30;
+constexpr int kBandHeight = 8;
+constexpr int kSlideDuration = 1000;
+
+// The host's conversion of the ruler: "yyyy-MM-ddThh:mm:ss" and a "[+-]H:MM" zone suffix.
+class GalleryRuler : public CAnimationProgressBar
+{
+public:
+    using CAnimationProgressBar::CAnimationProgressBar;
+
+protected:
+    long long DateTimeStringToUTC(const std::string& text) override
+    {
+        static const QRegularExpression pattern(QStringLiteral("^(.{19})Z?([+-])(\\d+):(\\d\\d)$"));
+        const QRegularExpressionMatch match = pattern.match(QString::fromStdString(text));
+        if (!match.hasMatch())
+            return GetCurrentUTCTime();
+        const QDateTime wall = QDateTime::fromString(match.captured(1), Qt::ISODate);
+        const long long offset = (match.captured(3).toLongLong() * 60 + match.captured(4).toLongLong()) * 60;
+        return QDateTime(wall.date(), wall.time(), Qt::UTC).toSecsSinceEpoch()
+            - (match.captured(2) == QLatin1String("+") ? offset : -offset);
+    }
+};
+
+// Paints a band of recordings (a seeded day around the ruler's start) under the ticks.
+class RecordingBand : public CAbstractDelegate
+{
+public:
+    explicit RecordingBand(long long around)
+    {
+        QRandomGenerator random(7);
+        long long t = around - 86400;
+        while (t < around + 86400) {
+            t += random.bounded(60, 1800);
+            const long long length = random.bounded(300, 5400);
+            m_recordings.append({t, t + length});
+            t += length;
+        }
+    }
+
+    void Paint(QPainter* painter) override
+    {
+        CAnimationProgressBar* ruler = AnimationProgressBar();
+        if (!ruler)
+            return;
+        const QColor color(47, 194, 91);
+        for (const auto& recording : std::as_const(m_recordings)) {
+            const float x1 = ruler->VisualXPosAtUTCSeconds(unsigned(recording.first));
+            const float x2 = ruler->VisualXPosAtUTCSeconds(unsigned(recording.second));
+            if (x2 < 0 || x1 > ruler->width())
+                continue;
+            painter->fillRect(QRectF(x1, kBandTop, x2 - x1, kBandHeight), color);
+        }
+    }
+    bool HitTest(QPoint) override { return false; }
+
+private:
+    QVector<QPair<long long, long long>> m_recordings;
+};
+
+} // namespace
+
+QWidget* CreateTimeLinePage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+
+    auto* title = new QLabel(QStringLiteral("Time ruler: drag (with inertia), click a point to slide there, "
+                                            "turn the wheel to zoom"));
+    layout->addWidget(title);
+
+    auto* ruler = new GalleryRuler;
+    ruler->setFixedHeight(kRulerHeight);
+    CAnimationProgressBar::TimeZoneParam zone;
+    zone.nBias = -480; // UTC+8, no daylight saving
+    ruler->SetTimeZoneInfor(zone);
+    ruler->InsertDelegate(new RecordingBand(ruler->GetCurrentUTCTime()), 0);
+    layout->addWidget(ruler);
+
+    auto* status = new QLabel;
+    layout->addWidget(status);
+    auto* buttons = new QHBoxLayout;
+    auto* zoomOut = new QPushButton(QStringLiteral("Zoom out"));
+    auto* zoomIn = new QPushButton(QStringLiteral("Zoom in"));
+    auto* back = new QPushButton(QStringLiteral("Slide 3 hours back"));
+    auto* simplify = new QCheckBox(QStringLiteral("Fewer labels"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{zoomOut, zoomIn, back, simplify})
+        buttons->addWidget(widget);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    const auto showTime = [ruler, status] {
+        status->setText(QStringLiteral("Level %1, %2 in UTC+8")
+                            .arg(int(ruler->GetCurrentLevel()))
+                            .arg(ruler->GetCurrentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    };
+    QObject::connect(zoomOut, &QPushButton::clicked, ruler, [ruler] { ruler->ScaleByStep(-1); });
+    QObject::connect(zoomIn, &QPushButton::clicked, ruler, [ruler] { ruler->ScaleByStep(1); });
+    QObject::connect(back, &QPushButton::clicked, ruler, [ruler] {
+        ruler->SetPlayBackTime(unsigned(ruler->GetCurrentUTCTime() - 3 * 3600), true, kSlideDuration,
+            CAnimationProgressBar::AnimationInDuration);
+    });
+    QObject::connect(simplify, &QCheckBox::toggled, ruler, &CAnimationProgressBar::SetSimplifyMode);
+    QObject::connect(ruler, &CAnimationProgressBar::SignalStopAtTime, status, showTime);
+    QObject::connect(ruler, &CAnimationProgressBar::SignalLevelChanged, status, showTime);
+    showTime();
+    return page;
+}
