@@ -3,6 +3,9 @@
 #include "calendar/CalendarDateWidget.h"
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
+#include "calendar/DateEdit.h"
+#include "calendar/DateTimeEdit.h"
+#include "calendar/YearMonthDayEdit.h"
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QFormLayout>
@@ -35,11 +38,20 @@ CCalendarWidget* CreateMarkedCalendar(QWidget* parent)
     return calendar;
 }
 
+// The calendars' look comes from the host: a light grid and tight month and year buttons.
+const char kCalendarSheet[] =
+    "TalvoGUIToolkit--CCalendarWidget, TalvoGUIToolkit--CCalendarWidget QAbstractItemView {"
+    " background-color: #ffffff; color: #333333; }"
+    "QPushButton#m_pMonthButton, QPushButton#m_pYearButton { padding: 0; min-width: 0; }";
+
 } // namespace
 
 QWidget* CreateCalendarsPage()
 {
     QWidget* columns = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(QStringLiteral("Date and time field"), new CDateTimeEdit(QDateTime::currentDateTime(), box));
+        form->addRow(QStringLiteral("Date field"), new CDateEdit(box));
+        form->addRow(QStringLiteral("Day field"), new CYearMonthDayEdit(QDate::currentDate(), box));
         form->addRow(QStringLiteral("Month calendar"), CreateMarkedCalendar(box));
         auto* timePanel = new CCalendarTimeWidget(box);
         timePanel->SetDateTime(QDateTime::currentDateTime());
@@ -49,6 +61,7 @@ QWidget* CreateCalendarsPage()
         weekPanel->SetDateTime(QDateTime::currentDateTime());
         form->addRow(QStringLiteral("Week"), weekPanel);
     });
+    columns->setStyleSheet(QLatin1String(kCalendarSheet));
     auto* page = new QScrollArea;
     page->setWidgetResizable(true);
     page->setWidget(columns);

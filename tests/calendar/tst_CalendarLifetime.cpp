@@ -2,6 +2,12 @@
 #include "calendar/CalendarMonthWidget.h"
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
+#include "calendar/CalendarDatePopup.h"
+#include "calendar/CalendarTimePopup.h"
+#include "calendar/ComplexCalendarTimePopup.h"
+#include "calendar/DateEdit.h"
+#include "calendar/DateTimeEdit.h"
+#include "calendar/YearMonthDayEdit.h"
 #include "calendar/HourTimeEditPopup.h"
 #include "calendar/MinuteTimeEditPopup.h"
 #include "calendar/MonthTimeEditPopup_p.h"
@@ -25,6 +31,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 
 #include <functional>
 
@@ -53,6 +61,13 @@ void PressItem(QWidget* picker, const QString& text)
     auto* table = picker->findChild<CNewTableWidget*>();
     QTableWidgetItem* item = table->findItems(text, Qt::MatchExactly).value(0);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
+}
+
+QPoint ArrowCenter(QWidget* field)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(field);
+    return field->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, field).center();
 }
 
 // One row of the table: a widget, the signal whose slot deletes it and the user's gesture.
@@ -191,6 +206,33 @@ QMap<QString, LifetimeCase> Cases()
                                        QTest::mouseClick(static_cast<CCalendarDateWidget*>(w)->GetConfirmBtn(),
                                                          Qt::LeftButton);
                                    }};
+    const auto pressArrow = [](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, ArrowCenter(w)); };
+    cases["date-time field opening"] = {[] { return new CDateTimeEdit(nullptr); },
+                                        DeleteOn<CDateTimeEdit>(&CDateTimeEdit::SignalUpdateFirstDayOfWeek), pressArrow};
+    cases["date field opening from the text"] = {
+        [] { return new CDateEdit(nullptr); }, DeleteOn<CDateEdit>(&CDateEdit::SignalUpdateFirstDayOfWeek),
+        [](QWidget* w) { QTest::mousePress(w->findChild<QLineEdit*>(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }};
+    cases["day field opening"] = {[] { return new CYearMonthDayEdit(nullptr); },
+                                  DeleteOn<CYearMonthDayEdit>(&CYearMonthDayEdit::SignalUpdateFirstDayOfWeek),
+                                  pressArrow};
+    cases["calendar pop-up day click"] = {
+        [] { return new CCalendarTimePopup(nullptr); }, DeleteOn<CCalendarTimePopup>(&CCalendarTimePopup::activated),
+        [](QWidget* w) {
+            CCalendarWidget* calendar = static_cast<CCalendarTimePopup*>(w)->m_pCalendar;
+            QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
+        }};
+    cases["date-time pop-up confirm"] = {
+        [] { return new CComplexCalendarTimePopup(nullptr); },
+        DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalDateChanged), [](QWidget* w) {
+            QTest::mouseClick(static_cast<CComplexCalendarTimePopup*>(w)->GetConfirmBtn(), Qt::LeftButton);
+        }};
+    // Signals sent while a window hides are left out: Qt goes on with the hide after them.
+    cases["week pop-up day click"] = {
+        [] { return new CCalendarDatePopup(nullptr); },
+        DeleteOn<CCalendarDatePopup>(&CCalendarDatePopup::SignalDateTimeChanged), [](QWidget* w) {
+            CCalendarWidget* calendar = static_cast<CCalendarDatePopup*>(w)->GetCalendarWidget();
+            QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
+        }};
     return cases;
 }
 
@@ -245,6 +287,12 @@ QDate HostileDate(QRandomGenerator& random)
     default:
         return QDate(2024, 1, 1).addDays(random.bounded(-800, 800));
     }
+}
+
+// 0 is no day; larger values would not fit the enumeration at all.
+Qt::DayOfWeek HostileDay(QRandomGenerator& random)
+{
+    return static_cast<Qt::DayOfWeek>(random.bounded(0, 8));
 }
 
 int HostileInt(QRandomGenerator& random)
@@ -302,7 +350,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"calendar", "time panel", "date panel", "pickers"}) {
+    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields"}) {
         for (quint32 seed : {1u, 2u, 3u})
             QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(widget)).arg(seed)))
                 << QString::fromLatin1(widget) << seed;
@@ -330,7 +378,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             case 3: calendar->SetMinimumDate(HostileDate(random)); break;
             case 4: calendar->SetMaximumDate(HostileDate(random)); break;
             case 5: calendar->SetCurrentYearMonth(HostileInt(random), HostileInt(random)); break;
-            case 6: calendar->SetFirstDayOfWeek(static_cast<Qt::DayOfWeek>(HostileInt(random))); break;
+            case 6: calendar->SetFirstDayOfWeek(HostileDay(random)); break;
             case 7: calendar->SetSelectionMode(static_cast<CCalendarWidget::SelectionMode>(random.bounded(-1, 5))); break;
             case 8: calendar->SetHorizontalHeaderFormat(static_cast<struCalendarData::HorizontalHeaderFormat>(random.bounded(-1, 3))); break;
             case 9: calendar->SetDayMarkColor(HostileDate(random), QColor(random.bounded(256), 0, 0)); break;
@@ -362,10 +410,36 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         for (int round = 0; round < kRounds; ++round) {
             switch (random.bounded(3)) {
             case 0: panel.SetDateTime(QDateTime(HostileDate(random), QTime(0, 0))); break;
-            case 1: panel.SetFirstDayOfWeek(static_cast<Qt::DayOfWeek>(HostileInt(random))); break;
+            case 1: panel.SetFirstDayOfWeek(HostileDay(random)); break;
             default: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
             }
             RandomInput(&panel, random, 4);
+        }
+    } else if (widget == QLatin1String("fields")) {
+        QWidget host;
+        auto* dateTime = new CDateTimeEdit(&host);
+        auto* date = new CDateEdit(&host);
+        auto* day = new CYearMonthDayEdit(&host);
+        date->move(0, 40);
+        day->move(0, 80);
+        host.resize(240, 120);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (int round = 0; round < kRounds; ++round) {
+            switch (random.bounded(6)) {
+            case 0: dateTime->ClearDateTime(); break;
+            case 1: dateTime->SetFirstDayOfWeek(HostileDay(random)); break;
+            case 2: date->SetAlignment(random.bounded(2) ? Qt::AlignLeft : Qt::AlignHCenter); break;
+            case 3: day->setDate(HostileDate(random)); break;
+            case 4: dateTime->setDateRange(HostileDate(random), HostileDate(random)); break;
+            default: date->SetFirstDayOfWeek(HostileDay(random)); break;
+            }
+            QTest::mouseClick(dateTime, Qt::LeftButton, Qt::NoModifier, ArrowCenter(dateTime));
+            RandomInput(&host, random, 3);
+            for (QWidget* popup : host.findChildren<QWidget*>()) {
+                if (popup->isWindow())
+                    popup->hide();
+            }
         }
     } else {
         QWidget host;

@@ -1,0 +1,166 @@
+#include "calendar/DateTimeEdit.h"
+
+#include "Widgets/GuiFunctions.h"
+#include "calendar/CalendarClock_p.h"
+#include "calendar/ComplexCalendarTimePopup.h"
+#include "calendar/TimeEdit.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QLineEdit>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr int kArrowSize = 24;
+constexpr int kDropDownMargin = 10;
+
+} // namespace
+
+CDateTimeEdit::CDateTimeEdit(QWidget* parent)
+    : QDateTimeEdit(parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(const QDateTime& dateTime, QWidget* parent)
+    : QDateTimeEdit(dateTime, parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(const QDate& date, QWidget* parent)
+    : QDateTimeEdit(date, parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(const QTime& time, QWidget* parent)
+    : QDateTimeEdit(time, parent)
+{
+    Init();
+}
+
+CDateTimeEdit::CDateTimeEdit(const QVariant& value, QVariant::Type type, QWidget* parent)
+    : QDateTimeEdit(value, type, parent)
+{
+    Init();
+}
+
+CDateTimeEdit::~CDateTimeEdit() = default;
+
+void CDateTimeEdit::SetFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day >= Qt::Monday && day <= Qt::Sunday)
+        m_nFirstDayOfWeek = day;
+}
+
+void CDateTimeEdit::SetAlignment(Qt::AlignmentFlag alignment)
+{
+    m_nPopupAlignment = alignment;
+}
+
+void CDateTimeEdit::ClearDateTime()
+{
+    m_bCleared = true;
+    if (lineEdit() && !lineEdit()->text().isEmpty()) {
+        lineEdit()->clear();
+        lineEdit()->setText(QString());
+    }
+}
+
+void CDateTimeEdit::mousePressEvent(QMouseEvent*)
+{
+    if (isReadOnly())
+        return;
+    if (calendarPopup())
+        lineEdit()->setCursorPosition(0);
+    if (!m_pPopup) {
+        m_pPopup = new CComplexCalendarTimePopup(this);
+        connect(m_pPopup, SIGNAL(SignalDateChanged(QDateTime)), this, SLOT(OnSetDateTime(QDateTime)));
+        if (!displayFormat().contains(QLatin1String("ss"), Qt::CaseInsensitive))
+            m_pPopup->GetTimeEdit()->setDisplayFormat(QStringLiteral("hh:mm"));
+    }
+    QPointer<CDateTimeEdit> self(this);
+    emit SignalUpdateFirstDayOfWeek();
+    if (!self)
+        return;
+    m_pPopup->SetDateRange(minimumDate(), maximumDate());
+    m_pPopup->SetDateTime(dateTime());
+    m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    QPoint position = GetBorderAvailableGeometry(anchor, m_pPopup).topLeft();
+    if (m_nPopupAlignment == Qt::AlignRight)
+        position.setX(position.x() + width() - m_pPopup->width());
+    m_pPopup->move(position);
+    m_pPopup->show();
+}
+
+void CDateTimeEdit::paintEvent(QPaintEvent* event)
+{
+    if (m_bCleared)
+        ClearDateTime();
+    QDateTimeEdit::paintEvent(event);
+}
+
+void CDateTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        EndBlankState();
+        break;
+    default:
+        break;
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+#if QT_CONFIG(wheelevent)
+void CDateTimeEdit::wheelEvent(QWheelEvent* event)
+{
+    EndBlankState();
+    QDateTimeEdit::wheelEvent(event);
+}
+#endif
+
+void CDateTimeEdit::OnSetDateTime(const QDateTime& dateTime)
+{
+    m_bCleared = false;
+    setDateTime(dateTime);
+    // Shown again even when the value is the one held.
+    lineEdit()->setText(textFromDateTime(this->dateTime()));
+}
+
+void CDateTimeEdit::EndBlankState()
+{
+    if (!m_bCleared)
+        return;
+    // The value shows again, and the step acts on it in the section it was in.
+    const int section = currentSectionIndex();
+    m_bCleared = false;
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    if (section >= 0)
+        setCurrentSectionIndex(section);
+}
+
+void CDateTimeEdit::Init()
+{
+    m_pPopup = nullptr;
+    m_nFirstDayOfWeek = Qt::Sunday;
+    m_bCleared = false;
+    m_nPopupAlignment = Qt::AlignLeft;
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    setDate(CCalendarClock::Now().date());
+    setStyleSheet(QStringLiteral("QDateTimeEdit::down-arrow{width: %1px; height: %1px} "
+                                 "QDateTimeEdit::drop-down{margin-right: %2px}")
+                      .arg(kArrowSize)
+                      .arg(kDropDownMargin));
+}
+
+} // namespace TalvoGUIToolkit

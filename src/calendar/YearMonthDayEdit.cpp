@@ -1,0 +1,68 @@
+#include "calendar/YearMonthDayEdit.h"
+
+#include "Widgets/GuiFunctions.h"
+#include "calendar/CalendarTimePopup.h"
+#include "calendar/CalendarWidget.h"
+
+#include <QtCore/QPointer>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+const QTime kHiddenTime(12, 0);
+
+} // namespace
+
+CYearMonthDayEdit::CYearMonthDayEdit(QWidget* parent)
+    : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setTime(kHiddenTime);
+}
+
+CYearMonthDayEdit::CYearMonthDayEdit(const QDate& date, QWidget* parent)
+    : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    // Noon first: set on its own, a day whose midnight is skipped would fall back to 1752.
+    setTime(kHiddenTime);
+    setDate(date);
+}
+
+CYearMonthDayEdit::~CYearMonthDayEdit() = default;
+
+void CYearMonthDayEdit::SetFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day >= Qt::Monday && day <= Qt::Sunday)
+        m_nFirstDayOfWeek = day;
+}
+
+void CYearMonthDayEdit::mousePressEvent(QMouseEvent*)
+{
+    if (isReadOnly())
+        return;
+    if (!m_pPopup) {
+        m_pPopup = new CCalendarTimePopup(this);
+        connect(m_pPopup, SIGNAL(newDateSelected(QDate)), this, SLOT(setDate(QDate)));
+        connect(m_pPopup, SIGNAL(hidingCalendar(QDate)), this, SLOT(setDate(QDate)));
+        connect(m_pPopup, SIGNAL(activated(QDate)), this, SLOT(setDate(QDate)));
+        connect(m_pPopup, SIGNAL(activated(QDate)), m_pPopup, SLOT(close()));
+        connect(m_pPopup, SIGNAL(resetButton()), this, SLOT(_q_resetButton()));
+    }
+    QPointer<CYearMonthDayEdit> self(this);
+    emit SignalUpdateFirstDayOfWeek();
+    if (!self)
+        return;
+    CCalendarWidget* calendar = m_pPopup->m_pCalendar;
+    calendar->SetMinimumDate(minimumDate());
+    calendar->SetMaximumDate(maximumDate());
+    m_pPopup->m_oldDate = date();
+    calendar->SetSelectedDate(date());
+    calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    m_pPopup->move(GetBorderAvailableGeometry(anchor, m_pPopup).topLeft());
+    m_pPopup->show();
+}
+
+} // namespace TalvoGUIToolkit
