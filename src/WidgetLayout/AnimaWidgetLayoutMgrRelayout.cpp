@@ -36,7 +36,8 @@ constexpr int kMapLargeSpan = 3;
 // The cells that move through an animated layout item.
 bool IsAnimatedKind(WidgetType kind)
 {
-    return kind == WIDGET_TYPE_PLAY || kind == WIDGET_TYPE_MAP || kind == WIDGET_TYPE_OTHER || kind == WIDGET_TYPE_SILENCE;
+    return kind == WIDGET_TYPE_PLAY || kind == WIDGET_TYPE_MAP || kind == WIDGET_TYPE_OTHER
+           || kind == WIDGET_TYPE_SILENCE;
 }
 
 void SetUnitPlace(CGUIBaseWidget* widget, int row, int column)
