@@ -383,7 +383,7 @@ struct PlainSide : SideBySideWindow
     QList<FakeCell*> cells;
 };
 
-// The last cell's geometry after a resize to kOtherSize, or an empty rectangle.
+// The last cell's geometry after a resize to kOtherSize; the side goes back to kSize.
 template<typename Side>
 QRect LastCellAtOtherSize(Side& side)
 {
@@ -393,8 +393,6 @@ QRect LastCellAtOtherSize(Side& side)
     return last;
 }
 
-// Run as `bench_AnimaWidgetLayoutMgr --resident-growth managed|plain`: the resident growth, in kB,
-// of 64 shown cells over the bare shown window, printed alone.
 // The growth of populating a shown bare window, and of populating another one after it: the
 // first includes the code and data a process loads once.
 template<typename Side>
@@ -418,6 +416,8 @@ QPair<long, long> ResidentGrowth()
     return qMakePair(firstKb, ResidentKb() - before);
 }
 
+// Run as `bench_AnimaWidgetLayoutMgr --resident-growth managed|plain`: prints the two resident
+// growths of ResidentGrowth(), in kB.
 int PrintResidentGrowth(const QString& variant)
 {
     const QPair<long, long> kb =
@@ -574,7 +574,8 @@ void bench_AnimaWidgetLayoutMgr::sideBySideResize()
                             .arg(plainLast.bottom())));
     const double managedMs = MeanMs([&managed](int i) { managed.Resize(i); });
     const double plainMs = MeanMs([&plain](int i) { plain.Resize(i); });
-    qInfo("8 x 8 container resize, 64 shown host cells: manager %.3f ms, QGridLayout %.3f ms, ratio %.2fx (target %.1fx)",
+    qInfo("8 x 8 container resize, 64 shown host cells: manager %.3f ms, QGridLayout %.3f ms, ratio %.2fx "
+          "(target %.1fx)",
           managedMs, plainMs, managedMs / plainMs, kResizeRatioTarget);
 }
 
@@ -598,8 +599,9 @@ void bench_AnimaWidgetLayoutMgr::sideBySideMemory()
     const QPair<long, long> managedKb = ResidentGrowthOf(QStringLiteral("managed"));
     const QPair<long, long> plainKb = ResidentGrowthOf(QStringLiteral("plain"));
     QVERIFY2(managedKb.first >= 0 && plainKb.first >= 0, "a measuring process failed");
-    qInfo("resident growth over a bare window, 8 x 8 of 64 host cells (one process each): first window: manager %ld kB, "
-          "QGridLayout %ld kB, ratio %.2fx; another window: manager %ld kB, QGridLayout %ld kB, ratio %.2fx (target %.1fx)",
+    qInfo("resident growth over a bare window, 8 x 8 of 64 host cells (one process each): first window: "
+          "manager %ld kB, QGridLayout %ld kB, ratio %.2fx; another window: manager %ld kB, QGridLayout %ld kB, "
+          "ratio %.2fx (target %.1fx)",
           managedKb.first, plainKb.first, double(managedKb.first) / qMax(1L, plainKb.first), managedKb.second,
           plainKb.second, double(managedKb.second) / qMax(1L, plainKb.second), kMemoryRatioTarget);
 }

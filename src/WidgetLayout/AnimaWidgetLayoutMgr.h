@@ -293,6 +293,18 @@ private:
     void ReleaseSilenceWidgets(QList<CGUIBaseWidget*> widgets);
     void InsertItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan,
                     int columnSpan, bool animate, Qt::Alignment alignment);
+    // A place of a cell in the container's grid, in grid rows and columns.
+    struct GridPlace
+    {
+        CGUIBaseWidget* widget;
+        int row;
+        int column;
+        int rowSpan;
+        int columnSpan;
+    };
+    void PlaceItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan, int columnSpan,
+                   Qt::Alignment alignment);
+    bool HoldsPlaces(QGridLayout* grid, const QVector<GridPlace>& places);
     void ClearLayoutItems();
     // Takes the animated items out of the container's layout, replaces the layout with an empty
     // grid and hides the edge strips unless the new grid places them.

@@ -33,6 +33,13 @@ constexpr int kMapFrameLayoutMax = 13;
 constexpr int kMapLargeGrid = 5;
 constexpr int kMapLargeSpan = 3;
 
+// The cells that move through an animated layout item.
+bool IsAnimatedKind(WidgetType kind)
+{
+    return kind == WIDGET_TYPE_PLAY || kind == WIDGET_TYPE_MAP || kind == WIDGET_TYPE_OTHER
+           || kind == WIDGET_TYPE_SILENCE;
+}
+
 void SetUnitPlace(CGUIBaseWidget* widget, int row, int column)
 {
     widget->m_layoutElement.row = row;
@@ -93,6 +100,12 @@ public:
     {
     }
 
+    // The grid laid out again for the container's present size.
+    void Refit() { m_builtFor = parentWidget() ? parentWidget()->size() : QSize(); }
+
+    // What the relayout that built the grid placed: rows, columns and where the edge strips went.
+    QVector<int> shape;
+
     void setGeometry(const QRect& rect) override
     {
         const QWidget* container = parentWidget();
@@ -105,7 +118,7 @@ public:
     }
 
 private:
-    const QSize m_builtFor;
+    QSize m_builtFor;
     const QPointer<const CAnimaWidgetLayoutMgr> m_pManager;
 };
 
@@ -284,11 +297,26 @@ bool CAnimaWidgetLayoutMgr::IsLayoutOf(SplitType type)
     }
     if (!wellFormed)
         return CompareLayout(GetXml(), type);
-    const CLayoutElementConfig* config = m_pConfigTable ? m_pConfigTable->GetConfig(type) : nullptr;
+    CLayoutElementConfig* config = m_pConfigTable ? m_pConfigTable->GetConfig(type) : nullptr;
     if (!config || config->Size() != cells.size())
         return false;
-    return std::all_of(cells.cbegin(), cells.cend(),
-                       [config](const CGUIBaseWidget* cell) { return config->Contains(cell->m_layoutElement); });
+    // The table's layouts have ids 0 to n - 1 as well, so each cell has one element to match; a
+    // layout added otherwise with an id twice is searched whole.
+    QVector<const struLayoutElementData*> byId(cells.size(), nullptr);
+    for (const struLayoutElementData& element : qAsConst(*config->GetElementItems())) {
+        if (element.id < 0 || element.id >= byId.size() || byId.at(element.id)) {
+            return std::all_of(cells.cbegin(), cells.cend(), [config](const CGUIBaseWidget* cell) {
+                return config->Contains(cell->m_layoutElement);
+            });
+        }
+        byId[element.id] = &element;
+    }
+    return std::all_of(cells.cbegin(), cells.cend(), [&byId](const CGUIBaseWidget* cell) {
+        const struLayoutElementData& e = cell->m_layoutElement;
+        const struLayoutElementData* element = byId.at(e.id);
+        return element->row == e.row && element->column == e.column && element->rowSpan == e.rowSpan
+               && element->columnSpan == e.columnSpan;
+    });
 }
 
 void CAnimaWidgetLayoutMgr::LayoutConfigMapping(CLayoutElementConfig* config, const QList<CGUIBaseWidget*>& widgets,
@@ -347,12 +375,43 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
 
     const bool edgeRows = eh > 0;
     const bool edgeColumns = ew > 0;
-    QGridLayout* grid = NewContainerGrid(edgeRows || edgeColumns);
+    const int r0 = edgeRows ? 1 : 0;
+    const int c0 = edgeColumns ? 1 : 0;
+    CGUIBaseWidget* edge0 = m_mapEdgeWidgets.value(0);
+    CGUIBaseWidget* edge1 = m_mapEdgeWidgets.value(1);
+    // The places of the grid, in the order they go in: the strips, the map, the shown cells.
+    QVector<GridPlace> places;
+    places.reserve(m_listDisplayWidgets.size() + 3);
+    if (edgeRows) {
+        places.append({edge0, 0, 0, 1, m_nColumns});
+        places.append({edge1, m_nRows + 1, 0, 1, m_nColumns});
+    } else if (edgeColumns) {
+        places.append({edge0, 0, 0, m_nRows, 1});
+        places.append({edge1, 0, m_nColumns + 1, m_nRows, 1});
+    }
+    if (map) {
+        const struLayoutElementData& e = map->m_layoutElement;
+        places.append({map, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan});
+    }
+    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
+        if (!widget)
+            continue;
+        const struLayoutElementData& e = widget->m_layoutElement;
+        places.append({widget, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan});
+    }
+    const QVector<int> shape{m_nRows, m_nColumns, r0, c0, m_nSpacing};
+
+    // A grid that holds these places already (a container resize) only takes the new stretches.
+    auto* grid = dynamic_cast<CellGrid*>(m_pContainer->layout());
+    const bool reuse = grid && grid->shape == shape && HoldsPlaces(grid, places);
+    if (reuse)
+        grid->Refit();
+    else
+        grid = static_cast<CellGrid*>(NewContainerGrid(edgeRows || edgeColumns));
+    grid->shape = shape;
     for (const auto& entry : qAsConst(from))
         entry.first->setGeometry(entry.second);
 
-    const int r0 = edgeRows ? 1 : 0;
-    const int c0 = edgeColumns ? 1 : 0;
     // The stretch factors are the pixel sizes, so the layout shares the space in those proportions.
     for (int r = r0; r < m_nRows + r0; ++r)
         grid->setRowStretch(r, qMax(0, uh));
@@ -370,25 +429,11 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
     if (m_pAnimDirector)
         m_pAnimDirector->SetAnimate(animate);
 
-    CGUIBaseWidget* edge0 = m_mapEdgeWidgets.value(0);
-    CGUIBaseWidget* edge1 = m_mapEdgeWidgets.value(1);
-    if (edgeRows) {
-        InsertItem(grid, edge0, 0, 0, 1, m_nColumns, animate, {});
-        InsertItem(grid, edge1, m_nRows + 1, 0, 1, m_nColumns, animate, {});
-    } else if (edgeColumns) {
-        InsertItem(grid, edge0, 0, 0, m_nRows, 1, animate, {});
-        InsertItem(grid, edge1, 0, m_nColumns + 1, m_nRows, 1, animate, {});
-    }
-
-    if (map) {
-        const struLayoutElementData& e = map->m_layoutElement;
-        InsertItem(grid, map, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan, animate, {});
-    }
-    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
-        if (!widget)
-            continue;
-        const struLayoutElementData& e = widget->m_layoutElement;
-        InsertItem(grid, widget, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan, animate, {});
+    for (const GridPlace& place : qAsConst(places)) {
+        if (reuse)
+            PlaceItem(nullptr, place.widget, place.row, place.column, place.rowSpan, place.columnSpan, {});
+        else
+            InsertItem(grid, place.widget, place.row, place.column, place.rowSpan, place.columnSpan, animate, {});
     }
 
     NumberPositions();
@@ -518,7 +563,15 @@ void CAnimaWidgetLayoutMgr::FillLayoutWithIdle(int rows, int columns, bool mapMo
 void CAnimaWidgetLayoutMgr::InsertItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan,
                                        int columnSpan, bool, Qt::Alignment alignment)
 {
-    if (!grid || !widget)
+    if (grid)
+        PlaceItem(grid, widget, row, column, rowSpan, columnSpan, alignment);
+}
+
+// InsertItem, adding to `grid` unless it is null (the item is in the grid already).
+void CAnimaWidgetLayoutMgr::PlaceItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan,
+                                      int columnSpan, Qt::Alignment alignment)
+{
+    if (!widget)
         return;
     widget->SetShutdownEnabled(m_bCloseButtonsEnabled);
     widget->ShowTileNumber(m_bShowTileNumber);
@@ -528,14 +581,13 @@ void CAnimaWidgetLayoutMgr::InsertItem(QGridLayout* grid, CGUIBaseWidget* widget
 
     const WidgetType kind = widget->WidgetTypes();
     if (kind == WIDGET_TYPE_INTERNAL) {
-        grid->addWidget(widget, row, column, rowSpan, columnSpan, alignment);
+        if (grid)
+            grid->addWidget(widget, row, column, rowSpan, columnSpan, alignment);
         widget->show();
         widget->lower();
         return;
     }
-    if (kind != WIDGET_TYPE_PLAY && kind != WIDGET_TYPE_MAP && kind != WIDGET_TYPE_OTHER && kind != WIDGET_TYPE_SILENCE)
-        return;
-    if (rowSpan < 1 || columnSpan < 1)
+    if (!IsAnimatedKind(kind) || rowSpan < 1 || columnSpan < 1)
         return;
     widget->show();
     CGeometryAnimator* animator = widget->GetAnimator(m_pAnimDirector);
@@ -545,7 +597,37 @@ void CAnimaWidgetLayoutMgr::InsertItem(QGridLayout* grid, CGUIBaseWidget* widget
         widget->SetAnimLayoutItem(item);
     }
     animator->SetAnimateEnabled(true);
-    grid->addItem(item.data(), row, column, rowSpan, columnSpan, alignment);
+    if (grid)
+        grid->addItem(item.data(), row, column, rowSpan, columnSpan, alignment);
+}
+
+// Whether the grid holds, in order, exactly the items InsertItem would add for the places.
+bool CAnimaWidgetLayoutMgr::HoldsPlaces(QGridLayout* grid, const QVector<GridPlace>& places)
+{
+    int index = 0;
+    for (const GridPlace& place : places) {
+        CGUIBaseWidget* widget = place.widget;
+        if (!widget || place.row < 0 || place.column < 0)
+            continue;
+        const WidgetType kind = widget->WidgetTypes();
+        QLayoutItem* item = grid->itemAt(index);
+        if (kind == WIDGET_TYPE_INTERNAL) {
+            if (!item || item->widget() != widget)
+                return false;
+        } else if (IsAnimatedKind(kind) && place.rowSpan >= 1 && place.columnSpan >= 1) {
+            const QPointer<CAnimLayoutItem> own = widget->GetAnimLayoutItem();
+            if (!item || item != own.data() || own->GetAnimator() != widget->GetAnimator(m_pAnimDirector))
+                return false;
+        } else {
+            continue;
+        }
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (row != place.row || column != place.column || rowSpan != place.rowSpan || columnSpan != place.columnSpan)
+            return false;
+        ++index;
+    }
+    return index == grid->count();
 }
 
 void CAnimaWidgetLayoutMgr::ClearLayoutItems()
