@@ -13,8 +13,6 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGridLayout>
 
-#include <cmath>
-
 namespace TalvoGUIToolkit {
 
 namespace {
@@ -163,11 +161,7 @@ void CSingleTimeSlider::mousePressEvent(QMouseEvent* event)
     m_bPressedInPlot = true;
     if (m_pChartView->underMouse())
         m_pChartView->setCursor(Qt::OpenHandCursor);
-    const ChartAxis& axis = m_pChartView->m_xAxis;
-    m_dPressMin = axis.m_dMin;
-    m_dPressMax = axis.m_dMax;
-    const double offset = double(event->x() - plot.left()) * (axis.m_dMax - axis.m_dMin) / (plot.right() - plot.left() + 1);
-    m_nDragOffset = static_cast<int>(qBound(-2.0e9, offset, 2.0e9));
+    SavePress(event->x());
 }
 
 void CSingleTimeSlider::mouseReleaseEvent(QMouseEvent* event)
@@ -188,9 +182,7 @@ void CSingleTimeSlider::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->y() < kGrooveBandTop || event->y() > kGrooveBandBottom)
         return;
-    const QRect& plot = m_pChartView->m_rcPlot;
-    const double value = double(event->x() - plot.left()) * (m_dPressMax - m_dPressMin) / (plot.right() - plot.left() + 1) + m_dPressMin;
-    Q_EMIT SignalMouseClick(MomentOf(value));
+    Q_EMIT SignalMouseClick(MomentOf(ValueAtX(event->x(), m_dPressMin, m_dPressMax)));
 }
 
 void CSingleTimeSlider::mouseMoveEvent(QMouseEvent* event)
@@ -200,25 +192,8 @@ void CSingleTimeSlider::mouseMoveEvent(QMouseEvent* event)
         OnUpdateTimeSlider();
         return;
     }
-    if (m_pChartView->cursor().shape() == Qt::OpenHandCursor) {
-        const QRect& plot = m_pChartView->m_rcPlot;
-        ChartAxis& axis = m_pChartView->m_xAxis;
-        const double span = m_dPressMax - m_dPressMin;
-        const double moved = double(event->x() - plot.left()) * (axis.m_dMax - axis.m_dMin) / (plot.right() - plot.left() + 1);
-        const double delta = std::trunc(qBound(-4.0e9, moved - m_nDragOffset, 4.0e9));
-        const int margin = GetLeftSpace(m_nZoomType);
-        if (delta < 0) {
-            const double limit = double(m_nMaxTime) - kHalfDay + margin;
-            axis.m_dMax = limit >= m_dPressMax - delta ? m_dPressMax - delta : limit;
-            axis.m_dMin = axis.m_dMax - span;
-        } else {
-            const double limit = double(m_nMinTime) + kHalfDay - margin;
-            axis.m_dMin = m_dPressMin - delta >= limit ? m_dPressMin - delta : limit;
-            axis.m_dMax = axis.m_dMin + span;
-        }
-        if (!ShowCalendarTime(QDateTime::fromSecsSinceEpoch(MomentOf((axis.m_dMin + axis.m_dMax) / 2))))
-            return;
-    }
+    if (m_pChartView->cursor().shape() == Qt::OpenHandCursor && !DragTo(event->x()))
+        return;
     RepaintTimeSlider();
 }
 
@@ -251,11 +226,6 @@ void CSingleTimeSlider::AddClippedTime(long long start, long long end, const QBr
     const long long x1 = m_nMinTime + kHalfDay + start;
     const long long x2 = x1 + (end - start);
     rects->AddTimeRect(QPoint(static_cast<int>(x1), kSegmentTop), QPoint(static_cast<int>(x2), kSegmentBottom), brush, type);
-}
-
-time_t CSingleTimeSlider::MomentOf(double value) const
-{
-    return static_cast<time_t>(qBound(-1.0e12, value - ZoneShift(), 1.0e12));
 }
 
 void CSingleTimeSlider::ClearMouseText()

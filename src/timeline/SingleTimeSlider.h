@@ -56,8 +56,6 @@ private:
     void LoadChartView();
     CSingleChartView* View() const;
     void AddClippedTime(long long start, long long end, const QBrush& brush, int type);
-    // The moment of an axis value.
-    time_t MomentOf(double value) const;
     void ClearMouseText();
 
     // Delays SignalMouseLeave, so that leaving and coming back at once signals nothing.

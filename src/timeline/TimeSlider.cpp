@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QWheelEvent>
 
+#include <cmath>
 #include <limits>
 
 namespace TalvoGUIToolkit {
@@ -179,11 +180,9 @@ void CTimeSlider::OnUpdateTimeSlider()
         const QRect& plot = m_pChartView->m_rcPlot;
         if (plot.contains(m_ptMouse)) {
             const ChartAxis& axis = m_pChartView->m_xAxis;
-            const double value = double(m_ptMouse.x() - plot.left()) * (axis.m_dMax - axis.m_dMin) / (plot.right() - plot.left() + 1)
-                + axis.m_dMin;
-            const double moment = qBound(-1.0e12, value - ZoneShift(), 1.0e12);
+            const double value = ValueAtX(m_ptMouse.x(), axis.m_dMin, axis.m_dMax);
             text->m_dValue = value;
-            text->m_strText = QDateTime::fromSecsSinceEpoch(static_cast<long long>(moment)).toString(QStringLiteral("hh:mm:ss"));
+            text->m_strText = QDateTime::fromSecsSinceEpoch(MomentOf(value)).toString(QStringLiteral("hh:mm:ss"));
         } else {
             text->Clear();
         }
@@ -305,6 +304,44 @@ bool CTimeSlider::ShowCalendarTime(const QDateTime& dt)
     m_pChartView->m_strHoverText = dt.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
     m_pChartView->SetCalendarDateTime(dt);
     return self;
+}
+
+double CTimeSlider::ValueAtX(int x, double min, double max) const
+{
+    const QRect& plot = m_pChartView->m_rcPlot;
+    return double(x - plot.left()) * (max - min) / (plot.right() - plot.left() + 1) + min;
+}
+
+void CTimeSlider::SavePress(int x)
+{
+    const ChartAxis& axis = m_pChartView->m_xAxis;
+    m_dPressMin = axis.m_dMin;
+    m_dPressMax = axis.m_dMax;
+    m_nDragOffset = static_cast<int>(qBound(-2.0e9, ValueAtX(x, axis.m_dMin, axis.m_dMax) - axis.m_dMin, 2.0e9));
+}
+
+bool CTimeSlider::DragTo(int x)
+{
+    ChartAxis& axis = m_pChartView->m_xAxis;
+    const double span = m_dPressMax - m_dPressMin;
+    const double delta = std::trunc(qBound(-4.0e9, ValueAtX(x, axis.m_dMin, axis.m_dMax) - axis.m_dMin - m_nDragOffset, 4.0e9));
+    const int margin = GetLeftSpace(m_nZoomType);
+    if (delta < 0) {
+        const double limit = double(m_nMaxTime) - kHalfDay + margin;
+        axis.m_dMax = limit >= m_dPressMax - delta ? m_dPressMax - delta : limit;
+        axis.m_dMin = axis.m_dMax - span;
+    } else {
+        const double limit = double(m_nMinTime) + kHalfDay - margin;
+        axis.m_dMin = m_dPressMin - delta >= limit ? m_dPressMin - delta : limit;
+        axis.m_dMax = axis.m_dMin + span;
+    }
+    const quint32 centre = static_cast<quint32>(qBound(0.0, (axis.m_dMin + axis.m_dMax) / 2 - ZoneShift(), 4294967295.0));
+    return ShowCalendarTime(QDateTime::fromSecsSinceEpoch(centre));
+}
+
+time_t CTimeSlider::MomentOf(double value) const
+{
+    return static_cast<time_t>(qBound(-1.0e12, value - ZoneShift(), 1.0e12));
 }
 
 } // namespace TalvoGUIToolkit

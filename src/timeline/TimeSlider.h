@@ -89,6 +89,15 @@ protected:
     // Shows a moment as the view's hover text and calendar date-time; false when a slot of the view's
     // calendar signals deleted the slider.
     bool ShowCalendarTime(const QDateTime& dt);
+    // The axis value at view x for an axis from min to max.
+    double ValueAtX(int x, double min, double max) const;
+    // A press at x that may start a drag: keeps the axis and the offset of x from its minimum.
+    void SavePress(int x);
+    // Drags the view so that the pressed point follows x, keeping its centre inside the range (by
+    // the zoom's margin); false when a slot deleted the slider.
+    bool DragTo(int x);
+    // The moment of an axis value.
+    time_t MomentOf(double value) const;
 
     CChartView* m_pChartView = nullptr;
     bool m_bMoving = false;

@@ -37,7 +37,9 @@ CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget* parent)
     m_pFormLayout->setWidget(0, QFormLayout::LabelRole, new CLabel(tr("Record Type"), this));
     m_pAllCheckBox = new CCheckBox(tr("All"), this);
     m_pFormLayout->setWidget(1, QFormLayout::LabelRole, m_pAllCheckBox);
-    connect(m_pAllCheckBox, &QCheckBox::stateChanged, this, &CTimeSliderFilterPopup::OnStateChanged);
+    // Queued: Qt's button code still runs after stateChanged, and a filter's slot may delete the
+    // pop-up with its boxes.
+    connect(m_pAllCheckBox, &QCheckBox::stateChanged, this, &CTimeSliderFilterPopup::OnStateChanged, Qt::QueuedConnection);
 
     m_pStorageFrame = new QFrame(this);
     auto* storageLayout = new QVBoxLayout(m_pStorageFrame);
@@ -73,7 +75,7 @@ void CTimeSliderFilterPopup::AddTimeLevel(const QIcon& icon, const QString& text
     if (ampersand >= 0)
         shown.insert(ampersand, QLatin1Char('&'));
     auto* box = new CCheckBox(shown, this);
-    connect(box, &QCheckBox::stateChanged, this, &CTimeSliderFilterPopup::OnFilterStateChanged);
+    connect(box, &QCheckBox::stateChanged, this, &CTimeSliderFilterPopup::OnFilterStateChanged, Qt::QueuedConnection);
     box->setIcon(icon);
     for (QCheckBox* checked : {static_cast<QCheckBox*>(box), static_cast<QCheckBox*>(m_pAllCheckBox)}) {
         const QSignalBlocker blocker(checked);
@@ -141,6 +143,9 @@ void CTimeSliderFilterPopup::OnStateChanged(int state)
         m_pAllCheckBox->setCheckState(Qt::Checked); // comes back here with 2
         return;
     }
+    // A queued change that a later one overtook: the box tells the state.
+    if (state != m_pAllCheckBox->checkState())
+        return;
     for (auto it = m_mapLevelBoxes.cbegin(); it != m_mapLevelBoxes.cend(); ++it) {
         const QSignalBlocker blocker(it.key());
         it.key()->setChecked(state == Qt::Checked);

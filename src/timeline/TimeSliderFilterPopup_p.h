@@ -22,7 +22,8 @@ namespace TalvoGUIToolkit {
 class CCheckBox;
 
 // The pop-up in which the user picks the record types the rows show and the storage the
-// recordings come from. Every click applies at once; a click outside closes it.
+// recordings come from. Every click on a box applies once the event loop has finished with the
+// click; a click outside closes it.
 class TALVOGUITOOLKIT_EXPORT CTimeSliderFilterPopup : public QFrame
 {
     Q_OBJECT

@@ -118,6 +118,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.popup->m_mapLevelBoxes.size(), 3);
         // Unchecked and applied, the level keeps its one box too
         QTest::mouseClick(fixture.Box(2), Qt::LeftButton);
+        QCoreApplication::processEvents();
         fixture.popup->AddTimeLevel(QIcon(), QStringLiteral("Alarm"), 2);
         QCOMPARE(fixture.popup->m_mapLevelBoxes.size(), 3);
         QVERIFY(!fixture.Box(2)->isChecked());
@@ -135,17 +136,21 @@ private Q_SLOTS:
         QSignalSpy filters(fixture.popup, &CTimeSliderFilterPopup::SignalFilter);
         // Unchecking one of three makes "All" partial and filters that level out
         QTest::mouseClick(fixture.Box(1), Qt::LeftButton);
+        QCOMPARE(filters.count(), 0); // applied once Qt is done with the click
+        QCoreApplication::processEvents();
         QCOMPARE(fixture.popup->m_pAllCheckBox->checkState(), Qt::PartiallyChecked);
         QCOMPARE(filters.count(), 1);
         QCOMPARE(filters.last().at(0).value<QList<int>>(), QList<int>{1});
         // "All" then checks every box and filters nothing
         QTest::mouseClick(fixture.popup->m_pAllCheckBox, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(fixture.popup->m_pAllCheckBox->checkState(), Qt::Checked);
         for (int level : {0, 1, 2})
             QVERIFY(fixture.Box(level)->isChecked());
         QCOMPARE(filters.last().at(0).value<QList<int>>(), QList<int>{});
         // and unchecking "All" filters every level
         QTest::mouseClick(fixture.popup->m_pAllCheckBox, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(filters.last().at(0).value<QList<int>>(), (QList<int>{0, 1, 2}));
         QList<int> levels;
         fixture.popup->GetLevels(levels);
@@ -162,6 +167,7 @@ private Q_SLOTS:
         fixture.popup->show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.popup));
         QTest::mouseClick(fixture.Box(0), Qt::LeftButton);
+        QCoreApplication::processEvents();
         // When the user presses outside it, over the host
         const QPoint outside = fixture.popup->mapFromGlobal(fixture.host.mapToGlobal(QPoint(350, 250)));
         QTest::mousePress(fixture.popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, outside);

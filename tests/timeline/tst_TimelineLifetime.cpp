@@ -4,6 +4,7 @@
 #include "timeline/MonotonicClock_p.h"
 #include "timeline/MouseTextSeries.h"
 #include "timeline/MultiChartView.h"
+#include "timeline/MultiTimeSlider.h"
 #include "timeline/SingleChartView.h"
 #include "timeline/SingleTimeSlider.h"
 #include "timeline/TagLockEditSeries.h"
@@ -67,6 +68,12 @@ void Move(QWidget* widget, const QPoint& pos)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+void Click(QWidget* widget, const QPoint& pos)
+{
+    QCursor::setPos(widget->mapToGlobal(pos));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
 void Flick(QWidget* widget)
 {
     QCursor::setPos(widget->mapToGlobal(QPoint(400, 10)));
@@ -94,6 +101,34 @@ QWidget* HoveredView(QWidget* slider)
     QCursor::setPos(view->mapToGlobal(QPoint(400, 30)));
     QCoreApplication::processEvents();
     view->setAttribute(Qt::WA_UnderMouse);
+    return view;
+}
+
+QWidget* ShownMultiSlider()
+{
+    auto* slider = new CMultiTimeSlider;
+    slider->resize(800, 120);
+    slider->show();
+    slider->SetSpanType(TimeSlider1Hour);
+    slider->OnPlayTime(QDateTime(QDate::currentDate(), QTime(12, 0)));
+    QVector<struTimeSliderData::TimeSegmentParam> tags(1);
+    tags[0].nStartTime = QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch();
+    tags[0].nEndTime = tags[0].nStartTime + 60;
+    slider->AddTag(tags);
+    slider->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+    slider->SetTagLockEditShow(true);
+    slider->SetTagLockTimeRange(QDateTime(QDate::currentDate(), QTime(11, 50)), QDateTime(QDate::currentDate(), QTime(12, 20)), true);
+    return slider;
+}
+
+// Renders the slider's view, so that icons and handles are known.
+CMultiChartView* RenderedView(QWidget* slider)
+{
+    auto* view = slider->findChild<CMultiChartView*>();
+    static_cast<CMultiTimeSlider*>(slider)->findChild<CMultiChartView*>()->m_vecSeries.last()->AddPoint(
+        view->m_xAxis.m_dMin + 1, 0);
+    QEvent render(QEvent::User);
+    QCoreApplication::sendEvent(view, &render);
     return view;
 }
 
@@ -228,10 +263,55 @@ QVector<DeleteCase> DeleteCases()
                 QCoreApplication::sendEvent(w->findChild<CSingleChartView*>(), &leave);
                 QTRY_VERIFY_WITH_TIMEOUT(!guard, 2000);
             }},
+        {"multi slider click", &ShownMultiSlider, On(qOverload<time_t>(&CMultiTimeSlider::SignalMouseClick)),
+            [](QWidget* w) { Click(w, QPoint(600, 80)); }},
+        {"multi slider second click", &ShownMultiSlider, On(qOverload<int, time_t>(&CMultiTimeSlider::SignalMouseClick)),
+            [](QWidget* w) { Click(w, QPoint(600, 80)); }},
+        {"multi slider tag", &ShownMultiSlider, On(&CMultiTimeSlider::SignalTagClicked),
+            [](QWidget* w) {
+                CMultiChartView* view = RenderedView(w);
+                Click(w, QPoint(view->m_xAxis.ValueToPixel(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch()), 15));
+            }},
+        {"multi slider handle", &ShownMultiSlider, On(&CMultiTimeSlider::SignalTagLockTimeRangeChanged),
+            [](QWidget* w) {
+                CMultiChartView* view = RenderedView(w);
+                auto* edit = static_cast<CTagLockEditSeries*>(view->GetSeriesByType(8));
+                const QPoint handle = edit->m_rcLeftHandle.center();
+                QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, handle);
+                Move(w, handle - QPoint(20, 0));
+            }},
+        {"multi slider enter", &ShownMultiSlider, On(&CTimeSlider::SignalMouseEnter),
+            [](QWidget* w) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(w, &enter);
+            }},
+        {"multi slider leave", &ShownMultiSlider, On(&CTimeSlider::SignalMouseLeave),
+            [](QWidget* w) {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(w, &leave);
+            }},
+        {"multi slider filter", &ShownMultiSlider, On(&CMultiTimeSlider::SignalFilterTriggered),
+            [](QWidget* w) {
+                static_cast<CMultiTimeSlider*>(w)->SetFilteredLevels({0});
+                QCoreApplication::processEvents();
+            }},
+        {"multi slider lock file", &ShownMultiSlider, On(&CMultiTimeSlider::SignalUpadteLockFile),
+            [](QWidget* w) {
+                QVector<struTimeSliderData::TimeSegmentParam> none;
+                static_cast<CMultiTimeSlider*>(w)->AddLock(none);
+            }},
+        {"multi slider calendar", &ShownMultiSlider, On(&CMultiTimeSlider::SignalCalenderTimeChanged),
+            [](QWidget* w) { static_cast<CMultiTimeSlider*>(w)->SetPlayTime(0, uint(QDateTime::currentSecsSinceEpoch()), true); }},
         {"filter pop-up level box", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
-            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_mapLevelBoxes.firstKey(), Qt::LeftButton); }},
+            [](QWidget* w) {
+                QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_mapLevelBoxes.firstKey(), Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }},
         {"filter pop-up all", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
-            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAllCheckBox, Qt::LeftButton); }},
+            [](QWidget* w) {
+                QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAllCheckBox, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }},
         {"filter pop-up storage", &ShownPopup, On(&CTimeSliderFilterPopup::SignalStorageTypeChanged),
             [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAuxStorageRadio, Qt::LeftButton); }},
         {"filter pop-up resize", &ShownPopup, On(&CTimeSliderFilterPopup::SignalResized),
@@ -511,6 +591,98 @@ private Q_SLOTS:
             }
             QList<int> levels;
             popup->GetLevels(levels);
+        }
+    }
+
+    void shouldSurviveHostileMultiSliderCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CMultiTimeSlider> slider(static_cast<CMultiTimeSlider*>(ShownMultiSlider()));
+            const auto segments = [&random] {
+                QVector<struTimeSliderData::TimeSegmentParam> list;
+                for (int n = random.bounded(5); n > 0; --n) {
+                    struTimeSliderData::TimeSegmentParam segment;
+                    segment.nStartTime = random.bounded(2) ? qint64(random.generate64()) : QDateTime::currentSecsSinceEpoch() - random.bounded(90000);
+                    segment.nEndTime = segment.nStartTime + random.bounded(-100, 5000);
+                    segment.nRecordType = random.bounded(-2, 8);
+                    segment.nId = random.generate64();
+                    list.append(segment);
+                }
+                return list;
+            };
+            for (int i = 0; i < 300; ++i) {
+                switch (random.bounded(14)) {
+                case 0: {
+                    auto list = segments();
+                    slider->AddTime(list, HostileInt(random) % 70);
+                    break;
+                }
+                case 1: {
+                    auto tags = segments();
+                    auto locks = segments();
+                    slider->AddTag(tags);
+                    slider->AddLock(locks);
+                    break;
+                }
+                case 2:
+                    slider->SetTimeSliderCount(random.generate() % 200);
+                    break;
+                case 3:
+                    slider->SetShowIndex(random.generate() % 100);
+                    slider->SetChartName(random.generate(), QStringLiteral("row"));
+                    break;
+                case 4:
+                    slider->SetPlayTime(random.generate() % 3, random.bounded(2) ? random.generate() : uint(QDateTime::currentSecsSinceEpoch()),
+                        random.bounded(2));
+                    break;
+                case 5:
+                    slider->SetTagLockEditTime(random.generate() % 3, random.generate());
+                    slider->SetTagLockTimeRange(QDateTime::fromSecsSinceEpoch(random.generate()), QDateTime::fromSecsSinceEpoch(random.generate()),
+                        random.bounded(2));
+                    break;
+                case 6:
+                    slider->SetSpanType(TimeSliderOneScale(random.bounded(7, 15)));
+                    if (random.bounded(2))
+                        slider->OnSlotZoomIn();
+                    else
+                        slider->OnSlotZoomOut();
+                    break;
+                case 7:
+                    slider->AddTimeLevels({HostileInt(random)});
+                    slider->SetFilteredLevels({HostileInt(random)});
+                    if (random.bounded(5) == 0)
+                        slider->ClearTimeLevel();
+                    break;
+                case 8:
+                    slider->RemoveTimeByTimeLevel(HostileInt(random), HostileInt(random) % 70);
+                    slider->ClearTime(HostileInt(random) % 70);
+                    break;
+                case 9:
+                    if (random.bounded(6) == 0)
+                        slider->SetShowSimplifyMode();
+                    else if (random.bounded(3) == 0)
+                        slider->Reset();
+                    break;
+                case 10: {
+                    QDateTime from;
+                    QDateTime to;
+                    slider->GetCurrentTimeRange(from, to);
+                    RecordDataTag record;
+                    slider->GetTagRecordDataPoint(record);
+                    slider->GetLockRecordDataPoint(record);
+                    slider->SetSyncTime(random.generate());
+                    break;
+                }
+                case 11:
+                    slider->resize(random.bounded(0, 2000), random.bounded(0, 400));
+                    QCoreApplication::processEvents();
+                    break;
+                default:
+                    RandomMouse(slider.get(), random);
+                    break;
+                }
+            }
         }
     }
 
