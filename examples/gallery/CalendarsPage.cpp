@@ -1,5 +1,6 @@
 #include "GalleryPages.h"
 
+#include "calendar/BeginEndCalendarWidget.h"
 #include "calendar/CalendarDateWidget.h"
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
@@ -10,6 +11,7 @@
 #include <QtCore/QDateTime>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace TalvoGUIToolkit;
 
@@ -60,10 +62,22 @@ QWidget* CreateCalendarsPage()
         weekPanel->SetFirstDayOfWeek(Qt::Monday);
         weekPanel->SetDateTime(QDateTime::currentDateTime());
         form->addRow(QStringLiteral("Week"), weekPanel);
+
     });
-    columns->setStyleSheet(QLatin1String(kCalendarSheet));
+    // The begin/end calendar is wide: a row of its own, without a label.
+    QWidget* ranges = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        auto* range = new CBeginEndCalendarWidget(box, true);
+        const QDateTime now = QDateTime::currentDateTime();
+        range->SetDateTime(now.addDays(-3), now);
+        form->addRow(range);
+    });
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(columns);
+    layout->addWidget(ranges);
+    content->setStyleSheet(QLatin1String(kCalendarSheet));
     auto* page = new QScrollArea;
     page->setWidgetResizable(true);
-    page->setWidget(columns);
+    page->setWidget(content);
     return page;
 }

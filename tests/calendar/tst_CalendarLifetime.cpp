@@ -1,4 +1,7 @@
+#include "calendar/BeginEndCalendarWidget.h"
 #include "calendar/CalendarDateWidget.h"
+#include "calendar/CalendarNotice_p.h"
+#include "dialogs/InfoDlg.h"
 #include "calendar/CalendarMonthWidget.h"
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
@@ -233,6 +236,16 @@ QMap<QString, LifetimeCase> Cases()
             CCalendarWidget* calendar = static_cast<CCalendarDatePopup*>(w)->GetCalendarWidget();
             QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
         }};
+    const auto confirmRange = [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("m_pTodayWidget"))->findChild<CCommandButton*>(),
+                          Qt::LeftButton);
+    };
+    cases["begin/end confirm, SignalDateChanged"] = {
+        [] { return new CBeginEndCalendarWidget(nullptr, false); },
+        DeleteOn<CBeginEndCalendarWidget>(&CBeginEndCalendarWidget::SignalDateChanged), confirmRange};
+    cases["begin/end confirm, SignalClickedConfirmBtn"] = {
+        [] { return new CBeginEndCalendarWidget(nullptr, true); },
+        DeleteOn<CBeginEndCalendarWidget>(&CBeginEndCalendarWidget::SignalClickedConfirmBtn), confirmRange};
     return cases;
 }
 
@@ -350,7 +363,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields"}) {
+    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields", "begin/end"}) {
         for (quint32 seed : {1u, 2u, 3u})
             QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(widget)).arg(seed)))
                 << QString::fromLatin1(widget) << seed;
@@ -415,6 +428,23 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             }
             RandomInput(&panel, random, 4);
         }
+    } else if (widget == QLatin1String("begin/end")) {
+        SetCalendarNoticeSink([](const struInfoTipsData&) {});
+        CBeginEndCalendarWidget range(nullptr, true);
+        range.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&range));
+        for (int round = 0; round < kRounds; ++round) {
+            switch (random.bounded(6)) {
+            case 0: range.SetDate(HostileDate(random), HostileDate(random)); break;
+            case 1: range.SetDateTime(QDateTime(HostileDate(random)), QDateTime(HostileDate(random))); break;
+            case 2: range.SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
+            case 3: range.SetDateRange(HostileDate(random), HostileDate(random)); break;
+            case 4: range.SetFirstDayOfWeek(HostileDay(random)); break;
+            default: QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn"); break;
+            }
+            RandomInput(&range, random, 4);
+        }
+        SetCalendarNoticeSink({});
     } else if (widget == QLatin1String("fields")) {
         QWidget host;
         auto* dateTime = new CDateTimeEdit(&host);
