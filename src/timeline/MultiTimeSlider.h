@@ -9,25 +9,33 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
 
 #include <cstddef>
 
 class QIcon;
 class QPixmap;
+class QPropertyAnimation;
+class QTimer;
 
 namespace TalvoGUIToolkit {
 
 class CMultiChartView;
 class CScrollBar;
 class CTagLockEditSeries;
+class CThumbnailWraper;
 class CTimeRectSeries;
+class CTimeSilderPictureLabel;
 class CTimeSliderFilterPopup;
 
 // The playback slider of a multi-channel window: up to 64 rows of recorded segments under a band
 // with the time axis, tag and lock icons, an edit range for a new tag or lock, and a record-type
 // and storage filter. The host feeds segments, tags, locks and the play position; the slider
-// reports seeks, tag and lock clicks, edit-range changes and filter changes.
+// reports seeks, tag and lock clicks, edit-range changes and filter changes. While the mouse is over
+// it, a strip of thumbnails above it shows pictures the host hands back for moments in recordings.
 class TALVOGUITOOLKIT_EXPORT CMultiTimeSlider : public CTimeSlider
 {
     Q_OBJECT
@@ -99,6 +107,23 @@ public:
     // A one-picture label this slider does not have: nothing is shown.
     void ShowThumbnail(const QPixmap& pixmap);
 
+    // The thumbnail window, created on first use.
+    CThumbnailWraper* ThumbnailWraper();
+    QPropertyAnimation* ShowThumbnailAnimation();
+    QPropertyAnimation* HideThumbnailAnimation();
+    // Asks for pictures in 1000 ms when thumbnails are enabled.
+    void RequestThumbnailLater();
+    // Drops the pictures and the window (its pin state is kept).
+    void ClearThumbnails();
+    // The host's picture of moment t; pictures not asked for, or answered already, are dropped.
+    void ShowThumbnail(time_t t, const QPixmap& pixmap);
+    void SetThumbnailSurpot(bool on);
+    // 0 (or below) turns thumbnails off; the width is 4/3 of the height.
+    void SetThumbnailHeight(int height);
+    int GetThumbnailHeight();
+    void SetAllwaysShow(bool pinned);
+    bool IsAllwaysShow();
+
 Q_SIGNALS:
     // Every signal may be answered by a slot that deletes the slider.
     // The user released a drag or a click in the plot: play from t (then the int form with 0).
@@ -126,14 +151,25 @@ public Q_SLOTS:
     void OnPopupFilterMenu();
     void OnFilterTriggered(const QList<int>& unchecked);
     void OnFilterMenuResized(const QSize& size, const QSize& old);
+    void ShowThumbnails();
+    void HideThumbnails();
+    void OnHoverTimerOut();
+    void OnMove();
+    void OnThumbnailsHided();
+    void OnThumbnailClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void ZoomIn() override;
+    void ZoomOut() override;
 
     CTimeSliderFilterPopup* m_pFilterPopup = nullptr;
     CScrollBar* m_pScrollBar = nullptr;
@@ -147,8 +183,41 @@ protected:
     bool m_bLeftHandle = false;
     bool m_bSimplifyMode = false;
     bool m_bHasTime = false;
+    QTimer* m_pThumbnailTimer = nullptr;
+    QMap<time_t, QSharedPointer<CTimeSilderPictureLabel>> m_mapThumbnails;
+    QSet<time_t> m_setRequested;
+    int m_nThumbnailHeight = 0;
+    int m_nThumbnailWidth = 200;
+    CThumbnailWraper* m_pThumbnailWraper = nullptr;
+    bool m_bResizingWraper = false;
+    QPropertyAnimation* m_pHideAnimation = nullptr;
+    QPropertyAnimation* m_pShowAnimation = nullptr;
+    bool m_bThumbnailSupport = true;
+    bool m_bWraperPinned = false;
+    QPointer<QWidget> m_pLastWindow;
 
 private:
+    using ThumbnailIterator = QMap<time_t, QSharedPointer<CTimeSilderPictureLabel>>::iterator;
+
+    bool ThumbnailsEnabled() const;
+    // Drops the pictures and asks again later.
+    void RefreshThumbnails();
+    // false when a slot of SignalThumbnail deleted the slider.
+    bool TryRequestThumbnailsAfter(int x);
+    bool TryRequestThumbnailsBefore(int x);
+    bool RequestThumbnail(time_t t);
+    bool GetValidePosX(int& x, time_t t);
+    int GetXByTime(time_t t);
+    time_t GetFirstValideTimeAfter(int x);
+    time_t GetFirstValideTimeBefore(int x);
+    // The moment under view x.
+    long long MomentAtX(int x) const;
+    void MoveThumbnailWraper();
+    ThumbnailIterator MoveThumbnail(ThumbnailIterator it);
+    bool MoveThumbnails();
+    // Handles the application-wide events while the strip is up; true consumes the event.
+    bool FilterThumbnailEvent(QObject* watched, QEvent* event);
+
     void LoadChartView();
     CMultiChartView* View() const;
     QVector<CTimeRectSeries*> Rows() const;

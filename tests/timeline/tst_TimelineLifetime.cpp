@@ -5,6 +5,8 @@
 #include "timeline/MouseTextSeries.h"
 #include "timeline/MultiChartView.h"
 #include "timeline/MultiTimeSlider.h"
+#include "timeline/ThumbnailWraper_p.h"
+#include "timeline/TimeSilderPictureLabel_p.h"
 #include "timeline/SingleChartView.h"
 #include "timeline/SingleTimeSlider.h"
 #include "timeline/TagLockEditSeries.h"
@@ -118,6 +120,21 @@ QWidget* ShownMultiSlider()
     slider->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
     slider->SetTagLockEditShow(true);
     slider->SetTagLockTimeRange(QDateTime(QDate::currentDate(), QTime(11, 50)), QDateTime(QDate::currentDate(), QTime(12, 20)), true);
+    return slider;
+}
+
+// A multi-row slider with recordings around now, thumbnails on, in the active window.
+QWidget* ThumbnailSlider()
+{
+    auto* slider = static_cast<CMultiTimeSlider*>(ShownMultiSlider());
+    QVector<struTimeSliderData::TimeSegmentParam> segments(1);
+    segments[0].nStartTime = QDateTime(QDate::currentDate(), QTime(11, 0)).toSecsSinceEpoch();
+    segments[0].nEndTime = QDateTime(QDate::currentDate(), QTime(13, 0)).toSecsSinceEpoch();
+    slider->AddTime(segments, 0);
+    slider->SetThumbnailHeight(60);
+    slider->activateWindow();
+    if (!QTest::qWaitForWindowActive(slider))
+        qWarning("the thumbnail slider's window did not become active");
     return slider;
 }
 
@@ -302,6 +319,19 @@ QVector<DeleteCase> DeleteCases()
             }},
         {"multi slider calendar", &ShownMultiSlider, On(&CMultiTimeSlider::SignalCalenderTimeChanged),
             [](QWidget* w) { static_cast<CMultiTimeSlider*>(w)->SetPlayTime(0, uint(QDateTime::currentSecsSinceEpoch()), true); }},
+        {"multi slider thumbnail request", &ThumbnailSlider, On(qOverload<bool, time_t>(&CMultiTimeSlider::SignalThumbnail)),
+            [](QWidget* w) { static_cast<CMultiTimeSlider*>(w)->OnHoverTimerOut(); }},
+        {"multi slider picture click", &ThumbnailSlider, On(qOverload<time_t>(&CMultiTimeSlider::SignalMouseClick)),
+            [](QWidget* w) {
+                auto* slider = static_cast<CMultiTimeSlider*>(w);
+                QObject::connect(slider, qOverload<bool, time_t>(&CMultiTimeSlider::SignalThumbnail), slider,
+                    [slider](bool, time_t t) { slider->ShowThumbnail(t, QPixmap(8, 8)); });
+                slider->OnHoverTimerOut();
+                QPointer<QWidget> guard(w);
+                auto* label = slider->findChild<CTimeSilderPictureLabel*>();
+                QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+                QTRY_VERIFY(!guard);
+            }},
         {"filter pop-up level box", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
             [](QWidget* w) {
                 QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_mapLevelBoxes.firstKey(), Qt::LeftButton);
@@ -679,6 +709,74 @@ private Q_SLOTS:
                     QCoreApplication::processEvents();
                     break;
                 default:
+                    RandomMouse(slider.get(), random);
+                    break;
+                }
+            }
+        }
+    }
+
+    void shouldSurviveHostileThumbnailCalls()
+    {
+        for (quint32 seed = 1; seed <= 4; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CMultiTimeSlider> slider(static_cast<CMultiTimeSlider*>(ThumbnailSlider()));
+            QList<time_t> asked;
+            connect(slider.get(), qOverload<bool, time_t>(&CMultiTimeSlider::SignalThumbnail), this,
+                [&asked](bool, time_t t) { asked.append(t); });
+            for (int i = 0; i < 200; ++i) {
+                switch (random.bounded(11)) {
+                case 0:
+                    slider->SetThumbnailHeight(random.bounded(3) ? random.bounded(-10, 300) : HostileInt(random) % 100000);
+                    break;
+                case 1:
+                    slider->OnHoverTimerOut();
+                    break;
+                case 2:
+                    if (!asked.isEmpty())
+                        slider->ShowThumbnail(asked.at(random.bounded(asked.size())), QPixmap(16, 16));
+                    slider->ShowThumbnail(time_t(random.generate()), QPixmap());
+                    break;
+                case 3:
+                    slider->OnMove();
+                    slider->ShowThumbnails();
+                    break;
+                case 4:
+                    slider->SetAllwaysShow(random.bounded(2));
+                    slider->SetThumbnailSurpot(random.bounded(2));
+                    break;
+                case 5:
+                    if (random.bounded(3) == 0)
+                        slider->ClearThumbnails();
+                    else
+                        slider->HideThumbnails();
+                    break;
+                case 6: {
+                    static const Qt::ApplicationState states[] = {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden};
+                    QApplicationStateChangeEvent change(states[random.bounded(3)]);
+                    QCoreApplication::sendEvent(qApp, &change);
+                    break;
+                }
+                case 7:
+                    if (auto* view = slider->findChild<CMultiChartView*>()) {
+                        view->m_xAxis.m_dMin += random.bounded(-4000, 4000);
+                        view->m_xAxis.m_dMax = view->m_xAxis.m_dMin + 3600;
+                    }
+                    slider->OnMove();
+                    break;
+                case 8:
+                    if (random.bounded(2))
+                        slider->hide();
+                    else
+                        slider->show();
+                    break;
+                case 9:
+                    slider->OnSlotZoomIn();
+                    slider->OnSlotZoomOut();
+                    break;
+                default:
+                    if (CThumbnailWraper* wraper = slider->findChild<CThumbnailWraper*>())
+                        RandomMouse(wraper, random);
                     RandomMouse(slider.get(), random);
                     break;
                 }
