@@ -280,9 +280,15 @@ struct SideBySideWindow
 // The manager showing the tests' host cells, every move straight to its target.
 struct ManagedSide : SideBySideWindow
 {
-    ManagedSide()
+    explicit ManagedSide(bool populate = true)
     {
         SetGeometryAnimationSuppressed(true);
+        if (populate)
+            Populate();
+    }
+
+    void Populate()
+    {
         for (int i = 0; i < kCells; ++i)
             cells << new FakeCell(container);
         manager.Init(container, {FullAndSmallLayoutFile(dir)}, cells);
@@ -341,7 +347,13 @@ struct ManagedSide : SideBySideWindow
 // The same host cells in a QGridLayout with the manager's margin and spacing.
 struct PlainSide : SideBySideWindow
 {
-    PlainSide()
+    explicit PlainSide(bool populate = true)
+    {
+        if (populate)
+            Populate();
+    }
+
+    void Populate()
     {
         for (int i = 0; i < kCells; ++i)
             cells << new FakeCell(container);
@@ -371,7 +383,7 @@ struct PlainSide : SideBySideWindow
     QList<FakeCell*> cells;
 };
 
-// The last cell's geometry after a resize to kOtherSize, or an empty rectangle.
+// The last cell's geometry after a resize to kOtherSize; the side goes back to kSize.
 template<typename Side>
 QRect LastCellAtOtherSize(Side& side)
 {
@@ -381,35 +393,52 @@ QRect LastCellAtOtherSize(Side& side)
     return last;
 }
 
-// Run as `bench_AnimaWidgetLayoutMgr --resident-growth managed|plain`: the resident growth, in kB,
-// of 64 shown cells over the bare shown window, printed alone.
+// The growth of populating a shown bare window, and of populating another one after it: the
+// first includes the code and data a process loads once.
+template<typename Side>
+QPair<long, long> ResidentGrowth()
+{
+    auto settle = []() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    Side first(false);
+    settle();
+    long before = ResidentKb();
+    first.Populate();
+    settle();
+    const long firstKb = ResidentKb() - before;
+    Side another(false);
+    settle();
+    before = ResidentKb();
+    another.Populate();
+    settle();
+    return qMakePair(firstKb, ResidentKb() - before);
+}
+
+// Run as `bench_AnimaWidgetLayoutMgr --resident-growth managed|plain`: prints the two resident
+// growths of ResidentGrowth(), in kB.
 int PrintResidentGrowth(const QString& variant)
 {
-    SideBySideWindow bare;
-    QCoreApplication::processEvents();
-    const long before = ResidentKb();
-    std::unique_ptr<ManagedSide> managed;
-    std::unique_ptr<PlainSide> plain;
-    if (variant == QLatin1String("managed"))
-        managed.reset(new ManagedSide);
-    else
-        plain.reset(new PlainSide);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    std::printf("%ld\n", ResidentKb() - before);
+    const QPair<long, long> kb =
+        variant == QLatin1String("managed") ? ResidentGrowth<ManagedSide>() : ResidentGrowth<PlainSide>();
+    std::printf("%ld %ld\n", kb.first, kb.second);
     return 0;
 }
 
-// The growth a child process of this program reports for the variant; -1 when it fails.
-long ResidentGrowthOf(const QString& variant)
+// The two growths a child process of this program reports for the variant; -1 when it fails.
+QPair<long, long> ResidentGrowthOf(const QString& variant)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMemoryOption), variant});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const long kb = child.readAllStandardOutput().trimmed().split('\n').last().toLong(&ok);
-    return ok ? kb : -1;
+        return qMakePair(-1L, -1L);
+    const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    bool firstOk = false;
+    bool anotherOk = false;
+    const long first = kb.value(0).toLong(&firstOk);
+    const long another = kb.value(1).toLong(&anotherOk);
+    return firstOk && anotherOk ? qMakePair(first, another) : qMakePair(-1L, -1L);
 }
 
 } // namespace
@@ -545,7 +574,8 @@ void bench_AnimaWidgetLayoutMgr::sideBySideResize()
                             .arg(plainLast.bottom())));
     const double managedMs = MeanMs([&managed](int i) { managed.Resize(i); });
     const double plainMs = MeanMs([&plain](int i) { plain.Resize(i); });
-    qInfo("8 x 8 container resize, 64 shown host cells: manager %.3f ms, QGridLayout %.3f ms, ratio %.2fx (target %.1fx)",
+    qInfo("8 x 8 container resize, 64 shown host cells: manager %.3f ms, QGridLayout %.3f ms, ratio %.2fx "
+          "(target %.1fx)",
           managedMs, plainMs, managedMs / plainMs, kResizeRatioTarget);
 }
 
@@ -566,12 +596,14 @@ void bench_AnimaWidgetLayoutMgr::sideBySideSwitch()
 
 void bench_AnimaWidgetLayoutMgr::sideBySideMemory()
 {
-    const long managedKb = ResidentGrowthOf(QStringLiteral("managed"));
-    const long plainKb = ResidentGrowthOf(QStringLiteral("plain"));
-    QVERIFY2(managedKb >= 0 && plainKb >= 0, "a measuring process failed");
-    qInfo("resident growth over a bare window, 8 x 8 of 64 host cells: manager %ld kB, QGridLayout %ld kB, ratio %.2fx "
-          "(target %.1fx)",
-          managedKb, plainKb, double(managedKb) / qMax(1L, plainKb), kMemoryRatioTarget);
+    const QPair<long, long> managedKb = ResidentGrowthOf(QStringLiteral("managed"));
+    const QPair<long, long> plainKb = ResidentGrowthOf(QStringLiteral("plain"));
+    QVERIFY2(managedKb.first >= 0 && plainKb.first >= 0, "a measuring process failed");
+    qInfo("resident growth over a bare window, 8 x 8 of 64 host cells (one process each): first window: "
+          "manager %ld kB, QGridLayout %ld kB, ratio %.2fx; another window: manager %ld kB, QGridLayout %ld kB, "
+          "ratio %.2fx (target %.1fx)",
+          managedKb.first, plainKb.first, double(managedKb.first) / qMax(1L, plainKb.first), managedKb.second,
+          plainKb.second, double(managedKb.second) / qMax(1L, plainKb.second), kMemoryRatioTarget);
 }
 
 int main(int argc, char** argv)

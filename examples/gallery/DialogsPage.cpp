@@ -5,7 +5,6 @@
 #include "dialogs/SnapShotDialog.h"
 #include "dialogs/WarningDlg.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -20,14 +19,6 @@ namespace {
 
 constexpr int kPreviewWidth = 360;
 const QString kPlaceholderPicture = QStringLiteral(":/Brisel/Public/Images/placeholder.svg");
-const QString kDialogSheet = QStringLiteral(
-    "#CBaseDialogClass { background: #ffffff; border: 1px solid #c8c8c8; }"
-    "#m_pTitleWidget { background: #2b2f36; color: white; }"
-    "#m_pTitleWidget QLabel { color: white; }"
-    "#m_pDialogCloseBtn { background: #c23b3b; color: white; border: none; }"
-    "#m_pFullSizeBtn, #m_pNormalSizeBtn, #m_pDialogMinBtn { background: #3b4452; border: none; }"
-    "#m_pConfirmBtn { background: #f53e43; color: white; border: none; }"
-    "#m_pCancelBtn, #ptr_warningdlg_cancelbtn_ { background: #e8e8e8; border: 1px solid #c8c8c8; }");
 
 // A host's own dialog on the base with a bottom bar: it sets its size and title after the base.
 class RenameDialog : public CBaseDialogWithBottom
@@ -46,14 +37,14 @@ public:
         layout->addWidget(new QLabel(QStringLiteral("New name:")));
         layout->addWidget(new QLineEdit(QStringLiteral("Gate 1")));
         SetContentWnd(content);
-        setStyleSheet(kDialogSheet);
+        setStyleSheet(GalleryDialogStyleSheet());
     }
 };
 
 CSnapShotDialog* CreateSnapshot(QWidget* parent)
 {
     auto* dialog = new CSnapShotDialog(parent);
-    dialog->setStyleSheet(kDialogSheet);
+    dialog->setStyleSheet(GalleryDialogStyleSheet());
     dialog->SetSnapFile(kPlaceholderPicture);
     return dialog;
 }
@@ -61,7 +52,7 @@ CSnapShotDialog* CreateSnapshot(QWidget* parent)
 CPrintCaptureDialog* CreatePrint(QWidget* parent)
 {
     auto* dialog = new CPrintCaptureDialog(parent);
-    dialog->setStyleSheet(kDialogSheet);
+    dialog->setStyleSheet(GalleryDialogStyleSheet());
     dialog->SetName(QStringLiteral("Gate 1"));
     dialog->SetTime(QStringLiteral("2026-12-27 08:15:00"));
     dialog->SetPixmapPath(kPlaceholderPicture);
@@ -69,17 +60,9 @@ CPrintCaptureDialog* CreatePrint(QWidget* parent)
     return dialog;
 }
 
-// What the dialog looks like, shown off the screen for a moment: the message box fits itself to its
-// text when shown, the snapshot loads its picture from the event loop.
 QLabel* Preview(QWidget* dialog)
 {
-    dialog->setAttribute(Qt::WA_DontShowOnScreen);
-    dialog->show();
-    QCoreApplication::sendPostedEvents(dialog, QEvent::MetaCall);
-    auto* preview = new QLabel;
-    preview->setPixmap(dialog->grab().scaledToWidth(kPreviewWidth, Qt::SmoothTransformation));
-    delete dialog;
-    return preview;
+    return CreateDialogPreview(dialog, kPreviewWidth);
 }
 
 QPushButton* Opener(const QString& text, QWidget* parent, const std::function<void()>& open)
@@ -123,7 +106,7 @@ QGroupBox* MessageBoxes(QWidget* page)
     }));
     layout->addWidget(answer);
     auto* question = new CWarningDlg;
-    question->setStyleSheet(kDialogSheet);
+    question->setStyleSheet(GalleryDialogStyleSheet());
     question->SetTitle(QStringLiteral("Confirm"));
     question->SetCloseBtnVisible(true);
     question->SetIcon(CWarningDlg::GetDefaultCheckIcon());
@@ -149,7 +132,7 @@ QGroupBox* PreviewBox(const QString& title, QWidget* preview, QPushButton* open,
 QWidget* CreateDialogsPage()
 {
     auto* page = new QWidget;
-    page->setStyleSheet(kDialogSheet);
+    page->setStyleSheet(GalleryDialogStyleSheet());
     auto* layout = new QGridLayout(page);
     layout->addWidget(MessageBoxes(page), 0, 0);
     layout->addWidget(PreviewBox(QStringLiteral("Derived dialog with a bottom bar"), Preview(new RenameDialog(nullptr)),

@@ -37,6 +37,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("Layouts"), SectionsPage({&CreateLayoutsSection, &CreateLayoutEditorSection})},
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
+        {QStringLiteral("Notices"), &CreateNoticesPage},
         {QStringLiteral("Overlays"), &CreateOverlaysPage},
         {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection, &CreateBufferedPicturesSection,
                                                    &CreatePictureFramesSection, &CreatePictureGroupsSection})},

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFormLayout;
+class QLabel;
 class QWidget;
 
 // One page of the gallery: a subsystem's widgets on one screen.
@@ -23,11 +24,16 @@ QVector<GalleryPage> GalleryPages();
 using ColumnFiller = std::function<void(QFormLayout* form, QWidget* box)>;
 QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 
+// The dialog pages' look, and a picture of a dialog drawn off the screen (the dialog is deleted).
+QString GalleryDialogStyleSheet();
+QLabel* CreateDialogPreview(QWidget* dialog, int width);
+
 // Whole pages, each in its own source file.
 QWidget* CreateCalendarsPage();
 QWidget* CreateFoundationPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
+QWidget* CreateNoticesPage();
 QWidget* CreateOverlaysPage();
 QWidget* CreatePlayWindowPage();
 QWidget* CreateTimeLinePage();

@@ -1,6 +1,7 @@
 #include "Button/IConButton.h"
 
 #include "Button/IConButton_p.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -79,6 +80,7 @@ void CIConButton::SetText(const QString& text, bool fitWidth, bool fitHeight)
 
 void CIConButton::SetFixedHeight(int height)
 {
+    height = BoundedExtent(height);
     if (height == this->height())
         return;
     QWidget::setFixedHeight(height);
@@ -95,6 +97,7 @@ void CIConButton::SetLayoutDirection(LayoutDirection direction)
 
 void CIConButton::SetSpace(int space)
 {
+    space = BoundedLength(space);
     if (space == d->m_nSpace)
         return;
     d->m_nSpace = space;
@@ -103,6 +106,10 @@ void CIConButton::SetSpace(int space)
 
 void CIConButton::SetMargins(int left, int top, int right, int bottom)
 {
+    left = BoundedLength(left);
+    top = BoundedLength(top);
+    right = BoundedLength(right);
+    bottom = BoundedLength(bottom);
     if (left == d->m_nLeftMargin && top == d->m_nTopMargin && right == d->m_nRightMargin
         && bottom == d->m_nBottomMargin)
         return;

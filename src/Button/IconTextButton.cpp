@@ -1,7 +1,7 @@
 #include "Button/IconTextButton.h"
 
 #include "Widgets/ArbaricSetting.h"
-#include "Widgets/GuiFunctions.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
@@ -56,20 +56,20 @@ CIconTextButton::~CIconTextButton() = default;
 
 void CIconTextButton::SetMargin(int left, int right, int top, int bottom)
 {
-    m_nLeftMargin = qMax(0, left);
-    m_nRightMargin = qMax(0, right);
-    m_nTopMargin = qMax(0, top);
-    m_nBottomMargin = qMax(0, bottom);
+    m_nLeftMargin = BoundedExtent(left);
+    m_nRightMargin = BoundedExtent(right);
+    m_nTopMargin = BoundedExtent(top);
+    m_nBottomMargin = BoundedExtent(bottom);
 }
 
 void CIconTextButton::SetMidSpacing(int spacing)
 {
-    m_nMidSpacing = spacing == -1 ? kDefaultMidSpacing : spacing;
+    m_nMidSpacing = spacing == -1 ? kDefaultMidSpacing : BoundedLength(spacing);
 }
 
 void CIconTextButton::SetBtnWidth(int width)
 {
-    setFixedWidth(width);
+    setFixedWidth(BoundedExtent(width));
 }
 
 void CIconTextButton::SetArrow(bool arrow)

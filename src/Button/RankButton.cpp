@@ -71,7 +71,8 @@ void CRankButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect area = option.rect;
-    for (int i = 0; i < m_nRankCount; ++i) {
+    const int count = PaintedSegmentCount(area);
+    for (int i = 0; i < count; ++i) {
         option.rect = SegmentRect(area, i);
         if (i < m_rankTextList.size())
             option.text = m_rankTextList.at(i);
@@ -82,15 +83,22 @@ void CRankButton::paintEvent(QPaintEvent*)
 
 QRect CRankButton::SegmentRect(const QRect& area, int index) const
 {
-    const int segmentWidth = (area.width() - kSegmentSpacing * (m_nRankCount - 1)) / m_nRankCount;
-    return QRect(area.x() + index * (segmentWidth + kSegmentSpacing), area.y(), segmentWidth, area.height());
+    // In 64 bits: the spacing of a huge count passes int; a painted segment's rectangle fits again.
+    const qint64 segmentWidth = (qint64(area.width()) - qint64(kSegmentSpacing) * (m_nRankCount - 1)) / m_nRankCount;
+    return QRect(int(area.x() + index * (segmentWidth + kSegmentSpacing)), area.y(), int(segmentWidth), area.height());
+}
+
+int CRankButton::PaintedSegmentCount(const QRect& area) const
+{
+    return SegmentRect(area, 0).width() >= 1 ? m_nRankCount : 0;
 }
 
 int CRankButton::SegmentAt(const QPoint& pos) const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    for (int i = 0; i < m_nRankCount; ++i) {
+    const int count = PaintedSegmentCount(option.rect);
+    for (int i = 0; i < count; ++i) {
         if (SegmentRect(option.rect, i).contains(pos))
             return i;
     }

@@ -39,6 +39,8 @@ protected:
 
 private:
     QRect SegmentRect(const QRect& area, int index) const;
+    // The segments painted and hit: all of them when they are at least one pixel wide, else none.
+    int PaintedSegmentCount(const QRect& area) const;
     int SegmentAt(const QPoint& pos) const;
 
     int m_nRankCount = 3;

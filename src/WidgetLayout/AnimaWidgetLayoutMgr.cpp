@@ -920,8 +920,6 @@ void CAnimaWidgetLayoutMgr::MoveUnitedWidgets(QList<CGUIBaseWidget*>& list, int 
 
 bool CAnimaWidgetLayoutMgr::Load(const QString& path)
 {
-    // The layouts compared with may change.
-    m_vecComparedPlaces.clear();
     return LayoutXml::ReadLayoutFile(path, m_pConfigTable);
 }
 

@@ -270,7 +270,7 @@ private:
     void QuickSort(QList<CGUIBaseWidget*>& list, int low, int high);
     int PartSort(QList<CGUIBaseWidget*>& list, int low, int high);
     bool CompareLayout(const QString& xml, SplitType type);
-    bool IsStillLayoutOf(SplitType type);
+    bool IsLayoutOf(SplitType type);
     void GetRectsOfWidgets(const QList<CGUIBaseWidget*>& list, QMap<int, QRect>& rects);
     QRect GetUnitedRect(const QMap<int, QRect>& rects);
     QPair<int, int> GetSizeOfUnitedWidgets(const QList<CGUIBaseWidget*>& list);
@@ -293,10 +293,22 @@ private:
     void ReleaseSilenceWidgets(QList<CGUIBaseWidget*> widgets);
     void InsertItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan,
                     int columnSpan, bool animate, Qt::Alignment alignment);
+    // A place of a cell in the container's grid, in grid rows and columns.
+    struct GridPlace
+    {
+        CGUIBaseWidget* widget;
+        int row;
+        int column;
+        int rowSpan;
+        int columnSpan;
+    };
+    void PlaceItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan, int columnSpan,
+                   Qt::Alignment alignment);
+    bool HoldsPlaces(QGridLayout* grid, const QVector<GridPlace>& places);
     void ClearLayoutItems();
     // Takes the animated items out of the container's layout, replaces the layout with an empty
-    // grid and hides the edge strips.
-    QGridLayout* NewContainerGrid();
+    // grid and hides the edge strips unless the new grid places them.
+    QGridLayout* NewContainerGrid(bool placesStrips);
     // The end of every change of the layout lists: shows the cells of the lists and lays out.
     void FinishLayoutChange(bool animate);
     void SetContainerAcceptDrop(bool on);
@@ -445,9 +457,6 @@ private:
     CMaskWidget* m_pDragLabel = nullptr;
     CLayoutConfigTable* m_pConfigTable = nullptr;
     CLayoutElementConfig* m_pCustomConfig = nullptr;
-    // The split type, grid and places IsStillLayoutOf() last compared, and the answer.
-    QVector<int> m_vecComparedPlaces;
-    bool m_bComparedPlacesMatch = false;
     bool m_bLayoutValid = false;
     bool m_bPressSignalled = false;
     bool m_bDragPixmapShown = false;

@@ -33,6 +33,13 @@ constexpr int kMapFrameLayoutMax = 13;
 constexpr int kMapLargeGrid = 5;
 constexpr int kMapLargeSpan = 3;
 
+// The cells that move through an animated layout item.
+bool IsAnimatedKind(WidgetType kind)
+{
+    return kind == WIDGET_TYPE_PLAY || kind == WIDGET_TYPE_MAP || kind == WIDGET_TYPE_OTHER
+           || kind == WIDGET_TYPE_SILENCE;
+}
+
 void SetUnitPlace(CGUIBaseWidget* widget, int row, int column)
 {
     widget->m_layoutElement.row = row;
@@ -78,6 +85,42 @@ int CeilDiv(int value, int divisor)
 {
     return (value + divisor - 1) / divisor;
 }
+
+// The manager's grid. A container resize reaches the grid (QLayout::widgetEvent) before the
+// manager's event filter, whose relayout replaces the grid with one for the new size: while the
+// manager lives and no relayout is under way, a grid built for another size leaves the cells where
+// they are instead of moving them once more on the way.
+class CellGrid : public QGridLayout
+{
+public:
+    CellGrid(QWidget* container, const CAnimaWidgetLayoutMgr* manager)
+        : QGridLayout(container)
+        , m_builtFor(container->size())
+        , m_pManager(manager)
+    {
+    }
+
+    // The grid laid out again for the container's present size.
+    void Refit() { m_builtFor = parentWidget() ? parentWidget()->size() : QSize(); }
+
+    // What the relayout that built the grid placed: rows, columns and where the edge strips went.
+    QVector<int> shape;
+
+    void setGeometry(const QRect& rect) override
+    {
+        const QWidget* container = parentWidget();
+        if (m_pManager && container && container->size() != m_builtFor) {
+            const QVariant depth = container->property(kRelayoutDepthProperty);
+            if (depth.isValid() && depth.toInt() == 0)
+                return;
+        }
+        QGridLayout::setGeometry(rect);
+    }
+
+private:
+    QSize m_builtFor;
+    const QPointer<const CAnimaWidgetLayoutMgr> m_pManager;
+};
 
 } // namespace
 
@@ -228,28 +271,52 @@ bool CAnimaWidgetLayoutMgr::CompareLayout(const QString& xml, SplitType type)
                        [config](const struLayoutElementData& e) { return config->Contains(e); });
 }
 
-// CompareLayout(GetXml(), type), worked out again only when the type, the grid or a place changed:
-// most relayouts (a container resize) move no cell to another place.
-bool CAnimaWidgetLayoutMgr::IsStillLayoutOf(SplitType type)
+// CompareLayout(GetXml(), type) without the XML round trip while the places are well formed (every
+// cell placed inside a grid of at most 8 x 8 with its own id 0 to n - 1); other places take the round
+// trip, so the reader refuses and reports them as before.
+bool CAnimaWidgetLayoutMgr::IsLayoutOf(SplitType type)
 {
     QList<CGUIBaseWidget*> cells = m_listDisplayWidgets;
     if (m_bMapMode)
         cells.append(m_pMapWidget.data());
-    QVector<int> places{int(type), m_nRows, m_nColumns};
-    places.reserve(places.size() + 5 * cells.size());
-    for (const CGUIBaseWidget* cell : qAsConst(cells)) {
+    bool wellFormed = !cells.isEmpty() && m_nRows >= 1 && m_nRows <= LayoutXml::kMaxRows && m_nColumns >= 1
+                      && m_nColumns <= LayoutXml::kMaxColumns;
+    QVector<bool> idTaken(cells.size(), false);
+    for (int i = 0; wellFormed && i < cells.size(); ++i) {
+        const CGUIBaseWidget* cell = cells.at(i);
         if (!cell) {
-            places << -2;
-            continue;
+            wellFormed = false;
+            break;
         }
         const struLayoutElementData& e = cell->m_layoutElement;
-        places << e.id << e.row << e.column << e.rowSpan << e.columnSpan;
+        wellFormed = e.row >= 0 && e.column >= 0 && e.rowSpan >= 1 && e.columnSpan >= 1
+                     && e.rowSpan <= m_nRows - e.row && e.columnSpan <= m_nColumns - e.column && e.id >= 0
+                     && e.id < cells.size() && !idTaken.at(e.id);
+        if (wellFormed)
+            idTaken[e.id] = true;
     }
-    if (places != m_vecComparedPlaces) {
-        m_vecComparedPlaces = places;
-        m_bComparedPlacesMatch = CompareLayout(GetXml(), type);
+    if (!wellFormed)
+        return CompareLayout(GetXml(), type);
+    CLayoutElementConfig* config = m_pConfigTable ? m_pConfigTable->GetConfig(type) : nullptr;
+    if (!config || config->Size() != cells.size())
+        return false;
+    // The table's layouts have ids 0 to n - 1 as well, so each cell has one element to match; a
+    // layout added otherwise with an id twice is searched whole.
+    QVector<const struLayoutElementData*> byId(cells.size(), nullptr);
+    for (const struLayoutElementData& element : qAsConst(*config->GetElementItems())) {
+        if (element.id < 0 || element.id >= byId.size() || byId.at(element.id)) {
+            return std::all_of(cells.cbegin(), cells.cend(), [config](const CGUIBaseWidget* cell) {
+                return config->Contains(cell->m_layoutElement);
+            });
+        }
+        byId[element.id] = &element;
     }
-    return m_bComparedPlacesMatch;
+    return std::all_of(cells.cbegin(), cells.cend(), [&byId](const CGUIBaseWidget* cell) {
+        const struLayoutElementData& e = cell->m_layoutElement;
+        const struLayoutElementData* element = byId.at(e.id);
+        return element->row == e.row && element->column == e.column && element->rowSpan == e.rowSpan
+               && element->columnSpan == e.columnSpan;
+    });
 }
 
 void CAnimaWidgetLayoutMgr::LayoutConfigMapping(CLayoutElementConfig* config, const QList<CGUIBaseWidget*>& widgets,
@@ -306,14 +373,45 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
     for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
         from.append(qMakePair(static_cast<QWidget*>(edge), edge->geometry()));
 
-    QGridLayout* grid = NewContainerGrid();
-    for (const auto& entry : qAsConst(from))
-        entry.first->setGeometry(entry.second);
-
     const bool edgeRows = eh > 0;
     const bool edgeColumns = ew > 0;
     const int r0 = edgeRows ? 1 : 0;
     const int c0 = edgeColumns ? 1 : 0;
+    CGUIBaseWidget* edge0 = m_mapEdgeWidgets.value(0);
+    CGUIBaseWidget* edge1 = m_mapEdgeWidgets.value(1);
+    // The places of the grid, in the order they go in: the strips, the map, the shown cells.
+    QVector<GridPlace> places;
+    places.reserve(m_listDisplayWidgets.size() + 3);
+    if (edgeRows) {
+        places.append({edge0, 0, 0, 1, m_nColumns});
+        places.append({edge1, m_nRows + 1, 0, 1, m_nColumns});
+    } else if (edgeColumns) {
+        places.append({edge0, 0, 0, m_nRows, 1});
+        places.append({edge1, 0, m_nColumns + 1, m_nRows, 1});
+    }
+    if (map) {
+        const struLayoutElementData& e = map->m_layoutElement;
+        places.append({map, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan});
+    }
+    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
+        if (!widget)
+            continue;
+        const struLayoutElementData& e = widget->m_layoutElement;
+        places.append({widget, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan});
+    }
+    const QVector<int> shape{m_nRows, m_nColumns, r0, c0, m_nSpacing};
+
+    // A grid that holds these places already (a container resize) only takes the new stretches.
+    auto* grid = dynamic_cast<CellGrid*>(m_pContainer->layout());
+    const bool reuse = grid && grid->shape == shape && HoldsPlaces(grid, places);
+    if (reuse)
+        grid->Refit();
+    else
+        grid = static_cast<CellGrid*>(NewContainerGrid(edgeRows || edgeColumns));
+    grid->shape = shape;
+    for (const auto& entry : qAsConst(from))
+        entry.first->setGeometry(entry.second);
+
     // The stretch factors are the pixel sizes, so the layout shares the space in those proportions.
     for (int r = r0; r < m_nRows + r0; ++r)
         grid->setRowStretch(r, qMax(0, uh));
@@ -331,25 +429,11 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
     if (m_pAnimDirector)
         m_pAnimDirector->SetAnimate(animate);
 
-    CGUIBaseWidget* edge0 = m_mapEdgeWidgets.value(0);
-    CGUIBaseWidget* edge1 = m_mapEdgeWidgets.value(1);
-    if (edgeRows) {
-        InsertItem(grid, edge0, 0, 0, 1, m_nColumns, animate, {});
-        InsertItem(grid, edge1, m_nRows + 1, 0, 1, m_nColumns, animate, {});
-    } else if (edgeColumns) {
-        InsertItem(grid, edge0, 0, 0, m_nRows, 1, animate, {});
-        InsertItem(grid, edge1, 0, m_nColumns + 1, m_nRows, 1, animate, {});
-    }
-
-    if (map) {
-        const struLayoutElementData& e = map->m_layoutElement;
-        InsertItem(grid, map, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan, animate, {});
-    }
-    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
-        if (!widget)
-            continue;
-        const struLayoutElementData& e = widget->m_layoutElement;
-        InsertItem(grid, widget, e.row + r0, e.column + c0, e.rowSpan, e.columnSpan, animate, {});
+    for (const GridPlace& place : qAsConst(places)) {
+        if (reuse)
+            PlaceItem(nullptr, place.widget, place.row, place.column, place.rowSpan, place.columnSpan, {});
+        else
+            InsertItem(grid, place.widget, place.row, place.column, place.rowSpan, place.columnSpan, animate, {});
     }
 
     NumberPositions();
@@ -368,7 +452,7 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
         SetContainerAcceptDrop(true);
     m_pContainer->update();
 
-    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsStillLayoutOf(m_eSplitType)) {
+    if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsLayoutOf(m_eSplitType)) {
         m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
         Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString());
     }
@@ -385,38 +469,54 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
 // numbers over the same cells without the map.
 void CAnimaWidgetLayoutMgr::NumberPositions()
 {
+    if (m_nRows <= 0 || m_nColumns <= 0)
+        return;
     CGUIBaseWidget* map = (m_bMapMode && m_pMapWidget) ? m_pMapWidget.data() : nullptr;
-    if (m_nRows > 0 && m_nColumns > 0) {
-        QVector<QVector<CGUIBaseWidget*>> byUnit(m_nRows * m_nColumns);
-        for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
-            if (!widget)
-                continue;
-            const struLayoutElementData& e = widget->m_layoutElement;
-            if (e.row >= 0 && e.row < m_nRows && e.column >= 0 && e.column < m_nColumns)
-                byUnit[e.row * m_nColumns + e.column].append(widget);
-        }
-        int position = 0;
-        int mapPosition = -1;
-        for (int r = 0; r < m_nRows; ++r) {
-            for (int c = 0; c < m_nColumns; ++c) {
-                if (map && map->m_layoutElement.row == r && map->m_layoutElement.column == c) {
-                    mapPosition = position;
-                    map->m_layoutElement.id = position;
-                    ++position;
-                }
-                for (CGUIBaseWidget* widget : qAsConst(byUnit.at(r * m_nColumns + c))) {
-                    const int tile = (mapPosition == -1 || position <= mapPosition) ? position + 1 : position;
-                    widget->SetTileNumber(tile);
-                    widget->NotifyPositionChangedPrivate(position);
-                    ++position;
-                }
-            }
-        }
+    // The cells whose top-left unit is in the grid, by that unit; cells of one unit in list order.
+    QVector<QPair<int, CGUIBaseWidget*>> byUnit;
+    byUnit.reserve(m_listDisplayWidgets.size());
+    for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets)) {
+        if (!widget)
+            continue;
+        const struLayoutElementData& e = widget->m_layoutElement;
+        if (e.row >= 0 && e.row < m_nRows && e.column >= 0 && e.column < m_nColumns)
+            byUnit.append(qMakePair(e.row * m_nColumns + e.column, widget));
     }
+    std::stable_sort(byUnit.begin(), byUnit.end(),
+                     [](const QPair<int, CGUIBaseWidget*>& a, const QPair<int, CGUIBaseWidget*>& b) {
+                         return a.first < b.first;
+                     });
+    const int mapUnit = map && map->m_layoutElement.row >= 0 && map->m_layoutElement.row < m_nRows
+                                && map->m_layoutElement.column >= 0 && map->m_layoutElement.column < m_nColumns
+                            ? map->m_layoutElement.row * m_nColumns + map->m_layoutElement.column
+                            : -1;
+    int position = 0;
+    int mapPosition = -1;
+    auto numberMap = [&]() {
+        mapPosition = position;
+        map->m_layoutElement.id = position;
+        ++position;
+    };
+    for (const QPair<int, CGUIBaseWidget*>& entry : qAsConst(byUnit)) {
+        if (mapPosition == -1 && mapUnit >= 0 && mapUnit <= entry.first)
+            numberMap();
+        const int tile = (mapPosition == -1 || position <= mapPosition) ? position + 1 : position;
+        entry.second->SetTileNumber(tile);
+        entry.second->NotifyPositionChangedPrivate(position);
+        ++position;
+    }
+    if (mapPosition == -1 && mapUnit >= 0)
+        numberMap();
 }
 
 void CAnimaWidgetLayoutMgr::SetLayoutWidgetShow()
 {
+    // Showing a cell makes Qt lay out the container's grid again, once per cell; the relayout
+    // that follows replaces that grid, so it stays still meanwhile.
+    const QPointer<QLayout> grid = m_pContainer ? m_pContainer->layout() : nullptr;
+    const bool gridEnabled = grid && grid->isEnabled();
+    if (grid)
+        grid->setEnabled(false);
     if (m_pMapWidget)
         ShowOrCollapse(m_pMapWidget.data(), m_bMapMode, m_pContainer);
     for (CGUIBaseWidget* host : qAsConst(m_mapWidgets))
@@ -425,6 +525,8 @@ void CAnimaWidgetLayoutMgr::SetLayoutWidgetShow()
         ShowOrCollapse(silence, m_listSilenceWidgets.contains(silence), m_pContainer);
     for (CGUIBaseWidget* unit : qAsConst(m_mapInternalWidgets))
         ShowOrCollapse(unit, m_listInternalWidgets.contains(unit), m_pContainer);
+    if (grid)
+        grid->setEnabled(gridEnabled);
     if (m_pDragLabel) {
         m_pDragLabel->clear();
         m_pDragLabel->repaint();
@@ -461,7 +563,15 @@ void CAnimaWidgetLayoutMgr::FillLayoutWithIdle(int rows, int columns, bool mapMo
 void CAnimaWidgetLayoutMgr::InsertItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan,
                                        int columnSpan, bool, Qt::Alignment alignment)
 {
-    if (!grid || !widget)
+    if (grid)
+        PlaceItem(grid, widget, row, column, rowSpan, columnSpan, alignment);
+}
+
+// InsertItem, adding to `grid` unless it is null (the item is in the grid already).
+void CAnimaWidgetLayoutMgr::PlaceItem(QGridLayout* grid, CGUIBaseWidget* widget, int row, int column, int rowSpan,
+                                      int columnSpan, Qt::Alignment alignment)
+{
+    if (!widget)
         return;
     widget->SetShutdownEnabled(m_bCloseButtonsEnabled);
     widget->ShowTileNumber(m_bShowTileNumber);
@@ -471,14 +581,13 @@ void CAnimaWidgetLayoutMgr::InsertItem(QGridLayout* grid, CGUIBaseWidget* widget
 
     const WidgetType kind = widget->WidgetTypes();
     if (kind == WIDGET_TYPE_INTERNAL) {
-        grid->addWidget(widget, row, column, rowSpan, columnSpan, alignment);
+        if (grid)
+            grid->addWidget(widget, row, column, rowSpan, columnSpan, alignment);
         widget->show();
         widget->lower();
         return;
     }
-    if (kind != WIDGET_TYPE_PLAY && kind != WIDGET_TYPE_MAP && kind != WIDGET_TYPE_OTHER && kind != WIDGET_TYPE_SILENCE)
-        return;
-    if (rowSpan < 1 || columnSpan < 1)
+    if (!IsAnimatedKind(kind) || rowSpan < 1 || columnSpan < 1)
         return;
     widget->show();
     CGeometryAnimator* animator = widget->GetAnimator(m_pAnimDirector);
@@ -488,7 +597,37 @@ void CAnimaWidgetLayoutMgr::InsertItem(QGridLayout* grid, CGUIBaseWidget* widget
         widget->SetAnimLayoutItem(item);
     }
     animator->SetAnimateEnabled(true);
-    grid->addItem(item.data(), row, column, rowSpan, columnSpan, alignment);
+    if (grid)
+        grid->addItem(item.data(), row, column, rowSpan, columnSpan, alignment);
+}
+
+// Whether the grid holds, in order, exactly the items InsertItem would add for the places.
+bool CAnimaWidgetLayoutMgr::HoldsPlaces(QGridLayout* grid, const QVector<GridPlace>& places)
+{
+    int index = 0;
+    for (const GridPlace& place : places) {
+        CGUIBaseWidget* widget = place.widget;
+        if (!widget || place.row < 0 || place.column < 0)
+            continue;
+        const WidgetType kind = widget->WidgetTypes();
+        QLayoutItem* item = grid->itemAt(index);
+        if (kind == WIDGET_TYPE_INTERNAL) {
+            if (!item || item->widget() != widget)
+                return false;
+        } else if (IsAnimatedKind(kind) && place.rowSpan >= 1 && place.columnSpan >= 1) {
+            const QPointer<CAnimLayoutItem> own = widget->GetAnimLayoutItem();
+            if (!item || item != own.data() || own->GetAnimator() != widget->GetAnimator(m_pAnimDirector))
+                return false;
+        } else {
+            continue;
+        }
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (row != place.row || column != place.column || rowSpan != place.rowSpan || columnSpan != place.columnSpan)
+            return false;
+        ++index;
+    }
+    return index == grid->count();
 }
 
 void CAnimaWidgetLayoutMgr::ClearLayoutItems()
@@ -504,14 +643,16 @@ void CAnimaWidgetLayoutMgr::ClearLayoutItems()
     layout->invalidate();
 }
 
-QGridLayout* CAnimaWidgetLayoutMgr::NewContainerGrid()
+QGridLayout* CAnimaWidgetLayoutMgr::NewContainerGrid(bool placesStrips)
 {
     ClearLayoutItems();
     delete m_pContainer->layout();
     // Strips that the new grid does not place must not float where the last grid had them.
-    for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
-        edge->hide();
-    auto* grid = new QGridLayout(m_pContainer);
+    if (!placesStrips) {
+        for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
+            edge->hide();
+    }
+    auto* grid = new CellGrid(m_pContainer, this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(m_nSpacing);
     // One pixel of margin on every side, as setMargin(1) gave it.
@@ -624,7 +765,7 @@ bool CAnimaWidgetLayoutMgr::RelayoutShowMax(bool animate)
     GetLargestAspectSize(m_pContainer->width(), m_pContainer->height(), m_nScaleWidth, m_nScaleHeight, w, h,
                          spareWidth, spareHeight);
 
-    QGridLayout* grid = NewContainerGrid();
+    QGridLayout* grid = NewContainerGrid(spareHeight > 0 || spareWidth > 0);
     for (CGUIBaseWidget* widget : qAsConst(m_listPlayWidgets)) {
         if (widget != m_pMaxWidget)
             widget->hide();

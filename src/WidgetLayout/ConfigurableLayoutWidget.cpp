@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -151,7 +152,11 @@ void CConfigurableLayoutWidget::LoadLayoutElementConfig(const struSplitTypeData:
     const int columns = LayoutXml::GetLayoutColumnCount(*m_pCurrentConfig);
     UpdateCellSize(rows, columns);
     ResetMergeState(rows, columns);
+    // A slot may delete the editor.
+    const QPointer<CConfigurableLayoutWidget> guard(this);
     Q_EMIT SignalSelectIndex(rows - 1, columns - 1);
+    if (!guard)
+        return;
 
     const int count = m_pCurrentConfig->Size();
     for (int i = 0; i < count; ++i) {
@@ -250,9 +255,10 @@ void CConfigurableLayoutWidget::MoveBack()
         m_vecRectData.append(entry);
     }
 
+    update();
+    // Last: a slot may delete the editor.
     if (m_vecMergeHistory.size() == m_nSavedMergeCount)
         Q_EMIT SignalStateChanged(false);
-    update();
 }
 
 bool CConfigurableLayoutWidget::Save()

@@ -377,7 +377,11 @@ void CWidgetLayoutMgr::ShowNormal()
         return;
     // ReDisplay stores its argument as the layout string: pass a copy, not the member itself.
     const QString xml = m_strXml;
+    // A slot of the layout change may delete the manager.
+    const QPointer<CWidgetLayoutMgr> guard(this);
     ReDisplay(GetSplitType(), xml);
+    if (!guard)
+        return;
     m_bMaximized = false;
     Q_EMIT SignalShowMaximized(false);
 }

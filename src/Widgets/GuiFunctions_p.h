@@ -6,7 +6,22 @@
 
 #include "Widgets/GuiFunctions.h"
 
+#include <QtWidgets/qwidget.h>
+
 namespace TalvoGUIToolkit {
+
+// A length that a setter stores (a margin, a spacing, an offset), bounded either way by the largest
+// widget size: the sums and differences of a few such lengths stay inside int.
+inline int BoundedLength(int length)
+{
+    return qBound(-QWIDGETSIZE_MAX, length, QWIDGETSIZE_MAX);
+}
+
+// A size that a setter stores: 0 to the largest widget size.
+inline int BoundedExtent(int extent)
+{
+    return qBound(0, extent, QWIDGETSIZE_MAX);
+}
 
 // Seconds from UTC to local time now, positive east of Greenwich, daylight saving included.
 TALVOGUITOOLKIT_EXPORT int GetTimeZoneOffset();

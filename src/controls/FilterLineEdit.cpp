@@ -29,7 +29,7 @@ void CFilterLineEdit::OnTextChanged()
     if (current == m_lastFilterText)
         return;
     m_lastFilterText = current;
-    Q_EMIT SignalFilterChanged(m_lastFilterText);
+    EmitAfterEvent([this, current] { Q_EMIT SignalFilterChanged(current); });
 }
 
 } // namespace TalvoGUIToolkit

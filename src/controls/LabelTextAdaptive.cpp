@@ -1,5 +1,7 @@
 #include "controls/LabelTextAdaptive.h"
 
+#include "Widgets/GuiFunctions_p.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QTextLayout>
@@ -52,12 +54,12 @@ CLabelTextAdaptive::~CLabelTextAdaptive() = default;
 
 void CLabelTextAdaptive::SetHorizontalMargin(int margin)
 {
-    m_horizontalMargin = margin;
+    m_horizontalMargin = BoundedLength(margin);
 }
 
 void CLabelTextAdaptive::SetVerticalMargin(int margin)
 {
-    m_verticalMargin = margin;
+    m_verticalMargin = BoundedLength(margin);
 }
 
 void CLabelTextAdaptive::SetMaxLineCount(int count)

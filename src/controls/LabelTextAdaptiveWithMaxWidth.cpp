@@ -1,5 +1,7 @@
 #include "controls/LabelTextAdaptiveWithMaxWidth.h"
 
+#include "Widgets/GuiFunctions_p.h"
+
 #include <QtGui/QFontMetrics>
 
 namespace TalvoGUIToolkit {
@@ -13,7 +15,7 @@ CLabelTextAdaptiveWithMaxWidth::~CLabelTextAdaptiveWithMaxWidth() = default;
 
 void CLabelTextAdaptiveWithMaxWidth::SetMaxWidth(int width)
 {
-    m_maxWidth = width;
+    m_maxWidth = BoundedLength(width);
 }
 
 void CLabelTextAdaptiveWithMaxWidth::SetText(QString text)

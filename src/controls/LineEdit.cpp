@@ -1,15 +1,16 @@
 #include "controls/LineEdit.h"
 
-#include <QtCore/QPointer>
-
 #include "Widgets/ArbaricSetting.h"
+#include "controls/PendingEmits_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 
 namespace TalvoGUIToolkit {
 
 CLineEdit::CLineEdit(QWidget* parent)
     : QLineEdit(parent)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
     connect(this, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
     const bool rightToLeft = ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft;
@@ -21,6 +22,16 @@ CLineEdit::~CLineEdit() = default;
 void CLineEdit::SetMaxLineEditLength(int length)
 {
     setMaxLength(length);
+}
+
+bool CLineEdit::event(QEvent* event)
+{
+    return m_pPendingEmits->Run(this, [this, event] { return QLineEdit::event(event); });
+}
+
+void CLineEdit::EmitAfterEvent(std::function<void()> emitSignal)
+{
+    m_pPendingEmits->Emit(std::move(emitSignal));
 }
 
 void CLineEdit::mousePressEvent(QMouseEvent* event)
@@ -50,12 +61,13 @@ void CLineEdit::focusInEvent(QFocusEvent* event)
 void CLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    Q_EMIT SignalFousOut(text());
+    // After the editing-finished signal that Qt's handler raised.
+    EmitAfterEvent([this, shown = text()] { Q_EMIT SignalFousOut(shown); });
 }
 
 void CLineEdit::OnEditingFinished()
 {
-    Q_EMIT SignalEditingFinished(text());
+    EmitAfterEvent([this, finished = text()] { Q_EMIT SignalEditingFinished(finished); });
 }
 
 } // namespace TalvoGUIToolkit

@@ -5,7 +5,12 @@
 
 #include <QtWidgets/QLineEdit>
 
+#include <functional>
+#include <memory>
+
 namespace TalvoGUIToolkit {
+
+class CPendingEmits;
 
 // The library's single-line text field and the base of all its line edits. It aligns its text by
 // the reading direction read at construction (the layout direction is left alone) and reports
@@ -34,6 +39,11 @@ Q_SIGNALS:
     void SignalEnterClicked();
 
 protected:
+    // Handles the event, then the signals raised while Qt's handler was still running.
+    bool event(QEvent* event) override;
+    // Emits at once, or, inside the handling of an event, once it has been handled: Qt's line
+    // edit still reads itself after a text change, and a slot may delete the edit.
+    void EmitAfterEvent(std::function<void()> emitSignal);
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -41,6 +51,9 @@ protected:
 
 private Q_SLOTS:
     void OnEditingFinished();
+
+private:
+    const std::unique_ptr<CPendingEmits> m_pPendingEmits;
 };
 
 } // namespace TalvoGUIToolkit

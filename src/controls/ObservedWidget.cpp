@@ -62,6 +62,8 @@ void CObservedWidget::OnDrawObservedArea(int direction, int opening, double valu
 {
     // Qt's angles are periodic: 370 and 10 draw the same sector, so report one of them.
     direction = WrapDirection(direction);
+    // A full turn either way: Qt's angles are sixteenths of a degree.
+    opening = qBound(-kMaxOpening, opening, kMaxOpening);
     const double radius = value * kRadiusScale;
     if (direction == m_nDirection && opening == m_nOpening && radius == m_dRadius)
         return;

@@ -1,6 +1,7 @@
 #include "controls/RadioEditComb.h"
 
 #include "Label/Label.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "Widgets/ToolTip.h"
 #include "controls/RadioButton.h"
 #include "controls/ValidateLineEdit.h"
@@ -123,6 +124,8 @@ const QValidator* CRadioEditComb::Validator() const
 
 void CRadioEditComb::SetLRMargins(int left, int right)
 {
+    left = BoundedLength(left);
+    right = BoundedLength(right);
     if (left == m_nLeftWidth && right == m_nRightWidth)
         return;
     m_nLeftWidth = left;
@@ -130,8 +133,9 @@ void CRadioEditComb::SetLRMargins(int left, int right)
     FitShownChild();
 }
 
-void CRadioEditComb::SetSubWidgetFixedSize(const QSize& size)
+void CRadioEditComb::SetSubWidgetFixedSize(const QSize& requested)
 {
+    const QSize size(BoundedExtent(requested.width()), BoundedExtent(requested.height()));
     setFixedSize(size);
     const int childWidth = qMax(0, size.width() - m_nLeftWidth - m_nRightWidth);
     const QList<QWidget*> children = {m_pLineEdit, m_pRadioButton, m_pLabel};

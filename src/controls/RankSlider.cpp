@@ -2,7 +2,6 @@
 
 #include "Widgets/ToolTip.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QCursor>
 #include <QtGui/QPainter>
@@ -239,12 +238,9 @@ int CRankSlider::GetRankByValue(int value) const
 void CRankSlider::SetCurRank(int rank)
 {
     m_nCurRank = rank;
-    const QString text = m_listTickStrings.at(rank);
-    // A slot may delete the slider.
-    const QPointer<CRankSlider> guard(this);
-    Q_EMIT SignalRankChanged(rank);
-    if (guard)
-        Q_EMIT SignalRankChanged(text);
+    // Often inside Qt's handling of a release or a key, which goes on with the slider afterwards.
+    EmitAfterEvent([this, rank] { Q_EMIT SignalRankChanged(rank); });
+    EmitAfterEvent([this, text = m_listTickStrings.at(rank)] { Q_EMIT SignalRankChanged(text); });
 }
 
 } // namespace TalvoGUIToolkit

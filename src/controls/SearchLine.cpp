@@ -2,6 +2,7 @@
 
 #include "Button/PushButton.h"
 #include "Widgets/ArbaricSetting.h"
+#include "controls/PendingEmits_p.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -41,6 +42,7 @@ CPushButton* CreateButton(QWidget* parent, const char* objectName)
 
 CSearchLine::CSearchLine(QWidget* parent)
     : QLineEdit(parent)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
     Init();
 }
@@ -82,7 +84,8 @@ void CSearchLine::Init()
     connect(m_pClearButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalClearBtnClicked()));
     connect(m_pSearchButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalSearchButtonClicked()));
     connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnTextChanged(QString)));
-    connect(this, SIGNAL(textChanged(QString)), this, SIGNAL(SignalFilterChanged(QString)));
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_pPendingEmits->Emit([this, text] { Q_EMIT SignalFilterChanged(text); }); });
     connect(this, SIGNAL(SignalSearchButtonClicked()), this, SIGNAL(SignalSearch()));
     // Right to left, the buttons go where the text margins leave room before anything is typed.
     OnTextChanged(text());
@@ -127,6 +130,11 @@ void CSearchLine::SetPlaceholderText(const QString& text)
 CPushButton* CSearchLine::GetClearButton()
 {
     return m_pClearButton;
+}
+
+bool CSearchLine::event(QEvent* event)
+{
+    return m_pPendingEmits->Run(this, [this, event] { return QLineEdit::event(event); });
 }
 
 void CSearchLine::keyPressEvent(QKeyEvent* event)

@@ -5,8 +5,11 @@
 
 #include <QtWidgets/QLineEdit>
 
+#include <memory>
+
 namespace TalvoGUIToolkit {
 
+class CPendingEmits;
 class CPushButton;
 
 // A 30-pixel-high search field with a clear button, shown while there is text, and a search button
@@ -43,6 +46,9 @@ Q_SIGNALS:
 
 protected:
     // Return and Enter are taken here, so neither returnPressed() nor editingFinished() comes for them.
+    // Handles the event, then the filter change its typing raised: Qt's line edit still reads
+    // itself after a text change, and a slot may delete the line.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -53,6 +59,7 @@ private:
     CPushButton* m_pClearButton = nullptr;
     CPushButton* m_pSearchButton = nullptr;
     bool m_bSearchBtnHidden = false;
+    const std::unique_ptr<CPendingEmits> m_pPendingEmits;
 };
 
 } // namespace TalvoGUIToolkit

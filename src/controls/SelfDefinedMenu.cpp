@@ -1,5 +1,6 @@
 #include "controls/SelfDefinedMenu.h"
 
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/SelfDefinedMenuDelegate.h"
 
 #include <QtCore/QCoreApplication>
@@ -57,6 +58,13 @@ CSelfDefinedMenu::~CSelfDefinedMenu()
 
 void CSelfDefinedMenu::SetUiParams(StructUiParams params)
 {
+    // The rows' rectangles are sums of these: each is kept within a widget's size either way.
+    for (int* length : {&params.nItemHeight, &params.nIconWidth, &params.nIconHeight, &params.nArrowWidth,
+                        &params.nArrowHeight, &params.nLeftMargin, &params.nArrowRightMargin,
+                        &params.nTextRightMargin, &params.nIconTextSpacing, &params.nTextArrowSpacing,
+                        &params.nMaxWidth, &params.nTextExtraWidth, &params.nExtraHeight, &params.nExtraWidth,
+                        &params.nSubMenuSpacing})
+        *length = BoundedLength(*length);
     m_uiParams = params;
     if (auto* delegate = qobject_cast<CSelfDefinedMenuDelegate*>(itemDelegate()))
         delegate->SetUiParams(params);
@@ -100,6 +108,8 @@ void CSelfDefinedMenu::AddItems(QList<StructItemParams> items)
 
 void CSelfDefinedMenu::MoveToPos(int x, int y)
 {
+    x = BoundedLength(x);
+    y = BoundedLength(y);
     const auto* parentMenu = qobject_cast<const CSelfDefinedMenu*>(parentWidget());
     const int parentWidth = parentMenu ? parentMenu->width() : 0;
     const int flipOffset = parentMenu ? kSubMenuFlipOffset : kTopMenuFlipOffset;

@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 
 #include "Widgets/ToolTip.h"
+#include "controls/PendingEmits_p.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -17,12 +18,14 @@ constexpr int kHandleSize = 24;
 
 CSlider::CSlider(QWidget* parent)
     : QSlider(Qt::Vertical, parent)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
     InitSlider();
 }
 
 CSlider::CSlider(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
     InitSlider();
 }
@@ -32,6 +35,16 @@ CSlider::~CSlider() = default;
 void CSlider::SetToolTipVisible(bool visible)
 {
     m_bToolTipVisible = visible;
+}
+
+bool CSlider::event(QEvent* event)
+{
+    return m_pPendingEmits->Run(this, [this, event] { return QSlider::event(event); });
+}
+
+void CSlider::EmitAfterEvent(std::function<void()> emitSignal)
+{
+    m_pPendingEmits->Emit(std::move(emitSignal));
 }
 
 void CSlider::mousePressEvent(QMouseEvent* event)
@@ -73,14 +86,10 @@ void CSlider::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != m_ePressButton)
         return;
     m_ePressButton = Qt::NoButton;
-    if (value() != m_nPressValue) {
-        // A slot may delete the slider.
-        const QPointer<CSlider> guard(this);
-        Q_EMIT SignalValueChangedReleased(value());
-        if (!guard)
-            return;
-    }
-    Q_EMIT SignalReleased();
+    // After the rank a subclass reports from Qt's release.
+    if (value() != m_nPressValue)
+        EmitAfterEvent([this, released = value()] { Q_EMIT SignalValueChangedReleased(released); });
+    EmitAfterEvent([this] { Q_EMIT SignalReleased(); });
 }
 
 void CSlider::enterEvent(QEvent* event)

@@ -5,7 +5,12 @@
 
 #include <QtWidgets/QSlider>
 
+#include <functional>
+#include <memory>
+
 namespace TalvoGUIToolkit {
+
+class CPendingEmits;
 
 // A slider with a large handle. A click on the groove jumps the handle to the pointer instead of
 // paging, press and release are reported (and a value changed in between), and the current value
@@ -32,6 +37,11 @@ Q_SIGNALS:
     void SignalReleased();
 
 protected:
+    // Handles the event, then the signals raised while Qt's handler was still running.
+    bool event(QEvent* event) override;
+    // Emits at once, or, inside the handling of an event, once it has been handled: Qt's slider
+    // still reads itself after its own signals, and a slot may delete the slider.
+    void EmitAfterEvent(std::function<void()> emitSignal);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
@@ -57,6 +67,7 @@ private:
     int m_nPressValue = -1;
     // The button of the accepted press until it is released; other releases report nothing.
     Qt::MouseButton m_ePressButton = Qt::NoButton;
+    const std::unique_ptr<CPendingEmits> m_pPendingEmits;
 };
 
 } // namespace TalvoGUIToolkit

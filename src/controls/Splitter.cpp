@@ -3,6 +3,7 @@
 #include "controls/QtPrivateData_p.h"
 #include "controls/SplitterHandle.h"
 #include "controls/SplitterRubberBand.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtWidgets/private/qsplitter_p.h>
 
@@ -69,7 +70,7 @@ void CSplitter::MoveSplitterManually(int index, int pos)
 
 void CSplitter::SetRubberBandWidth(int width)
 {
-    m_nRubberBandWidth = width;
+    m_nRubberBandWidth = BoundedExtent(width);
 }
 
 TALVO_QT_PRIVATE_DATA_ACCESS void CSplitter::setRubberBand(int pos)

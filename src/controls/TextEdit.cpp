@@ -3,6 +3,7 @@
 #include "Core/TextFunctions.h"
 #include "Widgets/GuiTextCodec.h"
 #include "controls/HorScrollBar.h"
+#include "controls/PendingEmits_p.h"
 #include "controls/TextEdit_p.h"
 #include "controls/VerScrollBar.h"
 
@@ -31,6 +32,7 @@ void PutTextBack(QTextEdit* edit, const QString& text, int position)
 
 CTextEdit::CTextEdit(QWidget* parent)
     : QTextEdit(parent)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
     Init();
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -38,6 +40,7 @@ CTextEdit::CTextEdit(QWidget* parent)
 
 CTextEdit::CTextEdit(const QString& text, QWidget* parent)
     : QTextEdit(text, parent)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
     Init();
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -48,6 +51,21 @@ CTextEdit::~CTextEdit() = default;
 void CTextEdit::SetMaxTextLength(int length)
 {
     m_maxTextLength = length < 0 ? -1 : length;
+}
+
+bool CTextEdit::event(QEvent* event)
+{
+    return m_pPendingEmits->Run(this, [this, event] { return QTextEdit::event(event); });
+}
+
+bool CTextEdit::viewportEvent(QEvent* event)
+{
+    return m_pPendingEmits->Run(this, [this, event] { return QTextEdit::viewportEvent(event); });
+}
+
+void CTextEdit::EmitAfterEvent(std::function<void()> emitSignal)
+{
+    m_pPendingEmits->Emit(std::move(emitSignal));
 }
 
 void CTextEdit::mousePressEvent(QMouseEvent* event)
@@ -71,7 +89,7 @@ void CTextEdit::focusOutEvent(QFocusEvent* event)
 void CTextEdit::OnTextChanged()
 {
     if (m_maxTextLength < 0) {
-        Q_EMIT SignalTextChanged(toPlainText());
+        EmitAfterEvent([this, text = toPlainText()] { Q_EMIT SignalTextChanged(text); });
         return;
     }
     int position = textCursor().position();
@@ -82,7 +100,7 @@ void CTextEdit::OnTextChanged()
     while (!text.isEmpty() && ConvertFromUnicode(text, m_pCodec).size() > m_maxTextLength)
         TextEditCut::RemoveOneCharacter(text, position);
     TextEditCut::PutTextBack(this, text, position);
-    Q_EMIT SignalTextChanged(text);
+    EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
 }
 
 void CTextEdit::Init()

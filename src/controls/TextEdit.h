@@ -5,9 +5,14 @@
 
 #include <QtWidgets/QTextEdit>
 
+#include <functional>
+#include <memory>
+
 class QTextCodec;
 
 namespace TalvoGUIToolkit {
+
+class CPendingEmits;
 
 // A multi-line plain-text field with the library's scroll bars: Tab moves the focus, there is no
 // context menu, and an optional limit on the text's length in bytes, as encoded by the GUI text codec
@@ -40,6 +45,12 @@ Q_SIGNALS:
     void SignalFousOut(const QString& text);
 
 protected:
+    // Handle the event, then the signals raised while Qt's handler was still running.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    // Emits at once, or, inside the handling of an event, once it has been handled: Qt's text
+    // edit still reads itself after a text change, and a slot may delete the edit.
+    void EmitAfterEvent(std::function<void()> emitSignal);
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -52,6 +63,7 @@ private:
 
     int m_maxTextLength = -1;
     QTextCodec* m_pCodec = nullptr;
+    const std::unique_ptr<CPendingEmits> m_pPendingEmits;
 };
 
 } // namespace TalvoGUIToolkit

@@ -61,7 +61,7 @@ void CValidateLineEdit::OnTextChanged(const QString& text)
         if (text == m_lastText)
             return;
         m_lastText = text;
-        Q_EMIT SignalTextChanged(m_lastText);
+        EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
         return;
     }
 

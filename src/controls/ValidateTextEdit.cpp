@@ -33,7 +33,7 @@ void CValidateTextEdit::SetMaxTextLength(int length)
 void CValidateTextEdit::OnTextChanged()
 {
     if (m_maxCharLength < 0) {
-        Q_EMIT SignalTextChanged(toPlainText());
+        EmitAfterEvent([this, text = toPlainText()] { Q_EMIT SignalTextChanged(text); });
         return;
     }
     int position = textCursor().position();
@@ -50,7 +50,7 @@ void CValidateTextEdit::OnTextChanged()
         CToolTip::ShowText(mapToGlobal(QPoint(0, 0)), tip, nullptr, QRect());
     }
     TextEditCut::PutTextBack(this, text, position);
-    Q_EMIT SignalTextChanged(text);
+    EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
 }
 
 } // namespace TalvoGUIToolkit

@@ -26,14 +26,14 @@ bool IsRightToLeft()
 
 CBaseDialog::CBaseDialog(QWidget* parent)
     : CDialog(parent, Qt::Window | Qt::FramelessWindowHint)
-    , ui(new Ui::CBaseDialogClass)
+    , m_pBaseUi(new Ui::CBaseDialogClass)
     , m_pTitleExtrasLayout(new QHBoxLayout)
 {
-    ui->setupUi(this);
+    m_pBaseUi->setupUi(this);
     // The content row takes the height the title row does not need.
-    ui->m_pGridBaseDialog->setRowStretch(1, 1);
+    m_pBaseUi->m_pGridBaseDialog->setRowStretch(1, 1);
 
-    CTitleWidget* title = ui->m_pTitleWidget;
+    CTitleWidget* title = m_pBaseUi->m_pTitleWidget;
     if (IsRightToLeft())
         title->SetLayoutContentsMargins(2, 2, 0, 1);
     else
@@ -45,44 +45,44 @@ CBaseDialog::CBaseDialog(QWidget* parent)
 
     OnUpdateSizeBtnState();
 
-    title->AddWidget(ui->m_pDialogMinBtn);
-    title->AddWidget(ui->m_pDialogSizeBtn);
-    ui->m_pDialogMinBtn->hide();
-    ui->m_pDialogSizeBtn->hide();
-    connect(ui->m_pDialogSizeBtn, SIGNAL(clicked()), title, SLOT(OnImitateDoubleClick()));
+    title->AddWidget(m_pBaseUi->m_pDialogMinBtn);
+    title->AddWidget(m_pBaseUi->m_pDialogSizeBtn);
+    m_pBaseUi->m_pDialogMinBtn->hide();
+    m_pBaseUi->m_pDialogSizeBtn->hide();
+    connect(m_pBaseUi->m_pDialogSizeBtn, SIGNAL(clicked()), title, SLOT(OnImitateDoubleClick()));
 
-    title->AddWidget(ui->m_pDialogCloseBtn);
-    ui->m_pDialogCloseBtn->hide();
-    connect(ui->m_pDialogCloseBtn, SIGNAL(clicked()), this, SLOT(close()));
-    connect(ui->m_pDialogMinBtn, SIGNAL(clicked()), this, SLOT(showMinimized()));
+    title->AddWidget(m_pBaseUi->m_pDialogCloseBtn);
+    m_pBaseUi->m_pDialogCloseBtn->hide();
+    connect(m_pBaseUi->m_pDialogCloseBtn, SIGNAL(clicked()), this, SLOT(close()));
+    connect(m_pBaseUi->m_pDialogMinBtn, SIGNAL(clicked()), this, SLOT(showMinimized()));
     connect(title, SIGNAL(SignalWndSizeStatusChanged()), this, SLOT(OnUpdateSizeBtnState()));
 
-    ui->m_pDialogCloseBtn->setIconSize(QSize(kCloseIconSize, kCloseIconSize));
-    ui->m_pDialogCloseBtn->setFocusPolicy(Qt::ClickFocus);
-    ui->m_pDialogCloseBtn->setToolTip(tr("Close"));
-    ui->m_pDialogMinBtn->setFocusPolicy(Qt::ClickFocus);
-    ui->m_pDialogMinBtn->setToolTip(tr("Minimize"));
-    ui->m_pDialogSizeBtn->setFocusPolicy(Qt::ClickFocus);
+    m_pBaseUi->m_pDialogCloseBtn->setIconSize(QSize(kCloseIconSize, kCloseIconSize));
+    m_pBaseUi->m_pDialogCloseBtn->setFocusPolicy(Qt::ClickFocus);
+    m_pBaseUi->m_pDialogCloseBtn->setToolTip(tr("Close"));
+    m_pBaseUi->m_pDialogMinBtn->setFocusPolicy(Qt::ClickFocus);
+    m_pBaseUi->m_pDialogMinBtn->setToolTip(tr("Minimize"));
+    m_pBaseUi->m_pDialogSizeBtn->setFocusPolicy(Qt::ClickFocus);
 }
 
 CBaseDialog::~CBaseDialog()
 {
-    delete ui;
+    delete m_pBaseUi;
 }
 
 void CBaseDialog::SetTitle(const QString& text)
 {
-    ui->m_pTitleWidget->SetTitle(text);
+    m_pBaseUi->m_pTitleWidget->SetTitle(text);
 }
 
 QString CBaseDialog::GetTitle() const
 {
-    return ui->m_pTitleWidget->GetTitle();
+    return m_pBaseUi->m_pTitleWidget->GetTitle();
 }
 
 void CBaseDialog::HideTitle()
 {
-    ui->m_pTitleWidget->hide();
+    m_pBaseUi->m_pTitleWidget->hide();
 }
 
 void CBaseDialog::SetContentWnd(QWidget* widget)
@@ -91,11 +91,12 @@ void CBaseDialog::SetContentWnd(QWidget* widget)
         qWarning("CBaseDialog::SetContentWnd: Attempt to insert null QWidget");
         return;
     }
-    QWidget* frame = ui->m_pContentFrame;
-    auto* layout = qobject_cast<QGridLayout*>(frame->layout());
+    QWidget* frame = m_pBaseUi->m_pContentFrame;
+    QLayout* layout = frame->layout();
     if (!layout) {
-        layout = new QGridLayout(frame);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(0, 0, 0, 0);
+        layout = grid;
     }
     // A frame has one layout: the earlier content makes way, hidden but still owned by its parent.
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -103,13 +104,16 @@ void CBaseDialog::SetContentWnd(QWidget* widget)
             earlier->hide();
         delete item;
     }
-    layout->addWidget(widget, 0, 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addWidget(widget, 0, 0);
+    else
+        layout->addWidget(widget);
     widget->show();
 }
 
 QWidget* CBaseDialog::GetSetUpUiWidget() const
 {
-    return ui->m_pContentFrame;
+    return m_pBaseUi->m_pContentFrame;
 }
 
 void CBaseDialog::AddTitleWidget(QWidget* widget)
@@ -119,39 +123,39 @@ void CBaseDialog::AddTitleWidget(QWidget* widget)
 
 void CBaseDialog::SetTitleDoubleClickEnable(bool enable)
 {
-    ui->m_pTitleWidget->SetOpenDoubleClickEnable(enable);
+    m_pBaseUi->m_pTitleWidget->SetOpenDoubleClickEnable(enable);
 }
 
 CPushButton* CBaseDialog::GetCloseBtn() const
 {
-    return ui->m_pDialogCloseBtn;
+    return m_pBaseUi->m_pDialogCloseBtn;
 }
 
 CPushButton* CBaseDialog::GetSizeBtn() const
 {
-    return ui->m_pDialogSizeBtn;
+    return m_pBaseUi->m_pDialogSizeBtn;
 }
 
 void CBaseDialog::SetCloseBtnVisible(bool visible)
 {
-    ui->m_pDialogCloseBtn->setVisible(visible);
+    m_pBaseUi->m_pDialogCloseBtn->setVisible(visible);
 }
 
 void CBaseDialog::SetMinBtnVisible(bool visible)
 {
-    ui->m_pDialogMinBtn->setVisible(visible);
+    m_pBaseUi->m_pDialogMinBtn->setVisible(visible);
 }
 
 void CBaseDialog::SetSizeBtnVisible(bool visible)
 {
-    ui->m_pDialogSizeBtn->setVisible(visible);
+    m_pBaseUi->m_pDialogSizeBtn->setVisible(visible);
 }
 
 void CBaseDialog::SetTitleWidgetLayoutContentsMargins(int left, int top, int right, int bottom)
 {
     if (IsRightToLeft())
         std::swap(left, right);
-    ui->m_pTitleWidget->SetLayoutContentsMargins(left, top, right, bottom);
+    m_pBaseUi->m_pTitleWidget->SetLayoutContentsMargins(left, top, right, bottom);
 }
 
 void CBaseDialog::Maximize()
@@ -181,7 +185,7 @@ void CBaseDialog::resizeEvent(QResizeEvent* event)
 
 void CBaseDialog::OnUpdateSizeBtnState()
 {
-    CPushButton* button = ui->m_pDialogSizeBtn;
+    CPushButton* button = m_pBaseUi->m_pDialogSizeBtn;
     if (IsMaximize()) {
         button->setObjectName(QStringLiteral("m_pNormalSizeBtn"));
         button->setToolTip(tr("Restore Down"));

@@ -59,7 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    Ui::CBaseDialogClass* ui;
+    // The title row and content frame; subclasses place their parts in its layout.
+    Ui::CBaseDialogClass* m_pBaseUi;
 
 private Q_SLOTS:
     void OnUpdateSizeBtnState();

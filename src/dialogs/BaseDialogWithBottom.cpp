@@ -13,10 +13,10 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
     , m_pBottomUi(new Ui::BaseDialogBottomUi)
 {
     m_pBottomUi->setupUi(this);
-    ui->m_pGridBaseDialog->addWidget(m_pBottomUi->m_pBottomFrame, 2, 0);
+    m_pBaseUi->m_pGridBaseDialog->addWidget(m_pBottomUi->m_pBottomFrame, 2, 0);
 
-    ui->m_pContentFrame->setObjectName(QStringLiteral("m_pWithBottomFrame"));
-    RePolish(ui->m_pContentFrame);
+    m_pBaseUi->m_pContentFrame->setObjectName(QStringLiteral("m_pWithBottomFrame"));
+    RePolish(m_pBaseUi->m_pContentFrame);
 
     m_pBottomUi->m_pLeftBtn->hide();
     m_pBottomUi->ptr_line->hide();
@@ -96,7 +96,7 @@ void CBaseDialogWithBottom::ReConnect(const QObject* sender, const char* signal,
 
 void CBaseDialogWithBottom::HideBottom()
 {
-    ui->m_pNoBottomWidget->setObjectName(QStringLiteral("m_pNoBottomWidget"));
+    m_pBaseUi->m_pNoBottomWidget->setObjectName(QStringLiteral("m_pNoBottomWidget"));
     m_pBottomUi->m_pBottomFrame->hide();
 }
 

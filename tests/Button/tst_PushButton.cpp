@@ -535,6 +535,17 @@ void tst_PushButton::shouldKeepRankInsideSegmentCount()
     QCOMPARE(drawn.size(), 1);
     SendMouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 15));
     QCOMPARE(button.GetCurrentRank(), 1u);
+
+    // Segments narrower than a pixel are neither painted nor hit: a huge count paints nothing
+    for (const int count : {19, INT_MAX}) {
+        button.SetRankCount(count);
+        QCOMPARE(m_style->Paint(&button).size(), 0);
+        SendMouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(100, 15));
+        QCOMPARE(button.GetCurrentRank(), 1u);
+    }
+    // Eighteen segments are one pixel wide each: (126 - 17 x 6) / 18
+    button.SetRankCount(18);
+    QCOMPARE(m_style->Paint(&button).size(), 18);
 }
 
 void tst_PushButton::shouldShowSegmentTextAsToolTipText()

@@ -7,6 +7,7 @@
 #include "Label/Label.h"
 #include "controls/CustomToolBox.h"
 #include "controls/FancyLineEdit.h"
+#include "controls/FilterLineEdit.h"
 #include "controls/LineEdit.h"
 #include "controls/ObservedWidget.h"
 #include "controls/RadioEditComb.h"
@@ -17,6 +18,10 @@
 #include "controls/Splitter.h"
 #include "controls/SvgWidget.h"
 #include "controls/TextEdit.h"
+#include "controls/ValidateLineEdit.h"
+#include "controls/ValidateTextEdit.h"
+#include "WidgetLayout/SelectCutNum.h"
+#include "WidgetLayout/WidgetLayoutMgr.h"
 #include "Widgets/FullScreenWidget.h"
 
 #include "PlatformNoise.h"
@@ -24,6 +29,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -158,6 +165,17 @@ CRankSlider* RankSlider(QWidget* host)
     return slider;
 }
 
+// A split picker over a manager that knows the layouts of its buttons.
+CSelectCutNum* SplitPicker(QWidget* host)
+{
+    auto* manager = new CWidgetLayoutMgr(host);
+    manager->Init(QFINDTESTDATA("../WidgetLayout/data/PickerCounts.xml"), new QWidget(host), {},
+                  struSplitTypeData::SplitType(1));
+    auto* picker = new CSelectCutNum(manager, nullptr, host);
+    host->layout()->addWidget(picker);
+    return picker;
+}
+
 CSplitter* TwoPanes(QWidget* host)
 {
     auto* splitter = InLayout<CSplitter>(host);
@@ -232,9 +250,35 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
         &CIConButton::SignalClicked, [](CIConButton* w) { Click(w); });
     QTest::newRow("CLineEdit Enter") << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalEnterClicked,
                                                         [](CLineEdit* w) { QTest::keyPress(w, Qt::Key_Return); });
+    QTest::newRow("CSearchLine typing") << Case<CSearchLine>(InLayout<CSearchLine>, &CSearchLine::SignalFilterChanged,
+                                                             [](CSearchLine* w) { QTest::keyPress(w, Qt::Key_A); });
     QTest::newRow("CSearchLine Enter")
         << Case<CSearchLine>(InLayout<CSearchLine>, &CSearchLine::SignalSearchButtonClicked,
                              [](CSearchLine* w) { QTest::keyPress(w, Qt::Key_Enter); });
+    QTest::newRow("CLineEdit focus out") << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalFousOut, [](CLineEdit* w) {
+        w->setFocus();
+        auto* other = new CLineEdit(w->parentWidget());
+        other->show();
+        other->setFocus();
+    });
+    QTest::newRow("CLineEdit editing finished by Enter")
+        << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalEditingFinished,
+                           [](CLineEdit* w) { QTest::keyPress(w, Qt::Key_Return); });
+    QTest::newRow("CTextEdit typing") << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalTextChanged,
+                                                         [](CTextEdit* w) { QTest::keyPress(w, Qt::Key_A); });
+    QTest::newRow("CValidateLineEdit typing")
+        << Case<CValidateLineEdit>(InLayout<CValidateLineEdit>, &CValidateLineEdit::SignalTextChanged,
+                                   [](CValidateLineEdit* w) { QTest::keyPress(w, Qt::Key_A); });
+    QTest::newRow("CFilterLineEdit typing") << Case<CFilterLineEdit>(InLayout<CFilterLineEdit>, &CFilterLineEdit::SignalFilterChanged,
+                                                                     [](CFilterLineEdit* w) { QTest::keyPress(w, Qt::Key_A); });
+    QTest::newRow("CValidateTextEdit typing")
+        << Case<CValidateTextEdit>(
+               [](QWidget* host) {
+                   auto* edit = InLayout<CValidateTextEdit>(host);
+                   edit->SetMaxTextLength(5);
+                   return edit;
+               },
+               &CTextEdit::SignalTextChanged, [](CValidateTextEdit* w) { QTest::keyPress(w, Qt::Key_A); });
     QTest::newRow("CFancyLineEdit icon click")
         << Case<CFancyLineEdit>(
                [](QWidget* host) {
@@ -262,6 +306,21 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
     QTest::newRow("CRankSlider arrow key")
         << Case<CRankSlider>(RankSlider, qOverload<int>(&CRankSlider::SignalRankChanged),
                              [](CRankSlider* w) { QTest::keyPress(w, Qt::Key_Right); });
+    QTest::newRow("CRankSlider drag release")
+        << Case<CRankSlider>(RankSlider, qOverload<int>(&CRankSlider::SignalRankChanged), [](CRankSlider* w) {
+               QStyleOptionSlider option;
+               option.initFrom(w);
+               option.orientation = Qt::Horizontal;
+               option.minimum = w->minimum();
+               option.maximum = w->maximum();
+               option.sliderPosition = w->sliderPosition();
+               const QRect handle = w->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, w);
+               const QPoint to(w->width() - 2, handle.center().y());
+               QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, handle.center());
+               QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+               QApplication::sendEvent(w, &move);
+               QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+           });
     QTest::newRow("CRankSlider wheel") << Case<CRankSlider>(RankSlider, qOverload<int>(&CRankSlider::SignalRankChanged),
                                                             [](CRankSlider* w) { Wheel(w, 120); });
     // The handle relays to its splitter, which the host holds.
@@ -304,6 +363,10 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
             QVERIFY(QTest::qWaitForWindowExposed(sub));
             ClickMenuRow(sub, 0);
         });
+    QTest::newRow("CSelectCutNum button click")
+        << Case<CSelectCutNum>(SplitPicker, &CSelectCutNum::SignalClickedBtn, [](CSelectCutNum* w) {
+               Click(w->findChild<QWidget*>(QStringLiteral("m_pBtn2_4")));
+           });
     QTest::newRow("CFullScreenWidget Escape")
         << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::SignalExitFullScreen,
                                    [](CFullScreenWidget* w) {
@@ -344,6 +407,8 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter()
     QVERIFY(widget);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // A pop-up of its own is shown as its host would show it.
+    widget->window()->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget->window()));
 
     // When the user makes the gesture

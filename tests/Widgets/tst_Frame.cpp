@@ -4,6 +4,8 @@
 #include <QtGui/QFontMetrics>
 #include <QtTest/QtTest>
 
+#include <climits>
+
 using namespace TalvoGUIToolkit;
 
 namespace {
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void initTestCase();
     void convertShouldWrapBetweenCharacters_data();
     void convertShouldWrapBetweenCharacters();
+    void convertShouldTakeLongTextsAtNoWidth_data();
+    void convertShouldTakeLongTextsAtNoWidth();
     void convertShouldKeepProportionalLinesWithinWidth();
 };
 
@@ -59,7 +63,13 @@ void tst_Frame::convertShouldWrapBetweenCharacters_data()
                                                     << QStringList {elided(QStringLiteral("abcdefghij"))};
     QTest::newRow("negative limit never elides") << QStringLiteral("abcdefghij") << 4 << -1
                                                  << QStringList {QStringLiteral("abcd"), QStringLiteral("efgh"), QStringLiteral("ij")};
-    QTest::newRow("narrower than one character") << QStringLiteral("abc") << 0 << 0 << QStringList {QStringLiteral("abc")};
+    QTest::newRow("narrower than one character: one per line")
+        << QStringLiteral("abc") << 0 << 0 << QStringList {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    QTest::newRow("narrower than one character, limit of two")
+        << QStringLiteral("abc") << 0 << 2 << QStringList {QStringLiteral("a"), metrics.elidedText(QStringLiteral("bc"), Qt::ElideRight, 1)};
+    QTest::newRow("a character outside the BMP stays whole")
+        << QString::fromUcs4(U"a\U0001F600b") << 0 << 0
+        << QStringList {QStringLiteral("a"), QString::fromUcs4(U"\U0001F600"), QStringLiteral("b")};
 }
 
 void tst_Frame::convertShouldWrapBetweenCharacters()
@@ -75,6 +85,29 @@ void tst_Frame::convertShouldWrapBetweenCharacters()
     CFrame::ConvertToSpecialString(text, font, width, maxLines);
 
     QCOMPARE(text.split(QLatin1Char('\n')), lines);
+}
+
+void tst_Frame::convertShouldTakeLongTextsAtNoWidth_data()
+{
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("no width") << 0;
+    QTest::newRow("negative width") << -50;
+    QTest::newRow("most negative width") << INT_MIN;
+}
+
+void tst_Frame::convertShouldTakeLongTextsAtNoWidth()
+{
+    QFETCH(int, width);
+
+    // A long text where no character fits: one line per character, in one pass
+    QString text(100000, QLatin1Char('x'));
+    CFrame::ConvertToSpecialString(text, MonoFont(), width, 0);
+    QCOMPARE(text.count(QLatin1Char('\n')), 99999);
+
+    QString limited(100000, QLatin1Char('x'));
+    CFrame::ConvertToSpecialString(limited, MonoFont(), width, 3);
+    QCOMPARE(limited.split(QLatin1Char('\n')).size(), 3);
 }
 
 void tst_Frame::convertShouldKeepProportionalLinesWithinWidth()

@@ -1,10 +1,12 @@
 #include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/CancelDialog.h"
 #include "dialogs/ChaseDialog.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/InfoDlg_p.h"
 #include "dialogs/PrintCaptureDialog.h"
 #include "dialogs/PrintManager.h"
+#include "dialogs/Progress.h"
 #include "dialogs/SnapShotDialog.h"
 #include "dialogs/WarningDlg.h"
 
@@ -276,6 +278,27 @@ QVector<Setter> ChaseDialogSetters()
     return setters;
 }
 
+void FeedProgress(QWidget* dialog, float fraction)
+{
+    QMetaObject::invokeMethod(dialog, "OnProgressChanged", Q_ARG(float, fraction));
+}
+
+QVector<Setter> ProgressSetters()
+{
+    QVector<Setter> setters = WithBottomSetters();
+    setters += {
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CProgress*>(d)->SetProgressText(HostileText(r)); },
+        [](QWidget* d, QRandomGenerator& r) {
+            static const float fractions[] = {-1e30f, -0.5f, 0.0f, 0.42f, 1.0f, 7.0f, 3e38f,
+                                              std::numeric_limits<float>::quiet_NaN(),
+                                              -std::numeric_limits<float>::infinity()};
+            FeedProgress(d, fractions[r.bounded(int(std::size(fractions)))]);
+        },
+        [](QWidget*, QRandomGenerator&) { QTest::qWait(110); },
+    };
+    return setters;
+}
+
 void DropFiles(QWidget* target, const QStringList& files)
 {
     QMimeData data;
@@ -459,6 +482,14 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
     QTest::newRow("busy dialog, immediate stop, accepted")
         << Case{chase, KillOn<CChaseDialog>(&QDialog::accepted),
                 [](QWidget* d) { static_cast<CChaseDialog*>(d)->OnImmediatelyStopChase(); }};
+    QTest::newRow("progress, full bar, accepted")
+        << Case{[] { return new CProgress; }, KillOn<CProgress>(&QDialog::accepted),
+                [](QWidget* d) { FeedProgress(d, 1.0f); }};
+    QTest::newRow("progress, Cancel, SignalCancel")
+        << Case{[] { return new CProgress; }, KillOn<CProgress>(&CProgress::SignalCancel), ClickOn("m_pCancelBtn")};
+    QTest::newRow("cancel dialog, Cancel, SignalCancel")
+        << Case{[] { return new CCancelDialog(nullptr, QStringLiteral("Exporting..."), QStringLiteral("Stopping")); },
+                KillOn<CCancelDialog>(&CCancelDialog::SignalCancel), ClickOn("m_pCancelBtn")};
     QTest::newRow("capture print, Cancel, rejected")
         << Case{[] { return new CPrintCaptureDialog; }, KillOn<CPrintCaptureDialog>(&QDialog::rejected),
                 ClickOn("m_pCancelBtn")};
@@ -494,6 +525,10 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
                             return d;
                         },
                         ChaseDialogSetters()};
+    const FuzzCase progress{[] { return new CProgress; }, ProgressSetters()};
+    const FuzzCase cancelDialog{
+        [] { return new CCancelDialog(nullptr, QStringLiteral("Exporting..."), QStringLiteral("Stopping"), Picture(QStringLiteral("a.png"))); },
+        WithBottomSetters()};
     const FuzzCase info{&InfoDlgWithTwoTips, InfoDlgSetters()};
     const FuzzCase snapshot{[] { return new CSnapShotDialog; }, SnapShotDialogSetters()};
     const FuzzCase print{[] { return new CPrintCaptureDialog; }, PrintCaptureDialogSetters()};
@@ -502,6 +537,8 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
         QTest::addRow("CSnapShotDialog, seed %u", seed) << snapshot << seed;
         QTest::addRow("CInfoDlg, seed %u", seed) << info << seed;
         QTest::addRow("CChaseDialog, seed %u", seed) << busy << seed;
+        QTest::addRow("CProgress, seed %u", seed) << progress << seed;
+        QTest::addRow("CCancelDialog, seed %u", seed) << cancelDialog << seed;
         QTest::addRow("CPrintCaptureDialog, seed %u", seed) << print << seed;
         QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
         QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;

@@ -623,8 +623,6 @@ void tst_InfoDlg::showOnceShouldShowAloneAndHideOnRequest()
 
 void tst_InfoDlg::showOnceWithoutWidgetShouldNotMove()
 {
-    CInfoDlg::ShowInformationOnce(*std::make_unique<struInfoTipsData>(Tip(QStringLiteral("x"), m_window.get())),
-                                  false);
     Popup()->move(33, 44);
     struInfoTipsData tip = Tip(QStringLiteral("no widget"), nullptr);
 

@@ -4,10 +4,16 @@
 #include "timeline/MonotonicClock_p.h"
 #include "timeline/MouseTextSeries.h"
 #include "timeline/MultiChartView.h"
+#include "timeline/MultiTimeSlider.h"
 #include "timeline/SingleChartView.h"
+#include "timeline/SingleTimeSlider.h"
 #include "timeline/TagLockEditSeries.h"
 #include "timeline/TagSeries.h"
 #include "timeline/TimeRectSeries.h"
+#include "timeline/TimeSliderFilterPopup_p.h"
+#include "controls/CheckBox.h"
+
+#include <QtWidgets/QRadioButton>
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 
@@ -62,6 +68,12 @@ void Move(QWidget* widget, const QPoint& pos)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+void Click(QWidget* widget, const QPoint& pos)
+{
+    QCursor::setPos(widget->mapToGlobal(pos));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
 void Flick(QWidget* widget)
 {
     QCursor::setPos(widget->mapToGlobal(QPoint(400, 10)));
@@ -70,6 +82,67 @@ void Flick(QWidget* widget)
     AdvanceMonotonicClock(20);
     Move(widget, QPoint(481, 10));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(481, 10));
+}
+
+QWidget* ShownSlider()
+{
+    auto* slider = new CSingleTimeSlider;
+    slider->resize(800, 60);
+    slider->show();
+    slider->OnPlayTime(QDateTime::currentDateTime());
+    return slider;
+}
+
+// The slider's view, with the pointer over it.
+QWidget* HoveredView(QWidget* slider)
+{
+    auto* view = slider->findChild<CSingleChartView*>();
+    QCoreApplication::processEvents();
+    QCursor::setPos(view->mapToGlobal(QPoint(400, 30)));
+    QCoreApplication::processEvents();
+    view->setAttribute(Qt::WA_UnderMouse);
+    return view;
+}
+
+QWidget* ShownMultiSlider()
+{
+    auto* slider = new CMultiTimeSlider;
+    slider->resize(800, 120);
+    slider->show();
+    slider->SetSpanType(TimeSlider1Hour);
+    slider->OnPlayTime(QDateTime(QDate::currentDate(), QTime(12, 0)));
+    QVector<struTimeSliderData::TimeSegmentParam> tags(1);
+    tags[0].nStartTime = QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch();
+    tags[0].nEndTime = tags[0].nStartTime + 60;
+    slider->AddTag(tags);
+    slider->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+    slider->SetTagLockEditShow(true);
+    slider->SetTagLockTimeRange(QDateTime(QDate::currentDate(), QTime(11, 50)), QDateTime(QDate::currentDate(), QTime(12, 20)), true);
+    return slider;
+}
+
+// Renders the slider's view, so that icons and handles are known.
+CMultiChartView* RenderedView(QWidget* slider)
+{
+    auto* view = slider->findChild<CMultiChartView*>();
+    static_cast<CMultiTimeSlider*>(slider)->findChild<CMultiChartView*>()->m_vecSeries.last()->AddPoint(
+        view->m_xAxis.m_dMin + 1, 0);
+    QEvent render(QEvent::User);
+    QCoreApplication::sendEvent(view, &render);
+    return view;
+}
+
+QWidget* ShownPopup()
+{
+    auto* popup = new CTimeSliderFilterPopup(nullptr);
+    popup->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+    popup->AddTimeLevel(QIcon(), QStringLiteral("Alarm"), 1);
+    StorageSetting setting;
+    setting.nMainShow = setting.nAuxShow = 1;
+    setting.nAuxFirst = 5;
+    popup->SetStorageType(setting, 0, 0);
+    popup->show();
+    return popup;
 }
 
 template<typename Signal>
@@ -168,6 +241,81 @@ QVector<DeleteCase> DeleteCases()
         {"multi view calendar time", &ShownView<CMultiChartView>, On(&CChartView::SignalCalenderTimeChanged), setCalendar},
         {"single view render", &ShownView<CSingleChartView>, On(&CChartView::SignalMove), render},
         {"single view calendar date", &ShownView<CSingleChartView>, On(&CChartView::SignalCalendarDateChanged), setCalendar},
+        {"single slider click", &ShownSlider, On(&CSingleTimeSlider::SignalMouseClick),
+            [](QWidget* w) { QTest::mouseClick(HoveredView(w), Qt::LeftButton, Qt::NoModifier, QPoint(400, 30)); }},
+        {"single slider drag", &ShownSlider, On(&CSingleTimeSlider::SignalMouseClick),
+            [](QWidget* w) {
+                QWidget* view = HoveredView(w);
+                QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
+                Move(view, QPoint(300, 30));
+                QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 30));
+            }},
+        {"single slider enter", &ShownSlider, On(&CTimeSlider::SignalMouseEnter),
+            [](QWidget* w) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(w->findChild<CSingleChartView*>(), &enter);
+                QCoreApplication::processEvents();
+            }},
+        {"single slider leave", &ShownSlider, On(&CTimeSlider::SignalMouseLeave),
+            [](QWidget* w) {
+                QPointer<QWidget> guard(w);
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(w->findChild<CSingleChartView*>(), &leave);
+                QTRY_VERIFY_WITH_TIMEOUT(!guard, 2000);
+            }},
+        {"multi slider click", &ShownMultiSlider, On(qOverload<time_t>(&CMultiTimeSlider::SignalMouseClick)),
+            [](QWidget* w) { Click(w, QPoint(600, 80)); }},
+        {"multi slider second click", &ShownMultiSlider, On(qOverload<int, time_t>(&CMultiTimeSlider::SignalMouseClick)),
+            [](QWidget* w) { Click(w, QPoint(600, 80)); }},
+        {"multi slider tag", &ShownMultiSlider, On(&CMultiTimeSlider::SignalTagClicked),
+            [](QWidget* w) {
+                CMultiChartView* view = RenderedView(w);
+                Click(w, QPoint(view->m_xAxis.ValueToPixel(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch()), 15));
+            }},
+        {"multi slider handle", &ShownMultiSlider, On(&CMultiTimeSlider::SignalTagLockTimeRangeChanged),
+            [](QWidget* w) {
+                CMultiChartView* view = RenderedView(w);
+                auto* edit = static_cast<CTagLockEditSeries*>(view->GetSeriesByType(8));
+                const QPoint handle = edit->m_rcLeftHandle.center();
+                QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, handle);
+                Move(w, handle - QPoint(20, 0));
+            }},
+        {"multi slider enter", &ShownMultiSlider, On(&CTimeSlider::SignalMouseEnter),
+            [](QWidget* w) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(w, &enter);
+            }},
+        {"multi slider leave", &ShownMultiSlider, On(&CTimeSlider::SignalMouseLeave),
+            [](QWidget* w) {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(w, &leave);
+            }},
+        {"multi slider filter", &ShownMultiSlider, On(&CMultiTimeSlider::SignalFilterTriggered),
+            [](QWidget* w) {
+                static_cast<CMultiTimeSlider*>(w)->SetFilteredLevels({0});
+                QCoreApplication::processEvents();
+            }},
+        {"multi slider lock file", &ShownMultiSlider, On(&CMultiTimeSlider::SignalUpadteLockFile),
+            [](QWidget* w) {
+                QVector<struTimeSliderData::TimeSegmentParam> none;
+                static_cast<CMultiTimeSlider*>(w)->AddLock(none);
+            }},
+        {"multi slider calendar", &ShownMultiSlider, On(&CMultiTimeSlider::SignalCalenderTimeChanged),
+            [](QWidget* w) { static_cast<CMultiTimeSlider*>(w)->SetPlayTime(0, uint(QDateTime::currentSecsSinceEpoch()), true); }},
+        {"filter pop-up level box", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
+            [](QWidget* w) {
+                QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_mapLevelBoxes.firstKey(), Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }},
+        {"filter pop-up all", &ShownPopup, On(&CTimeSliderFilterPopup::SignalFilter),
+            [](QWidget* w) {
+                QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAllCheckBox, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }},
+        {"filter pop-up storage", &ShownPopup, On(&CTimeSliderFilterPopup::SignalStorageTypeChanged),
+            [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAuxStorageRadio, Qt::LeftButton); }},
+        {"filter pop-up resize", &ShownPopup, On(&CTimeSliderFilterPopup::SignalResized),
+            [](QWidget* w) { w->resize(w->size() + QSize(10, 10)); }},
     };
 }
 
@@ -331,6 +479,207 @@ private Q_SLOTS:
                     break;
                 default:
                     RandomMouse(ruler.get(), random);
+                    break;
+                }
+            }
+        }
+    }
+
+    void shouldSurviveHostileSliderCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CSingleTimeSlider> slider(static_cast<CSingleTimeSlider*>(ShownSlider()));
+            QWidget* view = slider->findChild<CSingleChartView*>();
+            for (int i = 0; i < 300; ++i) {
+                switch (random.bounded(10)) {
+                case 0:
+                    slider->OnPlayTime(random.generate());
+                    break;
+                case 1:
+                    slider->SetTimeRange(QDate(1970, 1, 1).addDays(random.bounded(60000)), QDate(1970, 1, 1).addDays(random.bounded(60000)));
+                    break;
+                case 2:
+                    slider->AddTime(QDateTime::fromSecsSinceEpoch(qint64(random.generate())), QDateTime::fromSecsSinceEpoch(qint64(random.generate())),
+                        QBrush(Qt::green), QBrush(), HostileInt(random));
+                    break;
+                case 3: {
+                    QList<struTimeSliderData::TimeSegmentParam> segments;
+                    for (int n = random.bounded(4); n > 0; --n) {
+                        struTimeSliderData::TimeSegmentParam segment;
+                        segment.nStartTime = qint64(random.generate64());
+                        segment.nEndTime = qint64(random.generate());
+                        segments.append(segment);
+                    }
+                    slider->AddTime(segments);
+                    break;
+                }
+                case 4:
+                    if (random.bounded(2))
+                        slider->OnSlotZoomIn();
+                    else
+                        slider->OnSlotZoomOut();
+                    slider->SetDSTState(CTimeSlider::DSTState(random.bounded(0, 4))); // 3: no state of the list
+                    break;
+                case 5:
+                    if (random.bounded(2))
+                        slider->MoveLeft();
+                    else
+                        slider->MoveRight();
+                    if (random.bounded(2))
+                        slider->OnSlotReleaseMove();
+                    break;
+                case 6:
+                    if (random.bounded(2))
+                        slider->ShowMaxsize();
+                    else
+                        slider->ShowNormalSize();
+                    break;
+                case 7:
+                    slider->resize(random.bounded(0, 2000), random.bounded(0, 100));
+                    QCoreApplication::processEvents();
+                    break;
+                case 8:
+                    slider->Reset();
+                    slider->OnUpdateTimeSlider();
+                    break;
+                default:
+                    RandomMouse(view, random);
+                    break;
+                }
+            }
+        }
+    }
+
+    void shouldSurviveHostilePopupCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CTimeSliderFilterPopup> popup(static_cast<CTimeSliderFilterPopup*>(ShownPopup()));
+            for (int i = 0; i < 200; ++i) {
+                switch (random.bounded(6)) {
+                case 0:
+                    popup->AddTimeLevel(QIcon(), random.bounded(2) ? QStringLiteral("a&b&") : QString(), HostileInt(random));
+                    break;
+                case 1:
+                    if (random.bounded(4) == 0)
+                        popup->ClearTimeLevel();
+                    break;
+                case 2: {
+                    StorageSetting setting;
+                    setting.nMainShow = HostileInt(random);
+                    setting.nAuxShow = HostileInt(random);
+                    setting.nMainFirst = HostileInt(random);
+                    setting.nAuxFirst = HostileInt(random);
+                    popup->SetStorageType(setting, HostileInt(random), HostileInt(random));
+                    break;
+                }
+                case 3:
+                    if (!popup->m_mapLevelBoxes.isEmpty()) {
+                        const QList<QCheckBox*> boxes = popup->m_mapLevelBoxes.keys();
+                        QTest::mouseClick(boxes.at(random.bounded(boxes.size())), Qt::LeftButton);
+                    }
+                    break;
+                case 4:
+                    QTest::mouseClick(random.bounded(2) ? static_cast<QWidget*>(popup->m_pAllCheckBox) : popup->m_pAuxStorageRadio, Qt::LeftButton);
+                    break;
+                default:
+                    popup->show();
+                    RandomMouse(popup.get(), random);
+                    break;
+                }
+            }
+            QList<int> levels;
+            popup->GetLevels(levels);
+        }
+    }
+
+    void shouldSurviveHostileMultiSliderCalls()
+    {
+        for (quint32 seed = 1; seed <= 6; ++seed) {
+            QRandomGenerator random(seed);
+            std::unique_ptr<CMultiTimeSlider> slider(static_cast<CMultiTimeSlider*>(ShownMultiSlider()));
+            const auto segments = [&random] {
+                QVector<struTimeSliderData::TimeSegmentParam> list;
+                for (int n = random.bounded(5); n > 0; --n) {
+                    struTimeSliderData::TimeSegmentParam segment;
+                    segment.nStartTime = random.bounded(2) ? qint64(random.generate64()) : QDateTime::currentSecsSinceEpoch() - random.bounded(90000);
+                    segment.nEndTime = segment.nStartTime + random.bounded(-100, 5000);
+                    segment.nRecordType = random.bounded(-2, 8);
+                    segment.nId = random.generate64();
+                    list.append(segment);
+                }
+                return list;
+            };
+            for (int i = 0; i < 300; ++i) {
+                switch (random.bounded(14)) {
+                case 0: {
+                    auto list = segments();
+                    slider->AddTime(list, HostileInt(random) % 70);
+                    break;
+                }
+                case 1: {
+                    auto tags = segments();
+                    auto locks = segments();
+                    slider->AddTag(tags);
+                    slider->AddLock(locks);
+                    break;
+                }
+                case 2:
+                    slider->SetTimeSliderCount(random.generate() % 200);
+                    break;
+                case 3:
+                    slider->SetShowIndex(random.generate() % 100);
+                    slider->SetChartName(random.generate(), QStringLiteral("row"));
+                    break;
+                case 4:
+                    slider->SetPlayTime(random.generate() % 3, random.bounded(2) ? random.generate() : uint(QDateTime::currentSecsSinceEpoch()),
+                        random.bounded(2));
+                    break;
+                case 5:
+                    slider->SetTagLockEditTime(random.generate() % 3, random.generate());
+                    slider->SetTagLockTimeRange(QDateTime::fromSecsSinceEpoch(random.generate()), QDateTime::fromSecsSinceEpoch(random.generate()),
+                        random.bounded(2));
+                    break;
+                case 6:
+                    slider->SetSpanType(TimeSliderOneScale(random.bounded(7, 15)));
+                    if (random.bounded(2))
+                        slider->OnSlotZoomIn();
+                    else
+                        slider->OnSlotZoomOut();
+                    break;
+                case 7:
+                    slider->AddTimeLevels({HostileInt(random)});
+                    slider->SetFilteredLevels({HostileInt(random)});
+                    if (random.bounded(5) == 0)
+                        slider->ClearTimeLevel();
+                    break;
+                case 8:
+                    slider->RemoveTimeByTimeLevel(HostileInt(random), HostileInt(random) % 70);
+                    slider->ClearTime(HostileInt(random) % 70);
+                    break;
+                case 9:
+                    if (random.bounded(6) == 0)
+                        slider->SetShowSimplifyMode();
+                    else if (random.bounded(3) == 0)
+                        slider->Reset();
+                    break;
+                case 10: {
+                    QDateTime from;
+                    QDateTime to;
+                    slider->GetCurrentTimeRange(from, to);
+                    RecordDataTag record;
+                    slider->GetTagRecordDataPoint(record);
+                    slider->GetLockRecordDataPoint(record);
+                    slider->SetSyncTime(random.generate());
+                    break;
+                }
+                case 11:
+                    slider->resize(random.bounded(0, 2000), random.bounded(0, 400));
+                    QCoreApplication::processEvents();
+                    break;
+                default:
+                    RandomMouse(slider.get(), random);
                     break;
                 }
             }

@@ -1,0 +1,755 @@
+#include "timeline/MultiTimeSlider.h"
+
+#include "Button/PushButton.h"
+#include "Label/Label.h"
+#include "Widgets/Frame.h"
+#include "controls/ScrollBar.h"
+#include "timeline/AxisSeries.h"
+#include "timeline/BackGroundSeries.h"
+#include "timeline/LockSeries.h"
+#include "timeline/MouseTextSeries.h"
+#include "timeline/MultiChartView.h"
+#include "timeline/RectSeries.h"
+#include "timeline/TagLockEditSeries.h"
+#include "timeline/TagSeries.h"
+#include "timeline/TimeRectSeries.h"
+#include "timeline/TimeSliderFilterPopup_p.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+
+#include <limits>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr int kMaxRows = 64;
+constexpr int kHalfDay = 43200;
+constexpr int kFirstZoomType = 9;
+constexpr int kAllLevels = -1;
+constexpr int kMaxRecordType = 4;
+constexpr int kShownRows = 4; // rows SetShowIndex keeps in view
+constexpr int kTagTop = 12;
+constexpr int kTagBottom = 28;
+constexpr int kLockTop = 30;
+constexpr int kAxisSeriesType = 1;
+constexpr int kMouseTextSeriesType = 2;
+constexpr int kBackGroundSeriesType = 0;
+constexpr int kRectSeriesType = 5;
+constexpr int kTagSeriesType = 6;
+constexpr int kLockSeriesType = 7;
+constexpr int kEditSeriesType = 8;
+// Simplify mode.
+constexpr int kSimpleBandHeight = 26;
+constexpr int kSimpleRowHeight = 6;
+constexpr int kSimpleHintHeight = 32;
+constexpr int kSimpleHandleBottom = 32;
+constexpr quint32 kInvalidTime = std::numeric_limits<quint32>::max();
+
+CTimeRectSeries* NewRow()
+{
+    auto* row = new CTimeRectSeries;
+    row->m_listFilter = {kAllLevels};
+    row->m_bYInAxisUnits = true;
+    return row;
+}
+
+} // namespace
+
+CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
+    : CTimeSlider(new CMultiChartView(parent), parent)
+{
+    qRegisterMetaType<size_t>("size_t");
+    m_nZoomType = kFirstZoomType;
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pChartView, 0, 0);
+    m_pScrollBar = new CScrollBar(Qt::Vertical, this);
+    m_pScrollBar->setSingleStep(m_nRowHeight);
+    layout->addWidget(m_pScrollBar, 0, 1);
+    m_pScrollBar->hide();
+    connect(m_pScrollBar, &QScrollBar::valueChanged, this, &CMultiTimeSlider::OnScrollBarValueChanged);
+
+    m_pFilterPopup = new CTimeSliderFilterPopup(this);
+    connect(m_pFilterPopup, SIGNAL(SignalFilter(const QList<int>&)), this, SLOT(OnFilterTriggered(const QList<int>&)));
+    connect(m_pFilterPopup, SIGNAL(SignalResized(const QSize&, const QSize&)), this,
+        SLOT(OnFilterMenuResized(const QSize&, const QSize&)));
+    connect(m_pFilterPopup, SIGNAL(SignalStorageTypeChanged(int, int)), this, SIGNAL(SignalStorageTypeChanged(int, int)));
+    connect(m_pChartView, SIGNAL(SignalDelayRelease()), this, SLOT(OnSlotReleaseMove()));
+    connect(m_pChartView, SIGNAL(SignalZoomOut()), this, SLOT(OnSlotZoomOut()));
+    connect(m_pChartView, SIGNAL(SignalZoomIn()), this, SLOT(OnSlotZoomIn()));
+    connect(m_pChartView, SIGNAL(SignalFilterBtnClicked()), this, SLOT(OnPopupFilterMenu()));
+    connect(m_pChartView, SIGNAL(SignalFilterRec()), this, SLOT(OnPopupFilterMenu()));
+    connect(m_pChartView, SIGNAL(SignalCalendarBtnClicked()), this, SIGNAL(SignalPopupCalendar()));
+    connect(m_pChartView, SIGNAL(SignalCalendarDateChanged(const QDate&)), this, SIGNAL(SignalCalendarDateChanged(const QDate&)));
+    connect(m_pChartView, SIGNAL(SignalCalenderTimeChanged(const QDateTime&)), this,
+        SIGNAL(SignalCalenderTimeChanged(const QDateTime&)));
+
+    m_pChartView->m_yAxis.m_bReversed = false;
+    m_pChartView->m_yAxis.m_bScaled = false;
+    LoadChartView();
+    m_pChartView->m_bCalendarBtnDetached = true;
+    m_pChartView->m_pCalendarBtn->hide();
+    m_pChartView->m_bFilterHidden = false;
+    m_pChartView->m_pFilterFrame->show();
+    SetTimeRange(QDate::currentDate(), QDate::currentDate());
+    ShowZoomByType(kFirstZoomType);
+    SetTimeSliderCount(1);
+}
+
+CMultiTimeSlider::~CMultiTimeSlider() = default;
+
+void CMultiTimeSlider::SetTimeSliderCount(unsigned int n)
+{
+    const int count = int(qMin(n, unsigned(kMaxRows)));
+    for (int rows = Rows().size(); rows < count; ++rows)
+        m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), NewRow());
+    m_nRowCount = count;
+    m_pChartView->m_yAxis.m_dMin = 0;
+    m_pChartView->m_yAxis.m_dMax = m_nRowHeight * m_nRowCount + m_nBandHeight;
+    m_pScrollBar->setValue(0);
+    UpdateScrollRange();
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::SetShowIndex(unsigned int row)
+{
+    const int step = qMax(1, m_pScrollBar->singleStep());
+    const long long first = m_pScrollBar->value() / step;
+    if (row >= first && row < first + kShownRows)
+        return;
+    m_pScrollBar->setValue(int(step * qMax<long long>(static_cast<long long>(row) - (kShownRows - 1), 0)));
+}
+
+void CMultiTimeSlider::SetChartName(unsigned int index, const QString& name)
+{
+    if (auto* background = static_cast<CBackGroundSeries*>(m_pChartView->GetSeriesByType(kBackGroundSeriesType)))
+        background->m_listNames.insert(int(qMin(index, unsigned(background->m_listNames.size()))), name);
+}
+
+void CMultiTimeSlider::SetChartNames(const QStringList& names)
+{
+    if (auto* background = static_cast<CBackGroundSeries*>(m_pChartView->GetSeriesByType(kBackGroundSeriesType)))
+        background->m_listNames = names;
+}
+
+void CMultiTimeSlider::SetCameraText(QString text)
+{
+    m_pChartView->m_pCameraNameLabel->setText(text);
+}
+
+void CMultiTimeSlider::SetCalendarHide(bool hide)
+{
+    m_pChartView->m_bCalendarBtnDetached = hide;
+    m_pChartView->m_pCalendarBtn->setVisible(!hide);
+}
+
+void CMultiTimeSlider::SetTimeFilterHide(bool hide)
+{
+    m_pChartView->m_bFilterHidden = hide;
+    m_pChartView->m_pFilterFrame->setVisible(!hide);
+}
+
+void CMultiTimeSlider::SetFilterBtnVisible(bool visible)
+{
+    m_pChartView->m_pFilterBtn->setVisible(visible);
+}
+
+int CMultiTimeSlider::GetHintHeight() const
+{
+    return m_nHintHeight;
+}
+
+void CMultiTimeSlider::AddTime(QVector<struTimeSliderData::TimeSegmentParam>& segments, int row)
+{
+    const QVector<CTimeRectSeries*> rows = Rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    m_bHasTime = true;
+    CTimeRectSeries* series = rows.at(row);
+    series->Clear();
+    const long long begin = m_dtBegin.toSecsSinceEpoch();
+    const long long end = m_dtEnd.toSecsSinceEpoch();
+    const int top = m_nBandHeight + row * m_nRowHeight;
+    // One vector per record type, each in the host's order.
+    for (int type = 0; type <= kMaxRecordType; ++type) {
+        for (const struTimeSliderData::TimeSegmentParam& segment : std::as_const(segments)) {
+            if (segment.nRecordType != type || segment.nStartTime > end || segment.nEndTime < begin)
+                continue;
+            const long long from = qMax(segment.nStartTime, begin);
+            const long long to = qMin(segment.nEndTime, end);
+            const long long x1 = from + kHalfDay + (m_nMinTime - begin);
+            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x1 + (to - from)), top + m_nRowHeight), segment.brushFill, type);
+        }
+    }
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::AddTime(QMap<unsigned int, QVector<struTimeSliderData::TimeSegmentParam>>& rows)
+{
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        AddTime(it.value(), int(qMin(it.key(), unsigned(std::numeric_limits<int>::max()))));
+}
+
+void CMultiTimeSlider::AddTag(QVector<struTimeSliderData::TimeSegmentParam>& tags)
+{
+    auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
+    if (!series)
+        return;
+    AddRecords(series->m_vecRecords, tags, kTagTop, kTagBottom);
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::AddLock(QVector<struTimeSliderData::TimeSegmentParam>& locks)
+{
+    auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+    if (!series)
+        return;
+    AddRecords(series->m_vecRecords, locks, kLockTop, m_nBandHeight + m_nRowHeight);
+    RepaintTimeSlider();
+    Q_EMIT SignalUpadteLockFile();
+}
+
+void CMultiTimeSlider::GetTagRecordData(QVector<RecordDataTag>& out)
+{
+    if (auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType)))
+        out = series->m_vecRecords;
+}
+
+void CMultiTimeSlider::GetLockRecordData(QVector<RecordDataTag>& out)
+{
+    if (auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType)))
+        out = series->m_vecRecords;
+}
+
+QPoint CMultiTimeSlider::GetTagRecordDataPoint(RecordDataTag& record)
+{
+    auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
+    return series ? series->GetRecordPoint(record) : QPoint(0, 0);
+}
+
+QPoint CMultiTimeSlider::GetLockRecordDataPoint(RecordDataTag& record)
+{
+    auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+    return series ? series->GetRecordPoint(record) : QPoint(0, 0);
+}
+
+void CMultiTimeSlider::ClearTag()
+{
+    if (CChartSeries* series = m_pChartView->GetSeriesByType(kTagSeriesType))
+        series->Clear();
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::ClearLock()
+{
+    if (CChartSeries* series = m_pChartView->GetSeriesByType(kLockSeriesType))
+        series->Clear();
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::ClearTime(int row)
+{
+    m_bHasTime = false;
+    for (int type : {kTagSeriesType, kLockSeriesType}) {
+        if (CChartSeries* series = m_pChartView->GetSeriesByType(type))
+            series->Clear();
+    }
+    const QVector<CTimeRectSeries*> rows = Rows();
+    if (row >= 0 && row < rows.size())
+        rows.at(row)->Clear();
+    ClearTimeLevel();
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::ClearAllTimeRectSeries()
+{
+    m_bHasTime = false;
+    for (int type : {kTagSeriesType, kLockSeriesType}) {
+        if (CChartSeries* series = m_pChartView->GetSeriesByType(type))
+            series->Clear();
+    }
+    for (CTimeRectSeries* row : Rows())
+        row->Clear();
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::RemoveTimeByTimeLevel(int level, int row)
+{
+    const QVector<CTimeRectSeries*> rows = Rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    m_listLevels.removeAll(level);
+    rows.at(row)->RemoveByType(level);
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::ClearSinglePlayLine(int)
+{
+}
+
+void CMultiTimeSlider::SetTagLockEditShow(bool show)
+{
+    if (!show)
+        return;
+    auto* edit = new CTagLockEditSeries;
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), edit);
+    edit->AddPoint(-1, m_nBandHeight);
+}
+
+void CMultiTimeSlider::SetTagLockTimeRange(const QDateTime& begin, const QDateTime& end, bool fixed)
+{
+    if (CTagLockEditSeries* edit = EditSeries()) {
+        edit->m_nEditStart = static_cast<quint32>(begin.toLocalTime().toSecsSinceEpoch());
+        edit->m_nEditEnd = static_cast<quint32>(end.toLocalTime().toSecsSinceEpoch());
+        edit->m_bCancelInit = fixed;
+    }
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::SetTagLockEditTime(unsigned int index, unsigned int t)
+{
+    CTagLockEditSeries* edit = EditSeries();
+    if (!edit)
+        return;
+    edit->m_bInitFromPoint = true;
+    if (index < unsigned(edit->m_vecX.size()))
+        edit->m_vecX[int(index)] = double(t) + ZoneShift();
+}
+
+void CMultiTimeSlider::SetPlayTime(unsigned int index, unsigned int t, bool force)
+{
+    if (t == kInvalidTime)
+        return;
+    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
+    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
+    if (m_dtBegin.isValid() && t < begin)
+        t = begin;
+    else if (m_dtEnd.isValid() && t > end)
+        t = end;
+    const double value = double(t) + ZoneShift();
+    CTagLockEditSeries* edit = EditSeries();
+    if (edit && index < unsigned(edit->m_vecX.size()))
+        edit->m_vecX[int(index)] = value;
+    const ChartAxis& axis = m_pChartView->m_xAxis;
+    // Forced, a time outside the view centres it even when it is the last play time.
+    if (force && !m_bMoving && (value < axis.m_dMin || value > axis.m_dMax))
+        m_nPlayTime = kInvalidTime;
+    QPointer<CMultiTimeSlider> self(this);
+    OnPlayTime(uint(t));
+    if (!self)
+        return;
+    RepaintTimeSlider();
+    update();
+}
+
+void CMultiTimeSlider::SetCurrentTime(const QDateTime& dt)
+{
+    OnPlayTime(dt);
+}
+
+void CMultiTimeSlider::OpenSynTime()
+{
+    if (!m_pChartView->m_bShowMidLine) {
+        m_pChartView->m_bShowMidLine = true;
+        RepaintTimeSlider();
+    }
+}
+
+void CMultiTimeSlider::CloseSynTime()
+{
+    if (m_pChartView->m_bShowMidLine) {
+        m_pChartView->m_bShowMidLine = false;
+        RepaintTimeSlider();
+    }
+}
+
+bool CMultiTimeSlider::IsSyncTime() const
+{
+    return m_pChartView->m_bShowMidLine;
+}
+
+void CMultiTimeSlider::SetSyncTime(unsigned int t)
+{
+    if (m_pChartView->m_bShowMidLine)
+        OnPlayTime(uint(t));
+}
+
+void CMultiTimeSlider::GetCurrentTimeRange(QDateTime& from, QDateTime& to)
+{
+    const int left = m_pChartView->m_nLeftMargin;
+    const int right = m_pChartView->m_nRightMargin;
+    const QRect& plot = m_pChartView->m_rcPlot;
+    const ChartAxis& axis = m_pChartView->m_xAxis;
+    const auto moment = [](double value) { return QDateTime::fromSecsSinceEpoch(static_cast<quint32>(qBound(0.0, value, 4294967295.0))); };
+    from = moment(ValueAtX(left, axis.m_dMin, axis.m_dMax));
+    to = moment(ValueAtX(plot.right() - plot.left() + left - right, axis.m_dMin, axis.m_dMax));
+}
+
+void CMultiTimeSlider::SetSpanType(TimeSliderOneScale type)
+{
+    if (type == m_eSpanType)
+        return;
+    m_eSpanType = type;
+    m_nZoomType = type;
+    ShowZoomByType(type);
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::Reset()
+{
+    ClearAllTimeRectSeries();
+    SetTimeRange(QDate::currentDate(), QDate::currentDate());
+    m_nZoomType = m_eSpanType;
+    ShowZoomByType(m_nZoomType);
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::SetShowSimplifyMode()
+{
+    m_bSimplifyMode = true;
+    View()->SetSimplifyMode();
+    m_nBandHeight = kSimpleBandHeight;
+    m_nRowHeight = kSimpleRowHeight;
+    m_nHintHeight = kSimpleHintHeight;
+    if (CChartSeries* background = m_pChartView->GetSeriesByType(kBackGroundSeriesType)) {
+        if (!background->m_vecY.isEmpty()) {
+            background->m_vecX[0] = 0;
+            background->m_vecY[0] = kSimpleBandHeight;
+        }
+    }
+    if (auto* band = static_cast<CRectSeries*>(m_pChartView->GetSeriesByType(kRectSeriesType)))
+        band->m_nBandHeight = kSimpleHandleBottom;
+    if (CTagLockEditSeries* edit = EditSeries())
+        edit->m_nHandleBottom = kSimpleHandleBottom;
+    if (auto* axis = static_cast<CAxisSeries*>(m_pChartView->GetSeriesByType(kAxisSeriesType))) {
+        axis->m_nLabelAlign = 1;
+        axis->m_nMajorEvery = 4;
+        axis->m_nLabelY = 2;
+        axis->m_nTickY = 2;
+    }
+    auto* text = static_cast<CMouseTextSeries*>(m_pChartView->GetSeriesByType(kMouseTextSeriesType));
+    if (!text) {
+        text = new CMouseTextSeries;
+        m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), text);
+    }
+    text->m_nTextY = kSimpleBandHeight - 6 - 8;
+    m_pChartView->m_yAxis.m_dMin = 0;
+    m_pChartView->m_yAxis.m_dMax = m_nRowCount * kSimpleRowHeight + kSimpleBandHeight;
+    m_pScrollBar->setValue(0);
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::AddTimeLevel(const QIcon& icon, const QString& text, int level)
+{
+    m_pFilterPopup->AddTimeLevel(icon, text, level);
+}
+
+void CMultiTimeSlider::AddTimeLevels(const QList<int>& levels)
+{
+    m_listLevels.removeAll(kAllLevels);
+    m_listLevels.append(levels);
+    ApplyLevels();
+}
+
+void CMultiTimeSlider::SetFilteredLevels(const QList<int>& levels)
+{
+    if (levels.isEmpty())
+        return;
+    for (int level : levels) {
+        // The box applies the pop-up's filter (queued), which the host hears of.
+        if (QCheckBox* box = m_pFilterPopup->m_mapLevelBoxes.key(level, nullptr))
+            box->setChecked(false);
+        m_listLevels.removeAll(level);
+    }
+    ApplyLevels();
+}
+
+void CMultiTimeSlider::ClearTimeLevel()
+{
+    m_listLevels = {kAllLevels};
+    AddTimeLevels({});
+    m_pFilterPopup->ClearTimeLevel();
+}
+
+void CMultiTimeSlider::SetStorageType(StorageSetting setting, int first, int second)
+{
+    m_pFilterPopup->SetStorageType(setting, first, second);
+}
+
+void CMultiTimeSlider::ShowThumbnail(const QPixmap&)
+{
+}
+
+void CMultiTimeSlider::OnScrollBarValueChanged(int value)
+{
+    ChartAxis& axis = m_pChartView->m_yAxis;
+    const double extent = axis.m_dMax - axis.m_dMin;
+    axis.m_dMin = value;
+    axis.m_dMax = value + extent;
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::OnPopupFilterMenu()
+{
+    const StorageSetting& storage = m_pFilterPopup->m_storageSetting;
+    if (m_pFilterPopup->m_mapLevelBoxes.isEmpty() && storage.nMainShow == 0 && storage.nAuxShow == 0)
+        return;
+    const QPoint cursor = QCursor::pos();
+    m_pFilterPopup->move(cursor.x(), cursor.y() - m_pFilterPopup->height());
+    m_pFilterPopup->show();
+}
+
+void CMultiTimeSlider::OnFilterTriggered(const QList<int>& unchecked)
+{
+    m_pFilterPopup->GetLevels(m_listLevels);
+    ApplyLevels();
+    QPointer<CMultiTimeSlider> self(this);
+    Q_EMIT SignalFilterTriggered(unchecked);
+    if (self)
+        RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::OnFilterMenuResized(const QSize& size, const QSize&)
+{
+    const QPoint cursor = QCursor::pos();
+    m_pFilterPopup->move(cursor.x(), cursor.y() - size.height());
+}
+
+void CMultiTimeSlider::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_ptPress = event->pos();
+    if (!m_pChartView->m_rcPlot.contains(event->pos()))
+        return;
+    m_bMoving = true;
+    SavePress(event->x());
+    m_pChartView->setCursor(IsOverIcon(event->pos()) ? Qt::ArrowCursor : Qt::ClosedHandCursor);
+    CTagLockEditSeries* edit = EditSeries();
+    if (edit && (edit->m_rcLeftHandle.contains(event->pos()) || edit->m_rcRightHandle.contains(event->pos()))) {
+        m_pChartView->setCursor(Qt::SizeHorCursor);
+        m_bLeftHandle = edit->m_rcLeftHandle.contains(event->pos());
+    }
+}
+
+void CMultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    QPointer<CMultiTimeSlider> self(this);
+    const Qt::CursorShape shape = m_pChartView->cursor().shape();
+    if (m_bMoving && shape == Qt::ArrowCursor) {
+        // A click on an icon whose record is not found emits nothing.
+        // GetRecordAt leaves the output alone when nothing matches: start from a point no record has.
+        const QPoint none(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+        int key = 0;
+        RecordDataTag record;
+        record.ptStart = none;
+        auto* tags = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
+        auto* locks = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+        if (tags && tags->HitTestIcon(m_ptPress, key)) {
+            tags->GetRecordAt(key, record);
+            if (record.ptStart != none)
+                Q_EMIT SignalTagClicked(m_ptPress, size_t(record.nId));
+        } else if (locks && locks->HitTestIcon(m_ptPress, key)) {
+            locks->GetRecordAt(key, record);
+            if (record.ptStart != none)
+                Q_EMIT SignalLockClicked(m_ptPress, size_t(record.nId));
+        }
+        if (!self)
+            return;
+    }
+    if (m_bMoving && (shape == Qt::ClosedHandCursor || shape == Qt::ArrowCursor)) {
+        const QDateTime current = m_pChartView->GetCalendarDateTime();
+        m_pChartView->setCursor(Qt::ArrowCursor);
+        m_bMoving = false;
+        // Before any play time there is nothing to seek to.
+        if (current.isValid()) {
+            const time_t t = static_cast<time_t>(current.toSecsSinceEpoch());
+            Q_EMIT SignalMouseClick(t);
+            if (!self)
+                return;
+            Q_EMIT SignalMouseClick(0, t);
+            if (!self)
+                return;
+        }
+    }
+    m_bMoving = false;
+    if (m_pChartView->m_rcPlot.contains(event->pos())) {
+        if (CChartSeries* text = m_pChartView->GetSeriesByType(kMouseTextSeriesType))
+            text->Clear();
+    }
+}
+
+void CMultiTimeSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    m_ptMouse = event->pos();
+    if (m_bMoving) {
+        if (m_pChartView->cursor().shape() == Qt::SizeHorCursor) {
+            CTagLockEditSeries* edit = EditSeries();
+            const ChartAxis& axis = m_pChartView->m_xAxis;
+            const double value = ValueAtX(event->x(), axis.m_dMin, axis.m_dMax) - ZoneShift();
+            const quint32 moment = static_cast<quint32>(qBound(0.0, value, 4294967295.0));
+            bool changed = false;
+            if (edit && m_bLeftHandle && moment < edit->m_nEditEnd) {
+                edit->m_nEditStart = moment;
+                changed = true;
+            } else if (edit && !m_bLeftHandle && moment > edit->m_nEditStart) {
+                edit->m_nEditEnd = moment;
+                changed = true;
+            }
+            if (changed) {
+                QPointer<CMultiTimeSlider> self(this);
+                Q_EMIT SignalTagLockTimeRangeChanged(QDateTime::fromSecsSinceEpoch(moment), m_bLeftHandle);
+                if (!self)
+                    return;
+            }
+        } else {
+            m_pChartView->setCursor(Qt::ClosedHandCursor);
+            if (!DragTo(event->x()))
+                return;
+        }
+        RepaintTimeSlider();
+        return;
+    }
+    OnUpdateTimeSlider();
+    const int left = m_pChartView->m_nLeftMargin;
+    const QRect& plot = m_pChartView->m_rcPlot;
+    const QRect hint(QPoint(left, 0), QPoint(plot.right() - plot.left() + left - m_pChartView->m_nRightMargin, m_nHintHeight - 1));
+    if (IsOverHandle(event->pos()))
+        m_pChartView->setCursor(Qt::SizeHorCursor);
+    else if (hint.contains(event->pos()))
+        m_pChartView->setCursor(Qt::OpenHandCursor);
+    if (IsOverIcon(event->pos()))
+        m_pChartView->setCursor(Qt::ArrowCursor);
+}
+
+void CMultiTimeSlider::enterEvent(QEvent* event)
+{
+    CTimeSlider::enterEvent(event);
+    Q_EMIT SignalMouseEnter();
+}
+
+void CMultiTimeSlider::leaveEvent(QEvent* event)
+{
+    CTimeSlider::leaveEvent(event);
+    if (CChartSeries* text = m_pChartView->GetSeriesByType(kMouseTextSeriesType))
+        text->Clear();
+    m_pHoverTimer->stop();
+    QPointer<CMultiTimeSlider> self(this);
+    Q_EMIT SignalMouseLeave();
+    if (!self)
+        return;
+    m_pChartView->setCursor(Qt::ArrowCursor);
+    setCursor(Qt::ArrowCursor);
+    RepaintTimeSlider();
+}
+
+void CMultiTimeSlider::resizeEvent(QResizeEvent* event)
+{
+    CTimeSlider::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void CMultiTimeSlider::LoadChartView()
+{
+    auto* background = new CBackGroundSeries;
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), background);
+    for (int i = 0; i < m_nRowCount; ++i)
+        background->AddPoint(0, m_nBandHeight + i * m_nRowHeight);
+    auto* band = new CRectSeries;
+    band->m_nBandHeight = m_nBandHeight;
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), band);
+    for (int i = 0; i < m_nRowCount; ++i)
+        m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), NewRow());
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), new CAxisSeries(m_nTimeZoneOffset));
+    auto* text = new CMouseTextSeries;
+    text->m_nTextY = m_nBandHeight - 18;
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), text);
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), new CTagSeries);
+    m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), new CLockSeries);
+}
+
+CMultiChartView* CMultiTimeSlider::View() const
+{
+    return static_cast<CMultiChartView*>(m_pChartView);
+}
+
+QVector<CTimeRectSeries*> CMultiTimeSlider::Rows() const
+{
+    QVector<CChartSeries*> list;
+    m_pChartView->GetTimeRectSeriesList(list);
+    QVector<CTimeRectSeries*> rows;
+    rows.reserve(list.size());
+    for (CChartSeries* series : std::as_const(list))
+        rows.append(static_cast<CTimeRectSeries*>(series));
+    return rows;
+}
+
+CTagLockEditSeries* CMultiTimeSlider::EditSeries() const
+{
+    return static_cast<CTagLockEditSeries*>(m_pChartView->GetSeriesByType(kEditSeriesType));
+}
+
+void CMultiTimeSlider::UpdateScrollRange()
+{
+    const int range = m_nRowHeight * m_nRowCount + m_nBandHeight;
+    if (range > height()) {
+        m_pScrollBar->setRange(0, range - height() + 2);
+        m_pScrollBar->show();
+    } else {
+        m_pScrollBar->hide();
+    }
+}
+
+void CMultiTimeSlider::ApplyLevels()
+{
+    for (CTimeRectSeries* row : Rows())
+        row->m_listFilter = m_listLevels;
+}
+
+void CMultiTimeSlider::AddRecords(QVector<RecordDataTag>& records,
+    const QVector<struTimeSliderData::TimeSegmentParam>& segments, int top, int bottom) const
+{
+    const long long begin = m_dtBegin.toSecsSinceEpoch();
+    const long long end = m_dtEnd.toSecsSinceEpoch();
+    for (const struTimeSliderData::TimeSegmentParam& segment : segments) {
+        if (segment.nStartTime > end || segment.nEndTime < begin)
+            continue;
+        const long long from = qMax(segment.nStartTime, begin);
+        const long long to = qMin(segment.nEndTime, end);
+        const long long x1 = from + kHalfDay + (m_nMinTime - begin);
+        RecordDataTag record;
+        record.nId = segment.nId;
+        record.ptStart = QPoint(int(x1), top);
+        record.ptEnd = QPoint(int(x1 + (to - from)), bottom);
+        record.strFirst = segment.strFirst;
+        record.strSecond = segment.strSecond;
+        records.append(record);
+    }
+}
+
+bool CMultiTimeSlider::IsOverIcon(const QPoint& pos) const
+{
+    int key = 0;
+    auto* tags = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
+    auto* locks = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+    return (tags && tags->HitTestIcon(pos, key)) || (locks && locks->HitTestIcon(pos, key));
+}
+
+bool CMultiTimeSlider::IsOverHandle(const QPoint& pos) const
+{
+    const CTagLockEditSeries* edit = EditSeries();
+    return edit && (edit->m_rcLeftHandle.contains(pos) || edit->m_rcRightHandle.contains(pos));
+}
+
+} // namespace TalvoGUIToolkit

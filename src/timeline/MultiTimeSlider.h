@@ -1,0 +1,168 @@
+#ifndef TALVOGUITOOLKIT_TIMELINE_MULTITIMESLIDER_H
+#define TALVOGUITOOLKIT_TIMELINE_MULTITIMESLIDER_H
+
+#include "timeline/RecordDataTag.h"
+#include "timeline/StorageSetting.h"
+#include "timeline/TimeSlider.h"
+#include "timeline/TimeSliderData.h"
+#include "timeline/TimeSliderOneScale.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QVector>
+
+#include <cstddef>
+
+class QIcon;
+class QPixmap;
+
+namespace TalvoGUIToolkit {
+
+class CMultiChartView;
+class CScrollBar;
+class CTagLockEditSeries;
+class CTimeRectSeries;
+class CTimeSliderFilterPopup;
+
+// The playback slider of a multi-channel window: up to 64 rows of recorded segments under a band
+// with the time axis, tag and lock icons, an edit range for a new tag or lock, and a record-type
+// and storage filter. The host feeds segments, tags, locks and the play position; the slider
+// reports seeks, tag and lock clicks, edit-range changes and filter changes.
+class TALVOGUITOOLKIT_EXPORT CMultiTimeSlider : public CTimeSlider
+{
+    Q_OBJECT
+
+public:
+    explicit CMultiTimeSlider(QWidget* parent = nullptr);
+    ~CMultiTimeSlider() override;
+
+    // Rows: at most 64; lowering the count removes no row.
+    void SetTimeSliderCount(unsigned int n);
+    // Scrolls so that the row is among the four shown from the top.
+    void SetShowIndex(unsigned int row);
+    // Row names are stored for the host; nothing draws them. An index past the end appends.
+    void SetChartName(unsigned int index, const QString& name);
+    void SetChartNames(const QStringList& names);
+    void SetCameraText(QString text);
+    void SetCalendarHide(bool hide);
+    void SetTimeFilterHide(bool hide);
+    void SetFilterBtnVisible(bool visible);
+    int GetHintHeight() const;
+
+    // Replaces the segments of a row (record types 0 to 4), clipped to the time range.
+    void AddTime(QVector<struTimeSliderData::TimeSegmentParam>& segments, int row);
+    void AddTime(QMap<unsigned int, QVector<struTimeSliderData::TimeSegmentParam>>& rows);
+    // Append tags or locks, clipped to the time range.
+    void AddTag(QVector<struTimeSliderData::TimeSegmentParam>& tags);
+    void AddLock(QVector<struTimeSliderData::TimeSegmentParam>& locks);
+    void GetTagRecordData(QVector<RecordDataTag>& out);
+    void GetLockRecordData(QVector<RecordDataTag>& out);
+    // Top-left of the record's icon area; (0, 0) when it lies outside the view.
+    QPoint GetTagRecordDataPoint(RecordDataTag& record);
+    QPoint GetLockRecordDataPoint(RecordDataTag& record);
+    void ClearTag();
+    void ClearLock();
+    void ClearTime(int row);
+    void ClearAllTimeRectSeries();
+    void RemoveTimeByTimeLevel(int level, int row);
+    void ClearSinglePlayLine(int);
+
+    // The edit range: shown from the first true; begin and end; re-centred on a point.
+    void SetTagLockEditShow(bool show);
+    void SetTagLockTimeRange(const QDateTime& begin, const QDateTime& end, bool fixed);
+    void SetTagLockEditTime(unsigned int index, unsigned int t);
+    // Moves the edit point and the view to t; with force the view is centred on t whenever t lies
+    // outside it.
+    void SetPlayTime(unsigned int index, unsigned int t, bool force);
+
+    void SetCurrentTime(const QDateTime& dt);
+    void OpenSynTime();
+    void CloseSynTime();
+    bool IsSyncTime() const;
+    void SetSyncTime(unsigned int t);
+    // The moments at the plot's ends.
+    void GetCurrentTimeRange(QDateTime& from, QDateTime& to);
+
+    void SetSpanType(TimeSliderOneScale type);
+    void Reset() override;
+    // Compact rows for a small window; there is no way back.
+    void SetShowSimplifyMode();
+
+    void AddTimeLevel(const QIcon& icon, const QString& text, int level);
+    void AddTimeLevels(const QList<int>& levels);
+    // Filters the levels out and unchecks them in the pop-up.
+    void SetFilteredLevels(const QList<int>& levels);
+    // No record type is shown until levels are added again.
+    void ClearTimeLevel();
+    void SetStorageType(StorageSetting setting, int first, int second);
+
+    // A one-picture label this slider does not have: nothing is shown.
+    void ShowThumbnail(const QPixmap& pixmap);
+
+Q_SIGNALS:
+    // Every signal may be answered by a slot that deletes the slider.
+    // The user released a drag or a click in the plot: play from t (then the int form with 0).
+    void SignalMouseClick(time_t t);
+    void SignalMouseClick(int index, time_t t);
+    // Declared for hosts; this slider never emits them.
+    void SignalSelect(int index, time_t from, time_t to);
+    void SignalClicked(int index);
+    void SignalThumbnail(bool on);
+    void SignalPopupCalendar();
+    void SignalCalendarDateChanged(QDate date);
+    void SignalCalenderTimeChanged(QDateTime dt);
+    // The unchecked levels.
+    void SignalFilterTriggered(QList<int> levels);
+    void SignalThumbnail(bool on, time_t t);
+    void SignalTagClicked(QPoint pos, size_t id);
+    void SignalLockClicked(QPoint pos, size_t id);
+    // A handle was dragged: its new moment, true for the start handle.
+    void SignalTagLockTimeRangeChanged(QDateTime dt, bool start);
+    void SignalUpadteLockFile();
+    void SignalStorageTypeChanged(int first, int second);
+
+public Q_SLOTS:
+    void OnScrollBarValueChanged(int value);
+    void OnPopupFilterMenu();
+    void OnFilterTriggered(const QList<int>& unchecked);
+    void OnFilterMenuResized(const QSize& size, const QSize& old);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    CTimeSliderFilterPopup* m_pFilterPopup = nullptr;
+    CScrollBar* m_pScrollBar = nullptr;
+    QPoint m_ptPress;
+    int m_nRowCount = 1;
+    int m_nBandHeight = 24;
+    int m_nRowHeight = 20;
+    TimeSliderOneScale m_eSpanType = TimeSlider24HoursBy2Hours;
+    QList<int> m_listLevels;
+    int m_nHintHeight = 44;
+    bool m_bLeftHandle = false;
+    bool m_bSimplifyMode = false;
+    bool m_bHasTime = false;
+
+private:
+    void LoadChartView();
+    CMultiChartView* View() const;
+    QVector<CTimeRectSeries*> Rows() const;
+    CTagLockEditSeries* EditSeries() const;
+    // The scroll bar's range for the rows' pixel height.
+    void UpdateScrollRange();
+    void ApplyLevels();
+    // Appends the records of the segments that overlap the range.
+    void AddRecords(QVector<RecordDataTag>& records, const QVector<struTimeSliderData::TimeSegmentParam>& segments,
+        int top, int bottom) const;
+    bool IsOverIcon(const QPoint& pos) const;
+    bool IsOverHandle(const QPoint& pos) const;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_TIMELINE_MULTITIMESLIDER_H

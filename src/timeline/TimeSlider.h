@@ -1,0 +1,127 @@
+#ifndef TALVOGUITOOLKIT_TIMELINE_TIMESLIDER_H
+#define TALVOGUITOOLKIT_TIMELINE_TIMESLIDER_H
+
+#include "TalvoGUIToolkitGlobal.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QPoint>
+#include <QtWidgets/QFrame>
+
+class QTimer;
+
+namespace TalvoGUIToolkit {
+
+class CChartView;
+class CChartSeries;
+
+// Base of the playback time sliders: a frame driving one chart view. It keeps which days are
+// shown, how wide a window of time the view shows (the zoom type, 7 to 14: 24 h to 12 min), where
+// that window stands (centred on the play position) and the time under the mouse. Axis values are
+// UTC seconds plus the zone shift, the change of the machine's zone offset since construction.
+class TALVOGUITOOLKIT_EXPORT CTimeSlider : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // The daylight-saving state of the shown day: the length of a "24h" span.
+    enum DSTState {
+        DSTNone = 0,  // 86400 s
+        DSTStart = 1, // 82800 s
+        DSTEnd = 2    // 90000 s
+    };
+    Q_ENUM(DSTState)
+
+    // Stored by SetDST for the host; the sliders do not read it.
+    struct DSTTimeData
+    {
+        long long llStart = 0;
+        long long llEnd = 0;
+        int nBias = 0;
+    };
+
+    CTimeSlider(CChartView* view, QWidget* parent);
+    ~CTimeSlider() override;
+
+    // The days from..to (local); ignored when from is after to. Neither moves the view nor repaints.
+    void SetTimeRange(const QDate& from, const QDate& to);
+    // 00:00 of the first day and 23:59:59 of the last.
+    void GetTimeRange(QDateTime& begin, QDateTime& end);
+    // The view's calendar date-time.
+    QDateTime CurrentTime() const;
+
+    virtual void Reset();
+
+Q_SIGNALS:
+    void SignalMouseEnter();
+    void SignalMouseLeave();
+
+public Q_SLOTS:
+    // Centres the view on the play time, clamped into the range; ignored while moving.
+    void OnPlayTime(const QDateTime& dt);
+    void OnPlayTime(uint t);
+    void OnSlotZoomIn();
+    void OnSlotZoomOut();
+    // One step later or earlier; the moving state holds until OnSlotReleaseMove.
+    void MoveRight();
+    void MoveLeft();
+    void OnSlotReleaseMove();
+    void OnUpdateTimeSlider();
+    void SetDST(TalvoGUIToolkit::CTimeSlider::DSTTimeData data);
+    void SetDSTState(TalvoGUIToolkit::CTimeSlider::DSTState state);
+
+protected:
+    // Zooming in widens the window down to type 9, zooming out narrows it up to type 14.
+    virtual void ZoomIn();
+    virtual void ZoomOut();
+
+    void wheelEvent(QWheelEvent* event) override;
+
+    void ShowZoomByType(int type);
+    void SetMinMaxBySpan(double span);
+    int GetOneStepSpan(int type);
+    int GetLeftSpace(int type);
+    // Asks the view for a render, unless a request of this slider is still pending.
+    void RepaintTimeSlider();
+    void Clear();
+    QRect GetCameraNameRect();
+    // GetTimeZoneOffset() now minus the offset at construction.
+    int ZoneShift() const;
+    // Shows a moment as the view's hover text and calendar date-time; false when a slot of the view's
+    // calendar signals deleted the slider.
+    bool ShowCalendarTime(const QDateTime& dt);
+    // The axis value at view x for an axis from min to max.
+    double ValueAtX(int x, double min, double max) const;
+    // A press at x that may start a drag: keeps the axis and the offset of x from its minimum.
+    void SavePress(int x);
+    // Drags the view so that the pressed point follows x, keeping its centre inside the range (by
+    // the zoom's margin); false when a slot deleted the slider.
+    bool DragTo(int x);
+    // The moment of an axis value.
+    time_t MomentOf(double value) const;
+
+    CChartView* m_pChartView = nullptr;
+    bool m_bMoving = false;
+    int m_nTimeZoneOffset = 0;
+    QDateTime m_dtBegin;
+    QDateTime m_dtEnd;
+    long long m_nMinTime = 0;
+    long long m_nMaxTime = 0;
+    long long m_nPlayTime = 0;
+    int m_nZoomType = 7;
+    int m_nDragOffset = 0;
+    QPoint m_ptMouse;
+    double m_dPressMin = 0;
+    double m_dPressMax = 0;
+    QTimer* m_pHoverTimer = nullptr;
+    DSTState m_eDSTState = DSTNone;
+    DSTTimeData m_stDSTData;
+
+private:
+    bool m_bRenderPending = false;
+};
+
+} // namespace TalvoGUIToolkit
+
+Q_DECLARE_METATYPE(TalvoGUIToolkit::CTimeSlider::DSTTimeData)
+
+#endif // TALVOGUITOOLKIT_TIMELINE_TIMESLIDER_H
