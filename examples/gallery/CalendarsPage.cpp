@@ -6,6 +6,10 @@
 #include "calendar/CalendarWidget.h"
 #include "calendar/DateEdit.h"
 #include "calendar/DateTimeEdit.h"
+#include "calendar/RangeDateEdit.h"
+#include "calendar/RangeDateLineEdit.h"
+#include "calendar/RangeDateTimeEdit.h"
+#include "calendar/YearMonthDayDoubleCalendarEdit.h"
 #include "calendar/YearMonthDayEdit.h"
 
 #include <QtCore/QDateTime>
@@ -54,6 +58,17 @@ QWidget* CreateCalendarsPage()
         form->addRow(QStringLiteral("Date and time field"), new CDateTimeEdit(QDateTime::currentDateTime(), box));
         form->addRow(QStringLiteral("Date field"), new CDateEdit(box));
         form->addRow(QStringLiteral("Day field"), new CYearMonthDayEdit(QDate::currentDate(), box));
+        const QDateTime now = QDateTime::currentDateTime();
+        auto* dayRange = new CRangeDateEdit(box);
+        dayRange->SetDateRange(now.date().addDays(-6), now.date());
+        form->addRow(QStringLiteral("Day range field"), dayRange);
+        form->addRow(QStringLiteral("Whole-day range"), new CYearMonthDayDoubleCalendarEdit(box));
+        auto* week = new CRangeDateLineEdit(box);
+        week->FisrtInitRangeTime();
+        form->addRow(QStringLiteral("Week field"), week);
+        auto* timeRange = new CRangeDateTimeEdit(box);
+        timeRange->SetDateTimeRange(now.addSecs(-3600), now);
+        form->addRow(QStringLiteral("Time range field"), timeRange);
         form->addRow(QStringLiteral("Month calendar"), CreateMarkedCalendar(box));
         auto* timePanel = new CCalendarTimeWidget(box);
         timePanel->SetDateTime(QDateTime::currentDateTime());

@@ -1,9 +1,9 @@
 #include "calendar/DateEdit.h"
 
 #include "Widgets/ArbaricSetting.h"
-#include "Widgets/GuiFunctions.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/ComplexCalendarTimePopup.h"
+#include "calendar/PopupPlacement_p.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
@@ -13,7 +13,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kRightAlignedLastColumn = 174;
 constexpr int kPopupHeight = 297;
 const QTime kHiddenTime(12, 0);
 
@@ -98,11 +97,9 @@ void CDateEdit::OpenPopup(bool fromLineEdit)
     m_pPopup->SetDateTime(dateTime());
     m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
     const bool leftAligned = m_nPopupAlignment == Qt::AlignLeft;
-    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
-    QPoint position = GetBorderAvailableGeometry(anchor, m_pPopup).topLeft();
-    if (!leftAligned)
-        position.setX(position.x() + kRightAlignedLastColumn - (m_pPopup->width() - 1));
-    m_pPopup->move(position);
+    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup,
+                                                 leftAligned ? CalendarFields::PopupAlignment::Left
+                                                             : CalendarFields::PopupAlignment::LastColumn));
     if (!leftAligned)
         m_pPopup->SetAlignRightPopUp();
     m_pPopup->setFixedHeight(kPopupHeight);

@@ -1,8 +1,8 @@
 #include "calendar/DateTimeEdit.h"
 
-#include "Widgets/GuiFunctions.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/ComplexCalendarTimePopup.h"
+#include "calendar/PopupPlacement_p.h"
 #include "calendar/TimeEdit.h"
 
 #include <QtCore/QPointer>
@@ -90,11 +90,10 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent*)
     m_pPopup->SetDateRange(minimumDate(), maximumDate());
     m_pPopup->SetDateTime(dateTime());
     m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
-    QPoint position = GetBorderAvailableGeometry(anchor, m_pPopup).topLeft();
-    if (m_nPopupAlignment == Qt::AlignRight)
-        position.setX(position.x() + width() - m_pPopup->width());
-    m_pPopup->move(position);
+    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup,
+                                                 m_nPopupAlignment == Qt::AlignRight
+                                                     ? CalendarFields::PopupAlignment::RightEdges
+                                                     : CalendarFields::PopupAlignment::Left));
     m_pPopup->show();
 }
 

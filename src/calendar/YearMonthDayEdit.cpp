@@ -1,6 +1,6 @@
 #include "calendar/YearMonthDayEdit.h"
 
-#include "Widgets/GuiFunctions.h"
+#include "calendar/PopupPlacement_p.h"
 #include "calendar/CalendarTimePopup.h"
 #include "calendar/CalendarWidget.h"
 
@@ -60,8 +60,7 @@ void CYearMonthDayEdit::mousePressEvent(QMouseEvent*)
     m_pPopup->m_oldDate = date();
     calendar->SetSelectedDate(date());
     calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
-    m_pPopup->move(GetBorderAvailableGeometry(anchor, m_pPopup).topLeft());
+    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup, CalendarFields::PopupAlignment::Left));
     m_pPopup->show();
 }
 

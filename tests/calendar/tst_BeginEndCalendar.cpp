@@ -160,7 +160,8 @@ void tst_BeginEndCalendar::shouldTakeWholeMonthsInMonthMode_data()
     QTest::addColumn<QDate>("endMonth");
     QTest::addColumn<QString>("reported");
     QTest::newRow("February of a leap year") << QDate(2024, 2, 1) << "date 2024-01-01 2024-02-29";
-    QTest::newRow("February of a common year") << QDate(2023, 2, 1) << "notice " + kEarlier;
+    QTest::newRow("February of a common year") << QDate(2023, 2, 1) << "date 2023-01-01 2023-02-28";
+    QTest::newRow("ending before the begin") << QDate(2022, 12, 1) << "notice " + kEarlier;
 }
 
 void tst_BeginEndCalendar::shouldTakeWholeMonthsInMonthMode()
@@ -173,14 +174,15 @@ void tst_BeginEndCalendar::shouldTakeWholeMonthsInMonthMode()
     widget.SetCalendarFlag(CBeginEndCalendarWidget::CalendarMonth);
     auto* beginMonths = widget.findChild<CCalendarMonthWidget*>(QStringLiteral("m_pBeginMonthTableWidget"));
     auto* endMonths = widget.findChild<CCalendarMonthWidget*>(QStringLiteral("m_pEndMonthTableWidget"));
-    beginMonths->SetSelectedDate(QDate(2024, 1, 1));
+    // January of the end's year, or of the year after for the reversed row.
+    beginMonths->SetSelectedDate(QDate(endMonth.month() == 12 ? endMonth.year() + 1 : endMonth.year(), 1, 1));
     endMonths->SetSelectedDate(endMonth);
     RangeLog log(&widget);
 
     QVERIFY(QMetaObject::invokeMethod(&widget, "OnClickedConfirmBtn"));
 
     QCOMPARE(log.lines, QStringList({reported}));
-    QCOMPARE(endMonths->GetSelectedDate(), QDate(endMonth.year(), 2, endMonth.daysInMonth()));
+    QCOMPARE(endMonths->GetSelectedDate(), QDate(endMonth.year(), endMonth.month(), endMonth.daysInMonth()));
 }
 
 void tst_BeginEndCalendar::shouldEmitNothingForTheRangeLastGiven()

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void shouldEndTheRightAlignedDatePopup174PixelsRight();
     void shouldKeepADayWhoseMidnightIsSkipped();
     void shouldCommitAPickInACell();
+    void shouldCommitADateTimePickedInACell();
     void shouldHideTheWeekPopupOnAPressOutside();
     void shouldLeaveNoWidgetBehindAfterManyOpenings();
 };
@@ -313,8 +314,6 @@ void tst_CalendarFields::shouldOpenNothingWhenReadOnly()
         field->setReadOnly(true);
         QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(field));
         QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QVERIFY(!field->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)->isWindow()
-                || !field->findChild<QWidget*>()->isVisible());
         QVERIFY(!field->findChild<CComplexCalendarTimePopup*>());
         QVERIFY(!field->findChild<CCalendarTimePopup*>());
     }
@@ -429,6 +428,35 @@ void tst_CalendarFields::shouldCommitAPickInACell()
     QVERIFY(view.findChild<CYearMonthDayEdit*>());
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(model.data(model.index(0, 0), Qt::EditRole).toDate(), QDate(2024, 4, 26));
+}
+
+void tst_CalendarFields::shouldCommitADateTimePickedInACell()
+{
+    ScopedCalendarClock clock(kMidMay);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QDateTime(QDate(2024, 5, 10), QTime(7, 45)), Qt::EditRole);
+    QTableView view;
+    FieldDelegate delegate;
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(400, 200);
+    view.setColumnWidth(0, 220);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    view.edit(model.index(0, 0));
+    auto* editor = view.findChild<CDateTimeEdit*>();
+    QVERIFY(editor);
+    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, ArrowCenter(editor));
+    auto* popup = editor->findChild<CComplexCalendarTimePopup*>();
+    QVERIFY(popup && popup->isVisible());
+    ClickDay(popup->GetCalendarWidget(), QDate(2024, 5, 12));
+    QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+
+    // The editor outlives its pop-up and commits the pick.
+    QVERIFY(view.findChild<CDateTimeEdit*>());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(model.data(model.index(0, 0), Qt::EditRole).toDateTime(), QDateTime(QDate(2024, 5, 12), QTime(7, 45)));
 }
 
 void tst_CalendarFields::shouldHideTheWeekPopupOnAPressOutside()

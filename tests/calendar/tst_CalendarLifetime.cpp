@@ -1,4 +1,9 @@
+#include "calendar/BeginEndCalendarTimePopup_p.h"
 #include "calendar/BeginEndCalendarWidget.h"
+#include "calendar/RangeDateEdit.h"
+#include "calendar/RangeDateLineEdit.h"
+#include "calendar/RangeDateTimeEdit.h"
+#include "calendar/YearMonthDayDoubleCalendarEdit.h"
 #include "calendar/CalendarDateWidget.h"
 #include "calendar/CalendarNotice_p.h"
 #include "dialogs/InfoDlg.h"
@@ -32,6 +37,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -246,6 +252,32 @@ QMap<QString, LifetimeCase> Cases()
     cases["begin/end confirm, SignalClickedConfirmBtn"] = {
         [] { return new CBeginEndCalendarWidget(nullptr, true); },
         DeleteOn<CBeginEndCalendarWidget>(&CBeginEndCalendarWidget::SignalClickedConfirmBtn), confirmRange};
+    const auto clickButton = [](QWidget* w) {
+        for (QAbstractButton* button : w->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+    };
+    cases["range date field opening"] = {[] { return new CRangeDateEdit; },
+                                         DeleteOn<CRangeDateEdit>(&CRangeDateEdit::SignalUpdateFirstDayOfWeek),
+                                         clickButton};
+    cases["day range field opening by a press"] = {
+        [] { return new CYearMonthDayDoubleCalendarEdit; },
+        DeleteOn<CYearMonthDayDoubleCalendarEdit>(&CYearMonthDayDoubleCalendarEdit::SignalUpdateFirstDayOfWeek),
+        [](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }};
+    cases["week field opening"] = {[] { return new CRangeDateLineEdit; },
+                                   DeleteOn<CRangeDateLineEdit>(&CRangeDateLineEdit::SignalUpdateFirstDayOfWeek),
+                                   clickButton};
+    cases["date-time range field confirm"] = {
+        [] { return new CRangeDateTimeEdit; }, DeleteOn<CRangeDateTimeEdit>(&CRangeDateTimeEdit::SignalDateSelFinished),
+        [](QWidget* w) {
+            static_cast<CRangeDateTimeEdit*>(w)->ShowCalendar();
+            auto* popup = w->findChild<CBeginEndCalendarTimePopup*>();
+            QTest::mouseClick(popup->findChild<QWidget*>(QStringLiteral("m_pTodayWidget"))->findChild<CCommandButton*>(),
+                              Qt::LeftButton);
+        }};
     return cases;
 }
 
@@ -363,7 +395,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields", "begin/end"}) {
+    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields", "begin/end", "range fields"}) {
         for (quint32 seed : {1u, 2u, 3u})
             QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(widget)).arg(seed)))
                 << QString::fromLatin1(widget) << seed;
@@ -443,6 +475,36 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             default: QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn"); break;
             }
             RandomInput(&range, random, 4);
+        }
+        SetCalendarNoticeSink({});
+    } else if (widget == QLatin1String("range fields")) {
+        SetCalendarNoticeSink([](const struInfoTipsData&) {});
+        QWidget host;
+        auto* days = new CRangeDateEdit(&host);
+        auto* wholeDays = new CYearMonthDayDoubleCalendarEdit(&host);
+        auto* week = new CRangeDateLineEdit(&host);
+        auto* times = new CRangeDateTimeEdit(&host);
+        wholeDays->move(0, 30);
+        week->move(0, 60);
+        times->move(0, 90);
+        host.resize(300, 130);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (int round = 0; round < kRounds; ++round) {
+            switch (random.bounded(7)) {
+            case 0: days->SetDateRange(HostileDate(random), HostileDate(random)); break;
+            case 1: wholeDays->SetDateRange(QDateTime(HostileDate(random)), QDateTime(HostileDate(random))); break;
+            case 2: week->SetDateRange(QDateTime(HostileDate(random))); break;
+            case 3: times->SetDateTimeRangeShow(QDateTime(HostileDate(random)), QDateTime(HostileDate(random))); break;
+            case 4: week->SetFirstDayOfWeek(HostileDay(random)); break;
+            case 5: days->SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
+            default: times->ShowCalendar(); break;
+            }
+            RandomInput(&host, random, 3);
+            for (QWidget* popup : host.findChildren<QWidget*>()) {
+                if (popup->isWindow())
+                    popup->hide();
+            }
         }
         SetCalendarNoticeSink({});
     } else if (widget == QLatin1String("fields")) {

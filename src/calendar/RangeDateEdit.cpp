@@ -1,0 +1,89 @@
+#include "calendar/RangeDateEdit.h"
+
+#include "calendar/BeginEndCalendarTimePopup_p.h"
+#include "calendar/CalendarClock_p.h"
+#include "calendar/PopupPlacement_p.h"
+
+#include <QtCore/QPointer>
+
+namespace TalvoGUIToolkit {
+
+CRangeDateEdit::CRangeDateEdit(QWidget* parent)
+    : CFancyLineEdit(parent)
+{
+    m_beginDate = CCalendarClock::Now().date();
+    m_endDate = m_beginDate;
+    CalendarFields::SetUpRangeField(this, true);
+    connect(this, &CFancyLineEdit::SignalRightButtonClicked, this, &CRangeDateEdit::OnShowCalendar);
+}
+
+CRangeDateEdit::~CRangeDateEdit() = default;
+
+void CRangeDateEdit::GetDateRange(QDate& begin, QDate& end)
+{
+    begin = m_beginDate;
+    end = m_endDate;
+}
+
+void CRangeDateEdit::SetDateRange(const QDate& begin, const QDate& end)
+{
+    OnDateChanged(begin, end);
+}
+
+void CRangeDateEdit::SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags flags)
+{
+    CreatePopup();
+    m_pPopup->SetCalendarFlag(flags);
+}
+
+void CRangeDateEdit::SetFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day >= Qt::Monday && day <= Qt::Sunday)
+        m_nFirstDayOfWeek = day;
+}
+
+void CRangeDateEdit::SetCustom(const QString& text)
+{
+    if (text == m_strCustom)
+        return;
+    m_strCustom = text;
+    setText(CalendarFields::CustomOrRangeText(text, m_beginDate, m_endDate));
+}
+
+void CRangeDateEdit::OnShowCalendar()
+{
+    if (m_pPopup && m_pPopup->isVisible()) {
+        m_pPopup->hide();
+        return;
+    }
+    CreatePopup();
+    QPointer<CRangeDateEdit> self(this);
+    emit SignalUpdateFirstDayOfWeek();
+    if (!self)
+        return;
+    m_pPopup->SetDate(m_beginDate, m_endDate);
+    m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup, CalendarFields::PopupAlignment::Left));
+    m_pPopup->show();
+}
+
+void CRangeDateEdit::OnDateChanged(const QDate& begin, const QDate& end)
+{
+    setText(CalendarFields::CustomOrRangeText(m_strCustom, begin, end));
+    if (begin == m_beginDate && end == m_endDate)
+        return;
+    m_beginDate = begin;
+    m_endDate = end;
+    emit SignalDateChanged(begin, end);
+}
+
+void CRangeDateEdit::CreatePopup()
+{
+    if (m_pPopup)
+        return;
+    m_pPopup = new CBeginEndCalendarTimePopup(false, this);
+    connect(m_pPopup, &CBeginEndCalendarWidget::SignalDateChanged, this, &CRangeDateEdit::OnDateChanged);
+    connect(m_pPopup, &CBeginEndCalendarWidget::SignalClickedConfirmBtn, this, &CRangeDateEdit::SignalDateSelFinished);
+}
+
+} // namespace TalvoGUIToolkit

@@ -1,0 +1,115 @@
+#include "calendar/RangeDateLineEdit.h"
+
+#include "calendar/CalendarClock_p.h"
+#include "calendar/CalendarDatePopup.h"
+#include "calendar/CalendarWidget.h"
+#include "calendar/PopupPlacement_p.h"
+
+#include <QtCore/QPointer>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+} // namespace
+
+CRangeDateLineEdit::CRangeDateLineEdit(QWidget* parent)
+    : CFancyLineEdit(parent)
+{
+    m_begin = CCalendarClock::Now();
+    m_chosen = m_begin;
+    CalendarFields::SetUpRangeField(this, false);
+    connect(this, &CFancyLineEdit::SignalRightButtonClicked, this, &CRangeDateLineEdit::OnShowCalendar);
+}
+
+CRangeDateLineEdit::~CRangeDateLineEdit() = default;
+
+void CRangeDateLineEdit::GetDateRange(QDateTime& begin, QDateTime& end)
+{
+    begin = m_begin;
+    end = m_end;
+}
+
+void CRangeDateLineEdit::SetDateRange(const QDateTime& dateTime)
+{
+    OnDateChanged(dateTime);
+}
+
+void CRangeDateLineEdit::FisrtInitRangeTime()
+{
+    OnDateChanged(CCalendarClock::Now());
+}
+
+void CRangeDateLineEdit::SetAlignment(Qt::AlignmentFlag alignment)
+{
+    m_nPopupAlignment = alignment;
+}
+
+void CRangeDateLineEdit::SetFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    if (day >= Qt::Monday && day <= Qt::Sunday)
+        m_nFirstDayOfWeek = day;
+}
+
+void CRangeDateLineEdit::SetCustom(const QString& text)
+{
+    if (text == m_strCustom)
+        return;
+    m_strCustom = text;
+    setText(CalendarFields::CustomOrRangeText(text, m_begin.date(), m_end.date()));
+}
+
+void CRangeDateLineEdit::mousePressEvent(QMouseEvent*)
+{
+    OnShowCalendar();
+}
+
+void CRangeDateLineEdit::OnShowCalendar()
+{
+    if (!m_pPopup) {
+        m_pPopup = new CCalendarDatePopup(this);
+        connect(m_pPopup, &CCalendarDateWidget::SignalClickedConfirmBtn, this,
+                &CRangeDateLineEdit::SignalDateSelFinished);
+        connect(m_pPopup, &CCalendarDateWidget::SignalDateTimeChanged, this, &CRangeDateLineEdit::OnDateChanged);
+        m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+        m_pPopup->SetDateTime(CCalendarClock::Now());
+    } else if (m_pPopup->isVisible()) {
+        m_pPopup->hide();
+        return;
+    }
+    QPointer<CRangeDateLineEdit> self(this);
+    emit SignalUpdateFirstDayOfWeek();
+    if (!self)
+        return;
+    // The grid takes the first day before the week is shaded, so that the week is the grid's.
+    m_pPopup->GetCalendarWidget()->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    m_pPopup->SetDateTime(m_chosen);
+    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup,
+                                                 m_nPopupAlignment == Qt::AlignLeft
+                                                     ? CalendarFields::PopupAlignment::Left
+                                                     : CalendarFields::PopupAlignment::LastColumn));
+    m_pPopup->show();
+}
+
+void CRangeDateLineEdit::OnDateChanged(const QDateTime& dateTime)
+{
+    const QDate date = dateTime.date();
+    if (!date.isValid())
+        return;
+    const int offset = (date.dayOfWeek() - m_nFirstDayOfWeek + kDaysPerWeek) % kDaysPerWeek;
+    const QDate first = date.addDays(-offset);
+    const QDate last = first.addDays(kDaysPerWeek - 1);
+    setText(CalendarFields::CustomOrRangeText(m_strCustom, first, last));
+    m_chosen = dateTime;
+    m_begin.setDate(first);
+    if (m_end.isNull())
+        m_end = QDateTime(last, QTime(0, 0));
+    else
+        m_end.setDate(last);
+    emit SignalDateChanged(first, last);
+}
+
+} // namespace TalvoGUIToolkit
