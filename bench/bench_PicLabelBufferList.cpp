@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kPictureCount = 10000;
 constexpr int kDistinctFiles = 200;
-constexpr int kSteps = 400;
 constexpr double kStepTargetMs = 20;
 const QSize kPictureSize(100, 95);
 
@@ -76,24 +75,42 @@ void bench_PicLabelBufferList::scrollRowByRow()
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     list->AddAndShowPics(m_paths);
 
+    // Steps that add a group of cells apart from the others, with the cell count they reached.
     QVector<double> steps;
+    QVector<double> groupSteps;
+    QVector<int> groupCells;
     QScrollBar* bar = area.verticalScrollBar();
-    for (int step = 0; step < kSteps && bar->value() < bar->maximum(); ++step) {
+    while (bar->value() < bar->maximum()) {
         const QSet<CPicLabel*> before = LoadedCells(*list);
+        const int cellsBefore = list->GetPictureCount();
         QElapsedTimer timer;
         timer.start();
         bar->setValue(bar->value() + bar->singleStep());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const double ms = timer.nsecsElapsed() / 1e6;
         const int newlyLoaded = (LoadedCells(*list) - before).size();
-        steps << ms - newlyLoaded * decodeMs;
+        const double withoutDecodes = ms - newlyLoaded * decodeMs;
+        steps << withoutDecodes;
+        if (list->GetPictureCount() != cellsBefore) {
+            groupSteps << withoutDecodes;
+            groupCells << list->GetPictureCount();
+        }
     }
     QVERIFY(!steps.isEmpty());
+    QCOMPARE(list->GetPictureCount(), kPictureCount);
+    for (int i = 0; i < groupSteps.size(); ++i) {
+        if (groupCells.at(i) % 1000 == 0)
+            qInfo("  the step that reached %d cells: %.2f ms", groupCells.at(i), groupSteps.at(i));
+    }
     std::sort(steps.begin(), steps.end());
+    std::sort(groupSteps.begin(), groupSteps.end());
     qInfo("%d steps, %d cells made; a step without decodes: median %.2f ms, 95th percentile %.2f ms, "
           "max %.2f ms (target %.0f ms); one decode %.3f ms",
           steps.size(), list->GetPictureCount(), steps.at(steps.size() / 2), steps.at(steps.size() * 95 / 100),
           steps.last(), kStepTargetMs, decodeMs);
+    if (!groupSteps.isEmpty())
+        qInfo("%d steps added a group of cells: median %.2f ms, max %.2f ms", groupSteps.size(),
+              groupSteps.at(groupSteps.size() / 2), groupSteps.last());
 }
 
 QTEST_MAIN(bench_PicLabelBufferList)

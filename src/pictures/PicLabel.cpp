@@ -24,6 +24,13 @@ constexpr int kAnimationFrameSide = 44;
 const char kPlaceholderFile[] = "ChannelCapture/example_pic.png";
 const char kImportStreamPath[] = ":/Merrin/Pictrue/Images/Public/Control/Pictrue/ImportStream.png";
 const QColor kDefaultSelColor(255, 255, 0);
+
+// Lists make cells by the hundred: a missing placeholder costs one look-up, not a failed decode.
+QPixmap PlaceholderPixmap()
+{
+    const QString path = GetTargetPathFile(QString::fromLatin1(kPlaceholderFile));
+    return QFile::exists(path) ? QStringCovertPixmap(path) : QPixmap();
+}
 } // namespace
 
 CPicLabel::CPicLabel(QWidget* parent)
@@ -33,7 +40,7 @@ CPicLabel::CPicLabel(QWidget* parent)
 
 CPicLabel::CPicLabel(int left, int top, int right, int bottom, QWidget* parent)
     : CPicBaseLabel(parent)
-    , m_pixPicture(QStringCovertPixmap(GetTargetPathFile(QString::fromLatin1(kPlaceholderFile))))
+    , m_pixPicture(PlaceholderPixmap())
     , m_colorSel(kDefaultSelColor)
     , m_nLeftMargin(left)
     , m_nTopMargin(top)

@@ -210,39 +210,45 @@ void CPicLabelBufferList::LayOutPage(const tagPicGroupInfo&)
 void CPicLabelBufferList::AddNextGroup()
 {
     ++m_nGroupsAdded;
+    // The growth in height lays the grid out once, with the new cells (PutPicture).
+    if (m_pGridLayout)
+        m_pGridLayout->setEnabled(false);
     AddGroupRecords();
     if (!m_listPages.isEmpty())
         PutPicture(&m_listPages.first());
+    else if (m_pGridLayout)
+        m_pGridLayout->setEnabled(true);
 }
 
 bool CPicLabelBufferList::LoadFromTo(int from, int end)
 {
-    const QPointer<CPicLabelBufferList> guard(this);
+    // Every cell is visited on every load: the loop does little for a cell whose state stays.
     for (int i = from; i < end; ++i) {
         if (i >= m_listPicInfo.size())
             break;
-        const QPointer<CPicLabel> label = qobject_cast<CPicLabel*>(m_listLabels.value(i));
+        auto* label = qobject_cast<CPicLabel*>(m_listLabels.value(i));
         if (!label)
             break;
-        const tagPicInfo& record = m_listPicInfo.at(i);
-        // Loaded: the list put this record's file into the cell and the picture was not released.
-        const bool loaded = !label->GetPixmap().isNull() && label->GetPicPath() == record.strPath;
-        if (label->GetPixmap().isNull())
+        const bool hasPicture = !label->GetPixmap().isNull();
+        if (!hasPicture)
             label->SetAnimationState(kStateWaiting);
         SetBufferAreaRange();
         if (!IsRowInBuffer(i)) {
-            if (!label->GetPixmap().isNull() && !label->IsSelected()) {
+            if (hasPicture && !label->IsSelected()) {
                 label->PutPicture(QPixmap());
                 label->SetAnimationState(kStateNotLoaded);
             }
             continue;
         }
-        if (loaded)
+        // Loaded: the list put this record's file into the cell and the picture was not released.
+        if (hasPicture && label->GetPicPath() == m_listPicInfo.at(i).strPath)
             continue;
         label->SetAnimationState(kStateLoading);
         // Lets the frame show; the host may change the list meanwhile.
+        const QPointer<CPicLabelBufferList> guard(this);
+        const QPointer<CPicLabel> cell(label);
         QCoreApplication::processEvents();
-        if (!guard || !label || m_listLabels.value(i) != label)
+        if (!guard || !cell || m_listLabels.value(i) != label)
             return false;
         if (i >= m_listPicInfo.size())
             break;
@@ -273,10 +279,12 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
         m_pBottomSpacer = nullptr; // went with the previous grid
     }
     const int columns = qMax(1, page->nColumns);
+    // Each cell shown by the grid would lay out every cell again: the grid lays them out once, below.
+    m_pGridLayout->setEnabled(false);
     for (int i = m_listLabels.size(); i < page->nCount && i < page->listLsh.size(); ++i) {
         CPicLabel* label = AppendPicLabel();
         label->SetAnimationState(kStateNotLoaded);
-        const int index = IsContain(page->listLsh.at(i));
+        const int index = RecordIndex(page->listLsh.at(i), i);
         if (index < 0)
             continue;
         const tagPicInfo& record = m_listPicInfo.at(index);
@@ -287,6 +295,8 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
         label->SetTips(record.strTips);
         label->SetText(record.strText);
         label->SetAnimationState(kStatePlaced);
+        if (isVisible())
+            label->show();
     }
     // One spacer below the last row keeps the cells packed at the top.
     if (m_pBottomSpacer) {
@@ -295,6 +305,8 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
     }
     m_pBottomSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     m_pGridLayout->addItem(m_pBottomSpacer, page->nCount / columns + 1, 0);
+    m_pGridLayout->setEnabled(true);
+    m_pGridLayout->activate();
     DoLoading();
 }
 
@@ -307,6 +319,14 @@ void CPicLabelBufferList::AddGroupRecords()
         InsertRecord(m_listPicInfo.size(), m_listAllPaths.at(first + i), m_nFirstPathLsh + uint(first + i));
     m_nPicCount = uint(m_listPicInfo.size());
     DoPaging();
+}
+
+// The page lists the records in their order: the serial is looked for at its page index first.
+int CPicLabelBufferList::RecordIndex(unsigned int lsh, int pageIndex)
+{
+    if (pageIndex >= 0 && pageIndex < m_listPicInfo.size() && m_listPicInfo.at(pageIndex).nLsh == lsh)
+        return pageIndex;
+    return IsContain(lsh);
 }
 
 bool CPicLabelBufferList::IsRowInBuffer(int index)

@@ -59,6 +59,7 @@ private:
     void SetBufferAreaRange();
     void PutPicture(tagPicGroupInfo* page);
     void AddGroupRecords();
+    int RecordIndex(unsigned int lsh, int pageIndex);
     bool IsRowInBuffer(int index);
 
     unsigned int m_nViewWidth;
