@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace TalvoGUIToolkit;
@@ -20,15 +21,6 @@ namespace {
 
 constexpr int kPreviewWidth = 360;
 const QString kPlaceholderPicture = QStringLiteral(":/Brisel/Public/Images/placeholder.svg");
-const QString kDialogSheet = QStringLiteral(
-    "#CBaseDialogClass { background: #ffffff; border: 1px solid #c8c8c8; }"
-    "#m_pTitleWidget { background: #2b2f36; color: white; }"
-    "#m_pTitleWidget QLabel { color: white; }"
-    "#m_pDialogCloseBtn { background: #c23b3b; color: white; border: none; }"
-    "#m_pFullSizeBtn, #m_pNormalSizeBtn, #m_pDialogMinBtn { background: #3b4452; border: none; }"
-    "#m_pConfirmBtn { background: #f53e43; color: white; border: none; }"
-    "#m_pCancelBtn, #ptr_warningdlg_cancelbtn_ { background: #e8e8e8; border: 1px solid #c8c8c8; }");
-
 // A host's own dialog on the base with a bottom bar: it sets its size and title after the base.
 class RenameDialog : public CBaseDialogWithBottom
 {
@@ -46,14 +38,12 @@ public:
         layout->addWidget(new QLabel(QStringLiteral("New name:")));
         layout->addWidget(new QLineEdit(QStringLiteral("Gate 1")));
         SetContentWnd(content);
-        setStyleSheet(kDialogSheet);
     }
 };
 
 CSnapShotDialog* CreateSnapshot(QWidget* parent)
 {
     auto* dialog = new CSnapShotDialog(parent);
-    dialog->setStyleSheet(kDialogSheet);
     dialog->SetSnapFile(kPlaceholderPicture);
     return dialog;
 }
@@ -61,7 +51,6 @@ CSnapShotDialog* CreateSnapshot(QWidget* parent)
 CPrintCaptureDialog* CreatePrint(QWidget* parent)
 {
     auto* dialog = new CPrintCaptureDialog(parent);
-    dialog->setStyleSheet(kDialogSheet);
     dialog->SetName(QStringLiteral("Gate 1"));
     dialog->SetTime(QStringLiteral("2026-12-27 08:15:00"));
     dialog->SetPixmapPath(kPlaceholderPicture);
@@ -123,7 +112,6 @@ QGroupBox* MessageBoxes(QWidget* page)
     }));
     layout->addWidget(answer);
     auto* question = new CWarningDlg;
-    question->setStyleSheet(kDialogSheet);
     question->SetTitle(QStringLiteral("Confirm"));
     question->SetCloseBtnVisible(true);
     question->SetIcon(CWarningDlg::GetDefaultCheckIcon());
@@ -149,7 +137,6 @@ QGroupBox* PreviewBox(const QString& title, QWidget* preview, QPushButton* open,
 QWidget* CreateDialogsPage()
 {
     auto* page = new QWidget;
-    page->setStyleSheet(kDialogSheet);
     auto* layout = new QGridLayout(page);
     layout->addWidget(MessageBoxes(page), 0, 0);
     layout->addWidget(PreviewBox(QStringLiteral("Derived dialog with a bottom bar"), Preview(new RenameDialog(nullptr)),
@@ -164,5 +151,8 @@ QWidget* CreateDialogsPage()
                                  Opener(QStringLiteral("Open"), page, [page] { RunModal(CreatePrint(page)); }), page),
                       1, 1);
     layout->setRowStretch(2, 1);
-    return page;
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
 }
