@@ -11,6 +11,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace TalvoGUIToolkit;
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kPreviewWidth = 360;
 const QString kPlaceholderPicture = QStringLiteral(":/Brisel/Public/Images/placeholder.svg");
-
 // A host's own dialog on the base with a bottom bar: it sets its size and title after the base.
 class RenameDialog : public CBaseDialogWithBottom
 {
@@ -37,14 +37,12 @@ public:
         layout->addWidget(new QLabel(QStringLiteral("New name:")));
         layout->addWidget(new QLineEdit(QStringLiteral("Gate 1")));
         SetContentWnd(content);
-        setStyleSheet(GalleryDialogStyleSheet());
     }
 };
 
 CSnapShotDialog* CreateSnapshot(QWidget* parent)
 {
     auto* dialog = new CSnapShotDialog(parent);
-    dialog->setStyleSheet(GalleryDialogStyleSheet());
     dialog->SetSnapFile(kPlaceholderPicture);
     return dialog;
 }
@@ -52,7 +50,6 @@ CSnapShotDialog* CreateSnapshot(QWidget* parent)
 CPrintCaptureDialog* CreatePrint(QWidget* parent)
 {
     auto* dialog = new CPrintCaptureDialog(parent);
-    dialog->setStyleSheet(GalleryDialogStyleSheet());
     dialog->SetName(QStringLiteral("Gate 1"));
     dialog->SetTime(QStringLiteral("2026-12-27 08:15:00"));
     dialog->SetPixmapPath(kPlaceholderPicture);
@@ -106,7 +103,6 @@ QGroupBox* MessageBoxes(QWidget* page)
     }));
     layout->addWidget(answer);
     auto* question = new CWarningDlg;
-    question->setStyleSheet(GalleryDialogStyleSheet());
     question->SetTitle(QStringLiteral("Confirm"));
     question->SetCloseBtnVisible(true);
     question->SetIcon(CWarningDlg::GetDefaultCheckIcon());
@@ -132,7 +128,6 @@ QGroupBox* PreviewBox(const QString& title, QWidget* preview, QPushButton* open,
 QWidget* CreateDialogsPage()
 {
     auto* page = new QWidget;
-    page->setStyleSheet(GalleryDialogStyleSheet());
     auto* layout = new QGridLayout(page);
     layout->addWidget(MessageBoxes(page), 0, 0);
     layout->addWidget(PreviewBox(QStringLiteral("Derived dialog with a bottom bar"), Preview(new RenameDialog(nullptr)),
@@ -147,5 +142,8 @@ QWidget* CreateDialogsPage()
                                  Opener(QStringLiteral("Open"), page, [page] { RunModal(CreatePrint(page)); }), page),
                       1, 1);
     layout->setRowStretch(2, 1);
-    return page;
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
 }

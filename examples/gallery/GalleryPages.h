@@ -24,8 +24,7 @@ QVector<GalleryPage> GalleryPages();
 using ColumnFiller = std::function<void(QFormLayout* form, QWidget* box)>;
 QWidget* CreateDirectionColumns(const ColumnFiller& fill);
 
-// The dialog pages' look, and a picture of a dialog drawn off the screen (the dialog is deleted).
-QString GalleryDialogStyleSheet();
+// A picture of a dialog drawn off the screen (the dialog is deleted).
 QLabel* CreateDialogPreview(QWidget* dialog, int width);
 
 // Whole pages, each in its own source file.

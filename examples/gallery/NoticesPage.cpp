@@ -128,7 +128,6 @@ QGroupBox* WaitsBox(QWidget* page)
     layout->addWidget(Button(QStringLiteral("Progress (CProgress)"), page, [page, result] {
         auto* dialog = new CProgress(page);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setStyleSheet(GalleryDialogStyleSheet());
         dialog->SetProgressText(QStringLiteral("Exporting the recordings..."));
         auto* feed = new QTimer(dialog);
         QObject::connect(feed, &QTimer::timeout, dialog, [dialog, step = 0]() mutable {
@@ -143,7 +142,6 @@ QGroupBox* WaitsBox(QWidget* page)
         auto* dialog = new CCancelDialog(page, QStringLiteral("Downloading the clip..."),
                                          QStringLiteral("Stopping the download..."), kGif);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setStyleSheet(GalleryDialogStyleSheet());
         QObject::connect(dialog, &CCancelDialog::SignalCancel, dialog, [dialog] {
             // The host stops its work, then closes the dialog.
             QTimer::singleShot(1500, dialog, &QDialog::accept);
@@ -157,12 +155,10 @@ QGroupBox* WaitsBox(QWidget* page)
     busy->OnSetProgressValue(45);
     layout->addWidget(Preview(busy));
     auto* progress = new CProgress;
-    progress->setStyleSheet(GalleryDialogStyleSheet());
     progress->SetProgressText(QStringLiteral("Exporting the recordings..."));
     QMetaObject::invokeMethod(progress, "OnProgressChanged", Q_ARG(float, 0.4f));
     layout->addWidget(Preview(progress));
     auto* cancel = new CCancelDialog(nullptr, QStringLiteral("Downloading the clip..."), QString(), kGif);
-    cancel->setStyleSheet(GalleryDialogStyleSheet());
     layout->addWidget(Preview(cancel));
     layout->addStretch(1);
     return box;

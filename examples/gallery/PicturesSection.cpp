@@ -25,6 +25,9 @@ const QSize kPictureSize(100, 80);
 const QSize kFileSize(160, 120);
 constexpr int kAnimationStepMs = 120;
 constexpr int kBufferedCount = 1000;
+// Three columns and two rows of frames a page; a frame is wide enough for its row texts.
+const QSize kFrameSize(260, 104);
+const QSize kFrameListSize(820, 240);
 
 // Placeholder captures: a coloured picture with its number, written to a folder that lives as long
 // as the owner.
@@ -50,6 +53,18 @@ QStringList WritePictures(QObject* owner)
     return paths;
 }
 
+// The paging round trip: the list's page information sets the pager, the pager's choice shows a page.
+template <class List>
+void WirePager(List* list, CPagerCtrl* pager)
+{
+    QObject::connect(list, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint count, uint page) {
+        pager->SetPageCount(count);
+        pager->ShowSelectedPage(page, true);
+    });
+    QObject::connect(pager, &CPagerCtrl::SignalShowPage, list, &List::OnShowPage);
+    QObject::connect(pager, &CPagerCtrl::SignalForceChangePage, list, &List::OnShowPage);
+}
+
 } // namespace
 
 QWidget* CreatePicturesSection()
@@ -64,13 +79,7 @@ QWidget* CreatePicturesSection()
     layout->addWidget(pager);
     layout->addWidget(status);
 
-    // The paging round trip: the list's page information sets the pager, the pager's choice shows a page.
-    QObject::connect(list, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint count, uint page) {
-        pager->SetPageCount(count);
-        pager->ShowSelectedPage(page, true);
-    });
-    QObject::connect(pager, &CPagerCtrl::SignalShowPage, list, &CPicLabelList::OnShowPage);
-    QObject::connect(pager, &CPagerCtrl::SignalForceChangePage, list, &CPicLabelList::OnShowPage);
+    WirePager(list, pager);
     QObject::connect(list, &CPicLabelList::SignalPicSelectChanged, status, [list, status] {
         status->setText(QStringLiteral("%1 selected").arg(list->GetSelectedPicCount()));
     });
@@ -114,11 +123,16 @@ QWidget* CreatePictureFramesSection()
 {
     auto* box = new QGroupBox(QStringLiteral("Picture frames: check a frame to select it"));
     auto* layout = new QVBoxLayout(box);
-    auto* list = new CPicFrameList(242, 104, box);
-    list->setMinimumSize(520, 230);
+    // A fixed size: the page's grid, with the layout's default margins, stays inside it, so paging
+    // again on a resize does not change the size it pages for.
+    auto* list = new CPicFrameList(uint(kFrameSize.width()), uint(kFrameSize.height()), box);
+    list->setFixedSize(kFrameListSize);
+    auto* pager = new CPagerCtrl(box);
     auto* status = new QLabel(QStringLiteral("No frame checked"), box);
     layout->addWidget(list);
+    layout->addWidget(pager);
     layout->addWidget(status);
+    WirePager(list, pager);
     QObject::connect(list, &CPicFrameList::SignalPicFrameSelected, status, [list, status](uint lsh, bool selected) {
         status->setText(QStringLiteral("Picture %1 %2, %3 checked")
                             .arg(lsh)

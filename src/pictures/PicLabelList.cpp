@@ -174,16 +174,9 @@ void CPicLabelList::SetLabelTips(const QList<QString>& tips)
 
 bool CPicLabelList::DelPics(unsigned int lsh)
 {
-    const int index = IsContain(lsh);
-    if (index < 0)
+    if (IsContain(lsh) < 0)
         return false;
-    m_listPicInfo.removeAt(index);
-    if (m_pModel)
-        m_pModel->DelItem(lsh);
-    ClearAllPics();
-    m_nPicCount = uint(m_listPicInfo.size());
-    DoPaging();
-    return true;
+    return DelPics(QList<unsigned int>{lsh});
 }
 
 bool CPicLabelList::DelPics(QList<unsigned int> lshs)

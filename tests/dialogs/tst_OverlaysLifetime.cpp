@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 
 using namespace TalvoGUIToolkit;
+using FuzzInput::AddWidgetSeedRows;
 using FuzzInput::Hostile;
 using FuzzInput::RandomInput;
 
@@ -156,13 +157,7 @@ void tst_OverlaysLifetime::shouldSurviveDeletionFromOwnSignal()
 
 void tst_OverlaysLifetime::shouldSurviveHostileSettersAndInput_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"shader", "toast", "cover", "mask"}) {
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(QLatin1String(widget)).arg(seed)))
-                << QString::fromLatin1(widget) << seed;
-    }
+    AddWidgetSeedRows({"shader", "toast", "cover", "mask"});
 }
 
 void tst_OverlaysLifetime::shouldSurviveHostileSettersAndInput()

@@ -8,6 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include <climits>
+#include <initializer_list>
 
 // Seeded hostile values and random input for the widget fuzz tests.
 namespace FuzzInput {
@@ -17,6 +18,17 @@ inline int Hostile(QRandomGenerator& random)
 {
     static const int values[] = {0, -1, 1, -5, 30, 70, 300, 65535, 65536, 1 << 20, INT_MAX, INT_MIN};
     return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
+}
+
+// The columns "widget" and "seed", and a row "<widget> seed <n>" for each widget and each of three seeds.
+inline void AddWidgetSeedRows(std::initializer_list<const char*> widgets)
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<quint32>("seed");
+    for (const char* widget : widgets) {
+        for (quint32 seed : {1u, 2u, 3u})
+            QTest::addRow("%s seed %u", widget, seed) << QString::fromLatin1(widget) << seed;
+    }
 }
 
 // A press, a move with the button held, a release, an enter or leave, a focus-out or a key, at a

@@ -17,6 +17,7 @@
 #include <QtWidgets/QToolButton>
 
 using namespace TalvoGUIToolkit;
+using FuzzInput::AddWidgetSeedRows;
 using FuzzInput::Hostile;
 using FuzzInput::RandomInput;
 
@@ -149,13 +150,7 @@ void tst_PlayWindowLifetime::shouldSurviveDeletionFromOwnSignal()
 
 void tst_PlayWindowLifetime::shouldSurviveHostileSettersAndInput_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"volume", "toolbar", "tag"}) {
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(QLatin1String(widget)).arg(seed)))
-                << QString::fromLatin1(widget) << seed;
-    }
+    AddWidgetSeedRows({"volume", "toolbar", "tag"});
 }
 
 void tst_PlayWindowLifetime::shouldSurviveHostileSettersAndInput()
