@@ -69,7 +69,10 @@ void CHourTimeEditPopup::SetYearAndMonth(int year, int month)
 
 void CHourTimeEditPopup::PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    PickerCells::PaintCell(painter, option, index, IsHoverHourEqualNow(index.data().toString()), false);
+    const QString text = index.data().toString();
+    PickerCells::PaintCell(painter, option, index, GetTextRect(text, option, index, PickerCells::CellFont()),
+                           IsHoverHourEqualNow(text), false,
+                           [this](QPainter* dotPainter, const QRect& rect) { DrawPoint(dotPainter, rect); });
 }
 
 void CHourTimeEditPopup::OnItemPressed(QTableWidgetItem* item)

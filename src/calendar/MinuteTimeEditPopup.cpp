@@ -64,7 +64,9 @@ void CMinuteTimeEditPopup::SetCurrentText(const QString& text)
 void CMinuteTimeEditPopup::PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     // No minute is ever current.
-    PickerCells::PaintCell(painter, option, index, false, false);
+    PickerCells::PaintCell(painter, option, index,
+                           GetTextRect(index.data().toString(), option, index, PickerCells::CellFont()), false, false,
+                           &PickerCells::DrawDot);
 }
 
 void CMinuteTimeEditPopup::OnItemPressed(QTableWidgetItem* item)

@@ -71,7 +71,9 @@ void CMonthTimeEditPopup::PaintCell(QPainter* painter, const QStyleOptionViewIte
     const QDate today = CCalendarClock::Now().date();
     const bool current = index.data().toString() == QString::number(today.month())
         && m_strYear == QString::number(today.year());
-    PickerCells::PaintCell(painter, option, index, current, false);
+    PickerCells::PaintCell(painter, option, index,
+                           GetTextRect(index.data().toString(), option, index, PickerCells::CellFont()), current, false,
+                           &PickerCells::DrawDot);
 }
 
 void CMonthTimeEditPopup::OnItemPressed(QTableWidgetItem* item)

@@ -147,16 +147,20 @@ void DrawDot(QPainter* painter, const QRect& rect)
     CalendarLook::DrawDot(painter, rect, kDotTop);
 }
 
-void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, bool current,
-               bool shiftDownRightToLeft)
+QFont CellFont()
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPixelSize(CalendarLook::kTextPixelSize);
+    return font;
+}
+
+void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& textRect,
+               bool current, bool shiftDownRightToLeft, const DotPainter& drawDot)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPixelSize(CalendarLook::kTextPixelSize);
-    painter->setFont(font);
+    painter->setFont(CellFont());
     const QString text = index.data(Qt::DisplayRole).toString();
-    const QRect textRect = TextRect(text, option, font);
 
     const QRect& r = option.rect;
     QRect outer(r.x(), r.y(), r.width() - 1, r.height() - 1);
@@ -167,7 +171,7 @@ void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QMod
     painter->setPen(current ? CalendarLook::kAccent : CalendarLook::kDayText);
     painter->drawText(textRect, text);
     if (current)
-        DrawDot(painter, outer);
+        drawDot(painter, outer);
     if (option.state & QStyle::State_MouseOver) {
         painter->fillRect(r, Qt::white);
         painter->fillRect(outer, CalendarLook::kAccent);
@@ -175,14 +179,14 @@ void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QMod
         painter->setPen(CalendarLook::kAccent);
         painter->drawText(textRect, text);
         if (current)
-            DrawDot(painter, outer);
+            drawDot(painter, outer);
     }
     if (option.state & QStyle::State_Selected) {
         painter->fillRect(outer, CalendarLook::kAccent);
         painter->setPen(Qt::white);
         painter->drawText(textRect, text);
         if (current)
-            DrawDot(painter, outer);
+            drawDot(painter, outer);
     }
     painter->restore();
 }

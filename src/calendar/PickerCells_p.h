@@ -47,10 +47,13 @@ void SelectText(QTableWidget* table, const QString& text);
 // so that a slot may delete the picker.
 void ConnectItemSignal(QTableWidget* table, void (QTableWidget::*signal)(QTableWidgetItem*),
                        const std::function<void(QTableWidgetItem*)>& onPressed);
-// Paints a picker cell over the standard item painting; current cells carry the dot. The year
-// picker's cells move down a pixel reading right to left.
-void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, bool current,
-               bool shiftDownRightToLeft);
+// The numbers' font.
+QFont CellFont();
+// Paints a picker cell over the standard item painting with its text in textRect; current cells
+// carry the dot drawDot paints. The year picker's cells move down a pixel reading right to left.
+using DotPainter = std::function<void(QPainter*, const QRect&)>;
+void PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& textRect,
+               bool current, bool shiftDownRightToLeft, const DotPainter& drawDot);
 // The text's box centred in the cell.
 QRect TextRect(const QString& text, const QStyleOptionViewItem& option, const QFont& font);
 // The dot under a current value, relative to the cell's outer frame.

@@ -131,7 +131,9 @@ void CYearTimeEditPopup::SetCurrentText(const QString& year)
 void CYearTimeEditPopup::PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     const bool current = index.data().toString() == QString::number(CCalendarClock::Now().date().year());
-    PickerCells::PaintCell(painter, option, index, current, true);
+    PickerCells::PaintCell(painter, option, index,
+                           GetTextRect(index.data().toString(), option, index, PickerCells::CellFont()), current, true,
+                           &PickerCells::DrawDot);
 }
 
 void CYearTimeEditPopup::OnItemPressed(QTableWidgetItem* item)
