@@ -2,6 +2,8 @@
 
 #include "timeline/AbstractDelegate.h"
 #include "timeline/AnimationProgressBar.h"
+#include "timeline/MultiTimeSlider.h"
+#include "timeline/SingleTimeSlider.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
@@ -77,6 +79,90 @@ private:
     QVector<QPair<long long, long long>> m_recordings;
 };
 
+// A seeded day of recordings from dayStart: 1 to 30 minutes long with gaps, record types 0 to 2.
+QVector<struTimeSliderData::TimeSegmentParam> RecordedDay(quint32 seed, long long dayStart)
+{
+    static const QColor colors[] = {QColor(47, 194, 91), QColor(230, 74, 58), QColor(58, 142, 230)};
+    QRandomGenerator random(seed);
+    QVector<struTimeSliderData::TimeSegmentParam> segments;
+    for (long long t = dayStart + random.bounded(600); t < dayStart + 86400;) {
+        struTimeSliderData::TimeSegmentParam segment;
+        segment.nStartTime = t;
+        segment.nEndTime = t + random.bounded(60, 1800);
+        segment.nRecordType = random.bounded(3);
+        segment.brushFill = QBrush(colors[segment.nRecordType]);
+        segments.append(segment);
+        t = segment.nEndTime + random.bounded(30, 1200);
+    }
+    return segments;
+}
+
+// A picture for a moment: its time on a colour of its own.
+QPixmap Thumbnail(time_t t, const QSize& size)
+{
+    QPixmap pixmap(size.expandedTo(QSize(8, 8)));
+    pixmap.fill(QColor::fromHsv(int(t / 60 % 360), 120, 160));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss")));
+    return pixmap;
+}
+
+QWidget* CreateSliders(long long dayStart)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Single-row slider: drag the groove or click it to seek")));
+    auto* single = new CSingleTimeSlider;
+    single->setFixedHeight(60);
+    QList<struTimeSliderData::TimeSegmentParam> singleDay = RecordedDay(3, dayStart).toList();
+    single->AddTime(singleDay);
+    single->ShowMaxsize();
+    single->OnPlayTime(QDateTime::currentDateTime());
+    layout->addWidget(single);
+
+    layout->addWidget(new QLabel(QStringLiteral("Multi-row slider: four channels, tags, locks and an edit range; "
+                                                "hover for thumbnails")));
+    auto* multi = new CMultiTimeSlider;
+    multi->setFixedHeight(110);
+    multi->SetTimeSliderCount(4);
+    multi->SetCameraText(QStringLiteral("4 channels"));
+    multi->ClearTimeLevel();
+    const QStringList levels = {QStringLiteral("Normal"), QStringLiteral("Alarm"), QStringLiteral("Motion & Line")};
+    for (int level = 0; level < levels.size(); ++level)
+        multi->AddTimeLevel(QIcon(), levels.at(level), level);
+    multi->AddTimeLevels({0, 1, 2});
+    QMap<unsigned int, QVector<struTimeSliderData::TimeSegmentParam>> rows;
+    for (unsigned int row = 0; row < 4; ++row)
+        rows[row] = RecordedDay(10 + row, dayStart);
+    multi->AddTime(rows);
+    QVector<struTimeSliderData::TimeSegmentParam> tags;
+    QVector<struTimeSliderData::TimeSegmentParam> locks;
+    for (int hour : {3, 9, 14, 20}) {
+        struTimeSliderData::TimeSegmentParam record;
+        record.nId = quint64(hour);
+        record.nStartTime = dayStart + hour * 3600;
+        record.nEndTime = record.nStartTime + 600;
+        (hour % 2 ? tags : locks).append(record);
+    }
+    multi->AddTag(tags);
+    multi->AddLock(locks);
+    multi->SetTagLockEditShow(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    multi->SetTagLockTimeRange(now.addSecs(-1800), now.addSecs(1800), true);
+    multi->SetPlayTime(0, uint(now.toSecsSinceEpoch()), true);
+    multi->SetThumbnailHeight(90);
+    QObject::connect(multi, qOverload<bool, time_t>(&CMultiTimeSlider::SignalThumbnail), multi, [multi](bool, time_t t) {
+        multi->ShowThumbnail(t, Thumbnail(t, QSize(multi->GetThumbnailHeight() * 4 / 3, multi->GetThumbnailHeight())));
+    });
+    QObject::connect(multi, qOverload<time_t>(&CMultiTimeSlider::SignalMouseClick), multi,
+        [multi](time_t t) { multi->OnPlayTime(uint(t)); });
+    QObject::connect(single, &CSingleTimeSlider::SignalMouseClick, single, [single](time_t t) { single->OnPlayTime(uint(t)); });
+    layout->addWidget(multi);
+    return box;
+}
+
 } // namespace
 
 QWidget* CreateTimeLinePage()
@@ -107,6 +193,7 @@ QWidget* CreateTimeLinePage()
         buttons->addWidget(widget);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    layout->addWidget(CreateSliders(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch()));
     layout->addStretch(1);
 
     const auto showTime = [ruler, status] {

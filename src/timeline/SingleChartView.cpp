@@ -1,6 +1,8 @@
 #include "timeline/SingleChartView.h"
 
+#include "Button/PushButton.h"
 #include "Button/ToolButton.h"
+#include "Widgets/Frame.h"
 #include "timeline/ChartStyleOption.h"
 
 namespace TalvoGUIToolkit {
@@ -20,6 +22,9 @@ CSingleChartView::CSingleChartView(QWidget* parent)
         button->setFixedSize(32, 26);
         button->hide();
     }
+    // This view lays out only its zoom buttons: the others would cover the groove's start.
+    m_pCalendarBtn->hide();
+    m_pFilterFrame->hide();
 }
 
 CSingleChartView::~CSingleChartView() = default;

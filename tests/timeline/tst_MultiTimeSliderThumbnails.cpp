@@ -90,6 +90,28 @@ private Q_SLOTS:
         slider->ShowThumbnail(QPixmap()); // the one-picture form does nothing
     }
 
+    void shouldStartTheStripOnEnter()
+    {
+        auto slider = CreateSlider();
+        ThumbnailHost host(slider.get());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(slider.get(), &enter);
+        QVERIFY(slider->m_pThumbnailTimer->isActive());
+        QTRY_VERIFY(!slider->m_mapThumbnails.isEmpty());
+        QVERIFY(slider->m_pThumbnailWraper->isVisible());
+        // The strip stands on the slider, its last five rows over the slider's first
+        const QRect strip = slider->m_pThumbnailWraper->geometry();
+        QCOMPARE(strip.width(), slider->width());
+        QCOMPARE(strip.bottom() + 1 - 5, slider->mapToGlobal(QPoint(0, 0)).y());
+        QCOMPARE(strip.left(), slider->mapToGlobal(QPoint(0, 0)).x());
+        // Leaving stops a pending start
+        slider->ClearThumbnails();
+        QCoreApplication::sendEvent(slider.get(), &enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(slider.get(), &leave);
+        QVERIFY(!slider->m_pThumbnailTimer->isActive());
+    }
+
     void shouldRequestOnePicturePerWidthInsideSegments()
     {
         auto slider = CreateSlider();
