@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kPictureCount = 10000;
 constexpr int kDistinctFiles = 200;
+constexpr int kRuns = 3;
 constexpr double kStepTargetMs = 20;
 const QSize kPictureSize(100, 95);
 
@@ -35,8 +36,9 @@ QSet<CPicLabel*> LoadedCells(CPicLabelBufferList& list)
 
 } // namespace
 
-// Scrolls a buffered list of 10,000 pictures a row at a time and times each step, less the decodes
-// of the files that the step buffered (timed apart on the same files).
+// Scrolls a buffered list of 10,000 pictures a row at a time to its end and times each step, less the
+// decodes of the files that the step buffered (timed apart on the same files); the steps that add a
+// group of cells are reported apart.
 class bench_PicLabelBufferList : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,14 @@ private Q_SLOTS:
     void scrollRowByRow();
 
 private:
+    struct Step
+    {
+        double ms;
+        int cells;
+        bool addedGroup;
+    };
+    QVector<Step> ScrollOnce(double decodeMs);
+
     PictureFiles m_files;
     QStringList m_paths;
 };
@@ -68,17 +78,52 @@ void bench_PicLabelBufferList::scrollRowByRow()
         QPixmap pixmap(path);
     const double decodeMs = decodeTimer.nsecsElapsed() / 1e6 / kDistinctFiles;
 
+    // Every run takes the same steps: each step's figure is its best run, the machine's noise less.
+    QVector<Step> steps;
+    for (int run = 0; run < kRuns; ++run) {
+        const QVector<Step> runSteps = ScrollOnce(decodeMs);
+        QVERIFY(!runSteps.isEmpty());
+        if (steps.isEmpty())
+            steps = runSteps;
+        QCOMPARE(runSteps.size(), steps.size());
+        for (int i = 0; i < steps.size(); ++i)
+            steps[i].ms = qMin(steps.at(i).ms, runSteps.at(i).ms);
+    }
+    QCOMPARE(steps.last().cells, kPictureCount);
+
+    QVector<double> all;
+    QVector<double> groups;
+    for (const Step& step : qAsConst(steps)) {
+        all << step.ms;
+        if (!step.addedGroup)
+            continue;
+        groups << step.ms;
+        if (step.cells % 1000 == 0)
+            qInfo("  the step that reached %d cells: %.2f ms", step.cells, step.ms);
+    }
+    std::sort(all.begin(), all.end());
+    std::sort(groups.begin(), groups.end());
+    qInfo("%d steps, best of %d runs, decodes left out: median %.2f ms, 95th percentile %.2f ms, max %.2f ms "
+          "(target %.0f ms); one decode %.3f ms",
+          all.size(), kRuns, all.at(all.size() / 2), all.at(all.size() * 95 / 100), all.last(), kStepTargetMs,
+          decodeMs);
+    if (!groups.isEmpty())
+        qInfo("%d steps added a group of cells: median %.2f ms, max %.2f ms", groups.size(),
+              groups.at(groups.size() / 2), groups.last());
+}
+
+// A new list of all the paths, scrolled from the top to the bottom a row at a time.
+QVector<bench_PicLabelBufferList::Step> bench_PicLabelBufferList::ScrollOnce(double decodeMs)
+{
     CPicLabelBufferArea area(540, 300, uint(kPictureSize.width()), uint(kPictureSize.height()));
     auto* list = new CPicLabelBufferList(520, 300, uint(kPictureSize.width()), uint(kPictureSize.height()));
     area.SetPicLabelList(list);
     area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    if (!QTest::qWaitForWindowExposed(&area))
+        return {};
     list->AddAndShowPics(m_paths);
 
-    // Steps that add a group of cells apart from the others, with the cell count they reached.
-    QVector<double> steps;
-    QVector<double> groupSteps;
-    QVector<int> groupCells;
+    QVector<Step> steps;
     QScrollBar* bar = area.verticalScrollBar();
     while (bar->value() < bar->maximum()) {
         const QSet<CPicLabel*> before = LoadedCells(*list);
@@ -89,28 +134,9 @@ void bench_PicLabelBufferList::scrollRowByRow()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const double ms = timer.nsecsElapsed() / 1e6;
         const int newlyLoaded = (LoadedCells(*list) - before).size();
-        const double withoutDecodes = ms - newlyLoaded * decodeMs;
-        steps << withoutDecodes;
-        if (list->GetPictureCount() != cellsBefore) {
-            groupSteps << withoutDecodes;
-            groupCells << list->GetPictureCount();
-        }
+        steps << Step{ms - newlyLoaded * decodeMs, list->GetPictureCount(), list->GetPictureCount() != cellsBefore};
     }
-    QVERIFY(!steps.isEmpty());
-    QCOMPARE(list->GetPictureCount(), kPictureCount);
-    for (int i = 0; i < groupSteps.size(); ++i) {
-        if (groupCells.at(i) % 1000 == 0)
-            qInfo("  the step that reached %d cells: %.2f ms", groupCells.at(i), groupSteps.at(i));
-    }
-    std::sort(steps.begin(), steps.end());
-    std::sort(groupSteps.begin(), groupSteps.end());
-    qInfo("%d steps, %d cells made; a step without decodes: median %.2f ms, 95th percentile %.2f ms, "
-          "max %.2f ms (target %.0f ms); one decode %.3f ms",
-          steps.size(), list->GetPictureCount(), steps.at(steps.size() / 2), steps.at(steps.size() * 95 / 100),
-          steps.last(), kStepTargetMs, decodeMs);
-    if (!groupSteps.isEmpty())
-        qInfo("%d steps added a group of cells: median %.2f ms, max %.2f ms", groupSteps.size(),
-              groupSteps.at(groupSteps.size() / 2), groupSteps.last());
+    return steps;
 }
 
 QTEST_MAIN(bench_PicLabelBufferList)

@@ -6,6 +6,7 @@
 #include "PlatformNoise.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollBar>
 
 using namespace TalvoGUIToolkit;
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void initTestCase();
     void shouldBuildAreaAndList();
     void shouldCreateCellsInGroupsOfHundred();
+    void shouldShowEveryGroupInItsGridPlaces_data();
+    void shouldShowEveryGroupInItsGridPlaces();
     void shouldReturnNothingForNoPaths();
     void shouldKeepRowsAroundViewInBuffer_data();
     void shouldKeepRowsAroundViewInBuffer();
@@ -145,6 +148,49 @@ void tst_PicLabelBufferList::shouldCreateCellsInGroupsOfHundred()
     QCOMPARE(f.list->GetPictureCount(), 250);
     f.area.verticalScrollBar()->setValue(f.area.verticalScrollBar()->maximum());
     QCOMPARE(f.list->GetPictureCount(), 250);
+}
+
+void tst_PicLabelBufferList::shouldShowEveryGroupInItsGridPlaces_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("list shown, then filled") << true;
+    QTest::newRow("list filled, then shown") << false;
+}
+
+void tst_PicLabelBufferList::shouldShowEveryGroupInItsGridPlaces()
+{
+    // Given a buffered list filled before or after its area is shown
+    QFETCH(bool, shownFirst);
+    CPicLabelBufferArea area(kViewWidth + 20, kViewHeight, kPicWidth, kPicHeight);
+    auto* list = new ProbeList;
+    area.SetPicLabelList(list);
+    PictureFiles files;
+    if (shownFirst)
+        area.show();
+    list->AddAndShowPics(files.WriteMany(250));
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    // When the view nears the end and a second group of cells is added
+    area.verticalScrollBar()->setValue(19 * kRowStep);
+    QCOMPARE(list->GetPictureCount(), 200);
+    QCoreApplication::processEvents();
+
+    // Then every cell is shown at the top left of its grid cell, the rows in order
+    auto* grid = qobject_cast<QGridLayout*>(list->layout());
+    QVERIFY(grid);
+    int lastRowTop = -1;
+    for (int i = 0; i < list->GetPictureCount(); ++i) {
+        CPicLabel* cell = Cell(*list, i);
+        QVERIFY2(cell->isVisible(), qPrintable(QString::number(i)));
+        QCOMPARE(grid->itemAtPosition(i / 4, i % 4)->widget(), cell);
+        QCOMPARE(cell->pos(), grid->cellRect(i / 4, i % 4).topLeft());
+        QCOMPARE(cell->size(), QSize(kPicWidth, kPicHeight));
+        if (i % 4 == 0) {
+            QVERIFY(cell->y() > lastRowTop);
+            lastRowTop = cell->y();
+        }
+    }
 }
 
 void tst_PicLabelBufferList::shouldReturnNothingForNoPaths()
