@@ -28,6 +28,18 @@ Parts PartsOf(CIconLabel& label)
     return {labels.at(0), labels.at(1)};
 }
 
+// A label filling a window without margins.
+CIconLabel* AddFillingLabel(QWidget& window)
+{
+    auto* label = new CIconLabel(&window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The offscreen platform warns on every size-hint change of a window.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(label);
+    return label;
+}
+
 QString Elided(const QLabel* text, const QString& full)
 {
     return text->fontMetrics().elidedText(full, Qt::ElideRight, text->width() - 2 * text->margin());
@@ -93,12 +105,7 @@ void tst_IconLabel::shouldElideTextToItsRoom()
     QFETCH(int, textMargin);
 
     QWidget window;
-    auto* label = new CIconLabel(&window);
-    auto* layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The offscreen platform warns on every size-hint change of a window.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(label);
+    CIconLabel* label = AddFillingLabel(window);
     const Parts parts = PartsOf(*label);
     parts.text->setMargin(textMargin);
     window.resize(firstWidth, 40);
@@ -141,11 +148,7 @@ void tst_IconLabel::shouldElideAgainWhenTheTextRoomChanges()
 
     // Given a label whose text just fits
     QWidget window;
-    auto* label = new CIconLabel(&window);
-    auto* layout = new QHBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(label);
+    CIconLabel* label = AddFillingLabel(window);
     const Parts parts = PartsOf(*label);
     const int fitting = parts.text->fontMetrics().horizontalAdvance(kLongText) + 2;
     window.resize(fitting, 40);

@@ -120,6 +120,12 @@ void Erase(QLineEdit* edit)
     }
 }
 
+// Four rank names, lowest first.
+QStringList FourRanks()
+{
+    return {QStringLiteral("low"), QStringLiteral("medium"), QStringLiteral("high"), QStringLiteral("max")};
+}
+
 } // namespace
 
 class tst_Slider : public QObject
@@ -382,8 +388,7 @@ void tst_Slider::shouldSnapHostValueToNearestRank()
     QFETCH(int, rank);
     CRankSlider slider(Qt::Horizontal);
     slider.setRange(0, 10);
-    const QStringList strings{QStringLiteral("low"), QStringLiteral("medium"), QStringLiteral("high"),
-                              QStringLiteral("max")};
+    const QStringList strings = FourRanks();
     slider.SetTickStrings(strings);
     QStringList order;
     connect(&slider, qOverload<int>(&CRankSlider::SignalRankChanged), &slider,
@@ -470,8 +475,7 @@ void tst_Slider::shouldStepOneRankByKeyOrWheel()
     QFETCH(int, rank);
     CRankSlider slider(Qt::Horizontal);
     slider.setRange(0, 10);
-    const QStringList strings{QStringLiteral("low"), QStringLiteral("medium"), QStringLiteral("high"),
-                              QStringLiteral("max")};
+    const QStringList strings = FourRanks();
     slider.SetTickStrings(strings);
     slider.OnSetRankValue(startRank);
     slider.resize(300, 30);
