@@ -16,7 +16,7 @@ const QChar kCloseGlyph(0xE6E7);
 
 CFancyContainerWidget::CFancyContainerWidget(QWidget* parent, CAutoShader* shader)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_pUi(new Ui::AutoShadeContainer)
+    , m_pUi(new ::Ui::AutoShadeContainer)
     , m_pShader(shader)
 {
     // The form names the container only when it has no name yet.

@@ -8,11 +8,12 @@
 
 #include <memory>
 
-namespace TalvoGUIToolkit {
-
+// The designer form of the container; its texts translate in the context "AutoShadeContainer".
 namespace Ui {
 class AutoShadeContainer;
 }
+
+namespace TalvoGUIToolkit {
 
 class CAutoShader;
 
@@ -47,7 +48,7 @@ protected:
     void ResetLayout();
 
 private:
-    const std::unique_ptr<Ui::AutoShadeContainer> m_pUi;
+    const std::unique_ptr<::Ui::AutoShadeContainer> m_pUi;
     CAutoShader* m_pShader;
     QPointer<QWidget> m_pContentWidget;
     int m_nLeftMargin = 0;

@@ -34,7 +34,7 @@ void PlaceToast(QWidget* toast, const QWidget* reference)
 
 CFancyDialog::CFancyDialog(QWidget* parent)
     : CFancyContainerWidget(parent, nullptr)
-    , m_pUi(new Ui::FancyDialogUI)
+    , m_pUi(new ::Ui::FancyDialogUI)
 {
     setFixedSize(kToastSize);
     m_pUi->setupUi(GetUiWidget());

@@ -8,11 +8,12 @@
 
 class QLabel;
 
-namespace TalvoGUIToolkit {
-
+// The designer form of the toast's content; its texts translate in the context "FancyDialogUI".
 namespace Ui {
 class FancyDialogUI;
 }
+
+namespace TalvoGUIToolkit {
 
 // The toast: a 312 x 112 fading container with an optional 48 x 48 picture beside a wrapped text.
 // Hosts show it through ShowEffect, which keeps one shared toast.
@@ -41,7 +42,7 @@ private:
     // Empties the text when the mode changes.
     void SetDisPlayMode(const DisPlayMode& mode);
 
-    const std::unique_ptr<Ui::FancyDialogUI> m_pUi;
+    const std::unique_ptr<::Ui::FancyDialogUI> m_pUi;
     QLabel* m_pIconLabel;
     QLabel* m_pInfoLabel;
     DisPlayMode m_enDisPlayMode = AppendMode;

@@ -22,6 +22,27 @@ constexpr int kMessagePixelSize = 14;
 // Room for the overlay scroll bar of a message taller than its area.
 constexpr int kScrollBarRoom = 14;
 
+// What the notices share: window and title-row titles, the close button, icon and message.
+void SetUpNotice(CWarningDlg& dialog, const QString& text, const QString& title, const QString& icon)
+{
+    const QString shownTitle = title.isEmpty() ? CWarningDlg::tr("Information") : title;
+    dialog.setWindowTitle(shownTitle);
+    dialog.SetTitle(shownTitle);
+    dialog.SetCloseBtnVisible(true);
+    dialog.SetIcon(icon.isEmpty() ? CWarningDlg::GetDefaultNoticeIcon() : icon);
+    dialog.SetText(text);
+}
+
+// What the two questions share; neither sets a window title.
+void SetUpQuestion(CWarningDlg& dialog, const QString& text, const QString& title, const QString& icon)
+{
+    dialog.SetTitle(title.isEmpty() ? CWarningDlg::tr("Confirm") : title);
+    dialog.SetCloseBtnVisible(true);
+    dialog.SetConfirmBtnText(CWarningDlg::tr("Confirm"));
+    dialog.SetIcon(icon.isEmpty() ? CWarningDlg::GetDefaultCheckIcon() : icon);
+    dialog.SetText(text);
+}
+
 } // namespace
 
 CWarningDlg::CWarningDlg(QWidget* parent, bool withBottom)
@@ -94,14 +115,9 @@ QString CWarningDlg::GetDefaultErrorIcon()
 int CWarningDlg::ShowMessageInfo(const QString& text, QWidget* parent, const QString& title, const QString& icon)
 {
     CWarningDlg dialog(parent);
-    const QString shownTitle = title.isEmpty() ? tr("Information") : title;
-    dialog.setWindowTitle(shownTitle);
-    dialog.SetTitle(shownTitle);
-    dialog.SetCloseBtnVisible(true);
+    SetUpNotice(dialog, text, title, icon);
     dialog.SetConfirmBtnVisible(false);
     dialog.SetCancelBtnText(tr("Close"));
-    dialog.SetIcon(icon.isEmpty() ? GetDefaultNoticeIcon() : icon);
-    dialog.SetText(text);
     return dialog.exec();
 }
 
@@ -115,12 +131,7 @@ int CWarningDlg::ShowMessageInfoWithoutBottom(const QString& text, QWidget* pare
                                               const QString& icon)
 {
     CWarningDlg dialog(parent, false);
-    const QString shownTitle = title.isEmpty() ? tr("Information") : title;
-    dialog.setWindowTitle(shownTitle);
-    dialog.SetTitle(shownTitle);
-    dialog.SetCloseBtnVisible(true);
-    dialog.SetIcon(icon.isEmpty() ? GetDefaultNoticeIcon() : icon);
-    dialog.SetText(text);
+    SetUpNotice(dialog, text, title, icon);
     return dialog.exec();
 }
 
@@ -216,15 +227,6 @@ int CWarningDlg::GetDlgAdjustWidth()
     if (textWidth < kMinimumWidth - left - right)
         return kMinimumWidth;
     return textWidth + left + right;
-}
-
-void CWarningDlg::SetUpQuestion(CWarningDlg& dialog, const QString& text, const QString& title, const QString& icon)
-{
-    dialog.SetTitle(title.isEmpty() ? tr("Confirm") : title);
-    dialog.SetCloseBtnVisible(true);
-    dialog.SetConfirmBtnText(tr("Confirm"));
-    dialog.SetIcon(icon.isEmpty() ? GetDefaultCheckIcon() : icon);
-    dialog.SetText(text);
 }
 
 } // namespace TalvoGUIToolkit

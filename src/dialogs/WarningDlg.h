@@ -70,8 +70,6 @@ private:
     // The widest non-empty line and the summed height of the non-empty lines.
     QSize GetMaxTextStringWidth(QString& text, const QFont& font);
     int GetDlgAdjustWidth();
-    // The question both CheckMessageInfo forms ask.
-    static void SetUpQuestion(CWarningDlg& dialog, const QString& text, const QString& title, const QString& icon);
 
     Ui::CWarnDlgClass* m_pUi;
     QString m_strText;

@@ -1,6 +1,5 @@
 #include "pictures/EditablePicLabel.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
@@ -24,11 +23,7 @@ void CEditablePicLabel::mousePressEvent(QMouseEvent* event)
         m_bDrawing = true;
         m_curStroke.append(m_ptCurrent);
     }
-    const QPointer<CEditablePicLabel> guard(this);
-    Q_EMIT SignalPicLabelClicked();
-    if (!guard)
-        return;
-    QWidget::mousePressEvent(event);
+    CPicLabel::mousePressEvent(event);
 }
 
 void CEditablePicLabel::mouseReleaseEvent(QMouseEvent* event)

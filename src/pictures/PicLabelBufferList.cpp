@@ -114,22 +114,12 @@ void CPicLabelBufferList::DoPaging()
 {
     if (m_nPicCount == 0)
         return;
-    m_nListWidth = uint(width());
-    const qint64 cellWidth = qint64(m_nPicWidth) + m_nGap;
-    const qint64 cellHeight = qint64(m_nPicHeight) + m_nGap;
-    if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap) || cellWidth < 1 || cellHeight < 1)
+    qint64 columns = 0;
+    qint64 rows = 0;
+    if (!MeasureGrid(columns, rows))
         return;
-    const qint64 columns = m_nListWidth / cellWidth;
-    if (columns < 1)
-        return;
-    const qint64 rows = (m_nPicCount + columns - 1) / columns;
-    if (cellHeight * rows > height())
-        setFixedHeight(int(qMin<qint64>(cellHeight * rows, QWIDGETSIZE_MAX)));
-
-    QList<unsigned int> lshs;
-    lshs.reserve(m_listPicInfo.size());
-    for (const tagPicInfo& record : qAsConst(m_listPicInfo))
-        lshs << record.nLsh;
+    GrowToRows(rows);
+    const QList<unsigned int> lshs = RecordLshs();
     if (m_listPages.isEmpty()) {
         m_listPages << tagPicGroupInfo{1, m_nGap, m_nGap, int(m_nPicCount), int(columns), int(rows), lshs};
     } else {

@@ -122,11 +122,7 @@ unsigned int CPicLabelList::AddPic(const QString& path)
         if (index >= 0)
             return m_listPicInfo.at(index).nLsh;
     }
-    const unsigned int lsh = ++m_nLastLsh;
-    InsertRecord(m_listPicInfo.size(), path, lsh);
-    m_nPicCount = uint(m_listPicInfo.size());
-    DoPaging();
-    return lsh;
+    return InsertPic(m_listPicInfo.size(), path);
 }
 
 unsigned int CPicLabelList::InsertPic(int position, const QString& path)
@@ -359,28 +355,15 @@ void CPicLabelList::DoPaging()
         Q_EMIT SignalSetPageInfo(0, 0);
         return;
     }
-    const qint64 cellWidth = qint64(m_nPicWidth) + m_nGap;
+    qint64 columns = 0;
+    qint64 rowsNeeded = 0;
+    if (!MeasureGrid(columns, rowsNeeded))
+        return;
     const qint64 cellHeight = qint64(m_nPicHeight) + m_nGap;
-    if (!IsPagingSizeValid(m_nPicWidth, m_nPicHeight, m_nGap))
-        return;
-    m_nListWidth = uint(width());
-    if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap))
-        return;
-    const qint64 columns = m_nListWidth / cellWidth;
-    // A negative gap can pass the width test above without room for one column.
-    if (columns < 1)
-        return;
-    const qint64 rowsNeeded = (m_nPicCount + columns - 1) / columns;
-
-    QList<unsigned int> lshs;
-    lshs.reserve(m_listPicInfo.size());
-    for (const tagPicInfo& record : qAsConst(m_listPicInfo))
-        lshs << record.nLsh;
+    const QList<unsigned int> lshs = RecordLshs();
 
     if (m_eShowMode == SinglePageShow) {
-        const qint64 neededHeight = cellHeight * rowsNeeded;
-        if (neededHeight > height())
-            setFixedHeight(int(qMin<qint64>(neededHeight, QWIDGETSIZE_MAX)));
+        GrowToRows(rowsNeeded);
         // The resize above pages again: this paging's result is the one kept.
         m_listPages.clear();
         m_listPages << tagPicGroupInfo{1, m_nGap, m_nGap, int(m_nPicCount), int(columns), int(rowsNeeded), lshs};
@@ -527,6 +510,37 @@ void CPicLabelList::InsertRecord(int position, const QString& path, unsigned int
     m_listPicInfo.insert(position, record);
     if (m_pModel)
         m_pModel->AddItem(lsh, new CDataItem);
+}
+
+bool CPicLabelList::MeasureGrid(qint64& columns, qint64& rows)
+{
+    if (!IsPagingSizeValid(m_nPicWidth, m_nPicHeight, m_nGap))
+        return false;
+    m_nListWidth = uint(width());
+    if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap))
+        return false;
+    columns = m_nListWidth / (qint64(m_nPicWidth) + m_nGap);
+    // A negative gap can pass the width test above without room for one column.
+    if (columns < 1)
+        return false;
+    rows = (m_nPicCount + columns - 1) / columns;
+    return true;
+}
+
+void CPicLabelList::GrowToRows(qint64 rows)
+{
+    const qint64 neededHeight = (qint64(m_nPicHeight) + m_nGap) * rows;
+    if (neededHeight > height())
+        setFixedHeight(int(qMin<qint64>(neededHeight, QWIDGETSIZE_MAX)));
+}
+
+QList<unsigned int> CPicLabelList::RecordLshs() const
+{
+    QList<unsigned int> lshs;
+    lshs.reserve(m_listPicInfo.size());
+    for (const tagPicInfo& record : m_listPicInfo)
+        lshs << record.nLsh;
+    return lshs;
 }
 
 // The host may delete the list from SignalSetPageInfo.

@@ -158,6 +158,13 @@ protected:
     void PlaceCell(QWidget* cell, int index, int count, int columns);
     // A record of the path under the serial at the position, and its model item.
     void InsertRecord(int position, const QString& path, unsigned int lsh);
+    // Measures the list's width: the columns that fit it and the rows all pictures need.
+    // False when not one column fits.
+    bool MeasureGrid(qint64& columns, qint64& rows);
+    // Fixes the list's height to hold the rows when it is lower; it never shrinks.
+    void GrowToRows(qint64 rows);
+    // The serials of the records, in list order.
+    QList<unsigned int> RecordLshs() const;
 
     QList<CPicBaseLabel*> m_listLabels;
     QList<tagPicInfo> m_listPicInfo;

@@ -9,6 +9,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeLine>
+#include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QBoxLayout>
@@ -60,6 +61,17 @@ QBoxLayout* ContentLayout(QWidget* container)
     return container->findChild<QBoxLayout*>(QStringLiteral("ptr_content_layout"));
 }
 
+// Marks every text with the context it was looked up in.
+class ContextTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromLatin1(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class tst_FancyDialog : public QObject
@@ -77,6 +89,7 @@ private Q_SLOTS:
     void shouldRemoveTitleRow();
     void shouldDrawCloseGlyphAndCloseOnClick();
     void shouldHandContainerToShader();
+    void shouldTranslateFormsByTheirNames();
 
     void shouldBuildToast();
     void shouldShowTextsByMode_data();
@@ -216,6 +229,21 @@ void tst_FancyDialog::shouldHandContainerToShader()
     QCOMPARE(container.GetAutoShader(), &other);
     container.SetAutoShader(nullptr);
     QVERIFY(!container.GetAutoShader());
+}
+
+void tst_FancyDialog::shouldTranslateFormsByTheirNames()
+{
+    // Given a translator that shows the context of each text
+    ContextTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+
+    // When a toast builds its two forms
+    CFancyDialog toast;
+    QCoreApplication::removeTranslator(&translator);
+
+    // Then each form's text is looked up under the form's own name
+    QCOMPARE(toast.windowTitle(), QStringLiteral("AutoShadeContainer|Form"));
+    QCOMPARE(toast.GetUiWidget()->windowTitle(), QStringLiteral("FancyDialogUI|Form"));
 }
 
 void tst_FancyDialog::shouldBuildToast()
