@@ -4,6 +4,7 @@
 #include "EnUsLocale.h"
 #include "InputGestures.h"
 #include "ScopedCalendarClock.h"
+#include "ShownCalendar.h"
 
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
@@ -20,19 +21,6 @@ constexpr qint64 kRenderTargetMs = 5;
 constexpr qint64 kMarkingTargetMs = 20;
 constexpr qint64 kPageChangeTargetMs = 2;
 const QDateTime kNow(QDate(2024, 5, 15), QTime(10, 0));
-
-// A shown calendar with every week visible.
-std::unique_ptr<CCalendarWidget> ShownCalendar()
-{
-    auto calendar = std::make_unique<CCalendarWidget>();
-    calendar->setMinimumSize(0, 0);
-    calendar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    calendar->resize(232, 250);
-    calendar->show();
-    if (!QTest::qWaitForWindowExposed(calendar.get()))
-        qWarning("the calendar was not exposed");
-    return calendar;
-}
 
 } // namespace
 
@@ -67,6 +55,7 @@ void bench_CalendarWidget::render()
     QFETCH(int, decorations);
     ScopedCalendarClock clock(kNow);
     auto calendar = ShownCalendar();
+    QVERIFY(calendar);
     // Marks, colours and background colours spread over the years around the shown page.
     for (int i = 0; i < decorations; ++i) {
         const QDate day = kNow.date().addDays(i / 3 - decorations / 6);
@@ -87,6 +76,7 @@ void bench_CalendarWidget::markAYearOfDays()
 {
     ScopedCalendarClock clock(kNow);
     auto calendar = ShownCalendar();
+    QVERIFY(calendar);
     const QDate first(2024, 1, 1);
 
     QBENCHMARK {
@@ -100,6 +90,7 @@ void bench_CalendarWidget::pageByOneWheelNotch()
 {
     ScopedCalendarClock clock(kNow);
     auto calendar = ShownCalendar();
+    QVERIFY(calendar);
     QWidget* viewport = calendar->findChild<CCalendarView*>()->viewport();
     int direction = -120;
 

@@ -1,5 +1,9 @@
 #include "calendar/CalendarPainting_p.h"
 
+#include "calendar/CalendarClock_p.h"
+#include "calendar/CalendarWidget.h"
+#include "calendar/YearTimeEditPopup_p.h"
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
@@ -61,6 +65,27 @@ void HidePicker(QWidget* picker)
 {
     if (picker)
         picker->hide();
+}
+
+void ShowYearPicker(QWidget* owner, CCalendarWidget* calendar, CYearTimeEditPopup*& picker,
+                    const QPoint& firstPosition, std::initializer_list<QWidget*> others)
+{
+    calendar->SetMonthButtonChecked(false);
+    calendar->SetYearButtonChecked(true);
+    for (QWidget* other : others)
+        HidePicker(other);
+    if (!picker) {
+        picker = new CYearTimeEditPopup(owner);
+        QObject::connect(picker, SIGNAL(SignalPopup(bool)), owner, SLOT(OnPopup(bool)));
+        QObject::connect(picker, SIGNAL(SignalYearChanged(QString)), calendar, SLOT(OnYearChanged(QString)));
+        QObject::connect(picker, SIGNAL(SignalSelectedYear(int)), calendar, SLOT(OnSelectedYear(int)));
+        picker->move(firstPosition);
+        // The first opening starts on this year's page.
+        picker->SetCurrentText(QString::number(CCalendarClock::Now().date().year()));
+    } else {
+        picker->SetCurrentText(QString::number(calendar->GetYearShown()));
+    }
+    picker->show();
 }
 
 } // namespace CalendarLook

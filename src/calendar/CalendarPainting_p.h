@@ -5,6 +5,8 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 
+#include <initializer_list>
+
 class QFont;
 class QFrame;
 class QPainter;
@@ -12,6 +14,9 @@ class QString;
 class QWidget;
 
 namespace TalvoGUIToolkit {
+
+class CCalendarWidget;
+class CYearTimeEditPopup;
 
 // The look the month grid and the pickers share.
 namespace CalendarLook {
@@ -31,6 +36,11 @@ void ShowCover(QFrame* cover, const QPoint& topLeft, const QSize& minimumSize);
 void HideCover(QFrame* cover);
 // Hides a picker that has been created.
 void HidePicker(QWidget* picker);
+// The panels' year picker over calendar, with the year button checked and the others hidden. Made
+// on first use as a child of owner (whose OnPopup(bool) slot follows its cover) at firstPosition,
+// on this year's page; later on the shown year's page.
+void ShowYearPicker(QWidget* owner, CCalendarWidget* calendar, CYearTimeEditPopup*& picker,
+                    const QPoint& firstPosition, std::initializer_list<QWidget*> others);
 
 } // namespace CalendarLook
 

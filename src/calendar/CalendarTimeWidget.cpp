@@ -382,23 +382,8 @@ void CCalendarTimeWidget::OnMonthPopup()
 void CCalendarTimeWidget::OnYearPopup()
 {
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    calendar->SetMonthButtonChecked(false);
-    calendar->SetYearButtonChecked(true);
-    CalendarLook::HidePicker(m_pHourPopup);
-    CalendarLook::HidePicker(m_pMonthPopup);
-    CalendarLook::HidePicker(m_pMinutePopup);
-    if (!m_pYearPopup) {
-        m_pYearPopup = new CYearTimeEditPopup(this);
-        connect(m_pYearPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
-        connect(m_pYearPopup, SIGNAL(SignalYearChanged(QString)), calendar, SLOT(OnYearChanged(QString)));
-        connect(m_pYearPopup, SIGNAL(SignalSelectedYear(int)), calendar, SLOT(OnSelectedYear(int)));
-        m_pYearPopup->move(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight() + 1);
-        // The first opening starts on this year's page.
-        m_pYearPopup->SetCurrentText(QString::number(CCalendarClock::Now().date().year()));
-    } else {
-        m_pYearPopup->SetCurrentText(QString::number(calendar->GetYearShown()));
-    }
-    m_pYearPopup->show();
+    const QPoint below(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight() + 1);
+    CalendarLook::ShowYearPicker(this, calendar, m_pYearPopup, below, {m_pHourPopup, m_pMonthPopup, m_pMinutePopup});
     OnPopup(true);
     calendar->SetYearTrianglePosition();
     calendar->OnPopup(false);

@@ -334,21 +334,7 @@ void CCalendarWidget::SetMinimumDate(const QDate& date)
 {
     if (!date.isValid() || date == m_pModel->m_dateMinimum)
         return;
-    const QDate before = m_pModel->m_dateCurrent;
-    m_pModel->m_dateMinimum = date;
-    if (m_pModel->m_dateMaximum < date)
-        m_pModel->m_dateMaximum = date;
-    if (m_pModel->m_dateCurrent < date)
-        m_pModel->m_dateCurrent = date;
-    m_pModel->RefreshAll();
-    UpdateBtnState();
-    if (m_pModel->m_dateCurrent == before)
-        return;
-    Update();
-    QPointer<CCalendarWidget> self(this);
-    ShowYearMonth(m_pModel->m_dateCurrent.year(), m_pModel->m_dateCurrent.month());
-    if (self)
-        emit SignalSelectionChanged();
+    ApplyDateRange(date, qMax(m_pModel->m_dateMaximum, date));
 }
 
 QDate CCalendarWidget::GetMaximumDate() const
@@ -360,21 +346,7 @@ void CCalendarWidget::SetMaximumDate(const QDate& date)
 {
     if (!date.isValid() || date == m_pModel->m_dateMaximum)
         return;
-    const QDate before = m_pModel->m_dateCurrent;
-    m_pModel->m_dateMaximum = date;
-    if (m_pModel->m_dateMinimum > date)
-        m_pModel->m_dateMinimum = date;
-    if (m_pModel->m_dateCurrent > date)
-        m_pModel->m_dateCurrent = date;
-    m_pModel->RefreshAll();
-    UpdateBtnState();
-    if (m_pModel->m_dateCurrent == before)
-        return;
-    Update();
-    QPointer<CCalendarWidget> self(this);
-    ShowYearMonth(m_pModel->m_dateCurrent.year(), m_pModel->m_dateCurrent.month());
-    if (self)
-        emit SignalSelectionChanged();
+    ApplyDateRange(qMin(m_pModel->m_dateMinimum, date), date);
 }
 
 void CCalendarWidget::SetDateRange(const QDate& min, const QDate& max)
@@ -383,19 +355,7 @@ void CCalendarWidget::SetDateRange(const QDate& min, const QDate& max)
         return;
     if (min == m_pModel->m_dateMinimum && max == m_pModel->m_dateMaximum)
         return;
-    const QDate before = m_pModel->m_dateCurrent;
-    m_pModel->m_dateMinimum = qMin(min, max);
-    m_pModel->m_dateMaximum = qMax(min, max);
-    m_pModel->m_dateCurrent = qBound(m_pModel->m_dateMinimum, m_pModel->m_dateCurrent, m_pModel->m_dateMaximum);
-    m_pModel->RefreshAll();
-    UpdateBtnState();
-    if (m_pModel->m_dateCurrent == before)
-        return;
-    Update();
-    QPointer<CCalendarWidget> self(this);
-    ShowYearMonth(m_pModel->m_dateCurrent.year(), m_pModel->m_dateCurrent.month());
-    if (self)
-        emit SignalSelectionChanged();
+    ApplyDateRange(qMin(min, max), qMax(min, max));
 }
 
 CCalendarModel* CCalendarWidget::GetModel()
@@ -1003,6 +963,23 @@ void CCalendarWidget::RepaintFormats()
 {
     m_pUi->m_pView->viewport()->update();
     m_pUi->m_pView->updateGeometry();
+}
+
+void CCalendarWidget::ApplyDateRange(const QDate& minimum, const QDate& maximum)
+{
+    const QDate before = m_pModel->m_dateCurrent;
+    m_pModel->m_dateMinimum = minimum;
+    m_pModel->m_dateMaximum = maximum;
+    m_pModel->m_dateCurrent = qBound(minimum, before, maximum);
+    m_pModel->RefreshAll();
+    UpdateBtnState();
+    if (m_pModel->m_dateCurrent == before)
+        return;
+    Update();
+    QPointer<CCalendarWidget> self(this);
+    ShowYearMonth(m_pModel->m_dateCurrent.year(), m_pModel->m_dateCurrent.month());
+    if (self)
+        emit SignalSelectionChanged();
 }
 
 } // namespace TalvoGUIToolkit

@@ -188,6 +188,8 @@ private:
     // The date's cell in the model, invalid when it has none.
     QModelIndex IndexForDate(const QDate& date) const;
     void RepaintFormats();
+    // Stores the ordered range, keeps the selection inside it and follows a moved selection.
+    void ApplyDateRange(const QDate& minimum, const QDate& maximum);
 
     Ui::CCalendarWidgetUi* m_pUi = nullptr;
     QPixmap m_pixLeftWeek;

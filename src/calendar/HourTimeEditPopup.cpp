@@ -37,17 +37,8 @@ CHourTimeEditPopup::CHourTimeEditPopup(QWidget* parent)
 {
     m_pUi->setupUi(this);
     setFixedSize(kFixedSize);
-    CNewTableWidget* table = m_pUi->tableWidget;
-    const auto pressed = [this](QTableWidgetItem* item) { OnItemPressed(item); };
-    PickerCells::ConnectItemSignal(table, &QTableWidget::itemPressed, pressed);
-    PickerCells::ConnectItemSignal(table, &QTableWidget::itemEntered, pressed);
-    table->setItemDelegate(new CHourTimeEditPopupDelegate(this));
-    QList<QTableWidgetItem*> items;
-    for (int hour = 0; hour < kHours; ++hour)
-        items << new QTableWidgetItem(QString::number(hour), kFirstItemType + hour);
-    PickerCells::FixSections(table);
-    PickerCells::PlaceItems(table, items);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PickerCells::SetUpTimeTable(m_pUi->tableWidget, new CHourTimeEditPopupDelegate(this), kHours, 1, kFirstItemType,
+                                [this](QTableWidgetItem* item) { OnItemPressed(item); });
     m_pUi->gridLayout->setContentsMargins(6, 11, 0, 0);
 }
 

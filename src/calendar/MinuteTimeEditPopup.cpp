@@ -37,17 +37,8 @@ CMinuteTimeEditPopup::CMinuteTimeEditPopup(QWidget* parent)
 {
     m_pUi->setupUi(this);
     setFixedSize(kFixedSize);
-    CNewTableWidget* table = m_pUi->tableWidget;
-    const auto pressed = [this](QTableWidgetItem* item) { OnItemPressed(item); };
-    PickerCells::ConnectItemSignal(table, &QTableWidget::itemPressed, pressed);
-    PickerCells::ConnectItemSignal(table, &QTableWidget::itemEntered, pressed);
-    table->setItemDelegate(new CMinuteTimeEditPopupDelegate(this));
-    QList<QTableWidgetItem*> items;
-    for (int position = 0; position < kValues; ++position)
-        items << new QTableWidgetItem(QString::number(position * kStep), kFirstItemType + position);
-    PickerCells::FixSections(table);
-    PickerCells::PlaceItems(table, items);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PickerCells::SetUpTimeTable(m_pUi->tableWidget, new CMinuteTimeEditPopupDelegate(this), kValues, kStep, kFirstItemType,
+                                [this](QTableWidgetItem* item) { OnItemPressed(item); });
     m_pUi->gridLayout->setContentsMargins(6, 10, 0, 0);
 }
 

@@ -103,6 +103,20 @@ void PlaceItems(QTableWidget* table, const QList<QTableWidgetItem*>& items)
     }
 }
 
+void SetUpTimeTable(QTableWidget* table, QAbstractItemDelegate* delegate, int count, int step, int firstType,
+                    const std::function<void(QTableWidgetItem*)>& onPressed)
+{
+    ConnectItemSignal(table, &QTableWidget::itemPressed, onPressed);
+    ConnectItemSignal(table, &QTableWidget::itemEntered, onPressed);
+    table->setItemDelegate(delegate);
+    QList<QTableWidgetItem*> items;
+    for (int position = 0; position < count; ++position)
+        items << new QTableWidgetItem(QString::number(position * step), firstType + position);
+    FixSections(table);
+    PlaceItems(table, items);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
 void SelectText(QTableWidget* table, const QString& text)
 {
     table->clearSelection();

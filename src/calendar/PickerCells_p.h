@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAbstractItemDelegate;
 class QFont;
 class QFrame;
 class QGridLayout;
@@ -41,6 +42,11 @@ void SetUpTable(QTableWidget* table);
 void FixSections(QTableWidget* table);
 // Puts the items into the table row by row: 37-pixel columns and rows, centred, not editable.
 void PlaceItems(QTableWidget* table, const QList<QTableWidgetItem*>& items);
+// The hour and minute pickers' read-only table, painted by delegate: count cells numbered 0, step,
+// 2 step, ... of item types firstType on; a pressed cell, or one the pressed mouse enters, goes to
+// onPressed.
+void SetUpTimeTable(QTableWidget* table, QAbstractItemDelegate* delegate, int count, int step, int firstType,
+                    const std::function<void(QTableWidgetItem*)>& onPressed);
 // Selects, in each row, the first cell showing text; clears the selection first.
 void SelectText(QTableWidget* table, const QString& text);
 // Calls onPressed for the item of signal once Qt's mouse handling has finished with the event,

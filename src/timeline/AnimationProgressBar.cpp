@@ -65,6 +65,21 @@ int ToInt(double value)
     return static_cast<int>(value);
 }
 
+// Whether a host delegate takes the press at pos. HitTest may delete delegates or the bar, so the
+// delegates are walked through pointers that follow them; the caller checks bar afterwards.
+bool DelegateTakes(const QVector<CAbstractDelegate*>& delegates, const QPoint& pos,
+                   const QPointer<CAnimationProgressBar>& bar)
+{
+    const QVector<QPointer<CAbstractDelegate>> held(delegates.cbegin(), delegates.cend());
+    for (const QPointer<CAbstractDelegate>& delegate : held) {
+        if (delegate && delegate->HitTest(pos))
+            return true;
+        if (!bar)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 CAnimationProgressBar::CAnimationProgressBar(QWidget* parent)
@@ -518,15 +533,7 @@ void CAnimationProgressBar::mousePressEvent(QMouseEvent* event)
     setCursor(Qt::ArrowCursor);
 
     QPointer<CAnimationProgressBar> self(this);
-    bool taken = false;
-    for (const QPointer<CAbstractDelegate>& delegate : QVector<QPointer<CAbstractDelegate>>(m_vecDelegate.cbegin(), m_vecDelegate.cend())) {
-        if (delegate && delegate->HitTest(event->pos())) {
-            taken = true;
-            break;
-        }
-        if (!self)
-            return;
-    }
+    const bool taken = DelegateTakes(m_vecDelegate, event->pos(), self);
     if (!self)
         return;
     if (m_bDragDataEnable && !taken) {
@@ -560,15 +567,7 @@ void CAnimationProgressBar::mouseReleaseEvent(QMouseEvent* event)
             if (!self)
                 return;
         } else {
-            bool taken = false;
-            for (const QPointer<CAbstractDelegate>& delegate : QVector<QPointer<CAbstractDelegate>>(m_vecDelegate.cbegin(), m_vecDelegate.cend())) {
-                if (delegate && delegate->HitTest(event->pos())) {
-                    taken = true;
-                    break;
-                }
-                if (!self)
-                    return;
-            }
+            const bool taken = DelegateTakes(m_vecDelegate, event->pos(), self);
             if (!self)
                 return;
             if (!taken && m_fUnitScaleLength != 0) {

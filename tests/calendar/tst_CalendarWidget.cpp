@@ -10,6 +10,7 @@
 #include "InputGestures.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
+#include "ShownCalendar.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
@@ -53,19 +54,6 @@ struct SignalLog
 
     QStringList lines;
 };
-
-// A shown calendar big enough for all six weeks (the fixed size cuts the last rows off).
-std::unique_ptr<CCalendarWidget> ShownCalendar()
-{
-    auto calendar = std::make_unique<CCalendarWidget>();
-    calendar->setMinimumSize(0, 0);
-    calendar->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    calendar->resize(232, 250);
-    calendar->show();
-    if (!QTest::qWaitForWindowExposed(calendar.get()))
-        return nullptr;
-    return calendar;
-}
 
 CCalendarView* View(const CCalendarWidget& calendar)
 {
