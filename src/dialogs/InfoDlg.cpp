@@ -95,8 +95,9 @@ CInfoDlg::CInfoDlg(QWidget* parent)
     if (rightToLeft)
         m_pUi->horizontalLayout->setContentsMargins(0, 0, 15, 15);
 
-    for (QWidget* button : {static_cast<QWidget*>(m_pUi->ptr_home_btn_), static_cast<QWidget*>(m_pUi->ptr_pre_btn_),
-                            static_cast<QWidget*>(m_pUi->ptr_next_btn_), static_cast<QWidget*>(m_pUi->ptr_last_btn_)})
+    const QList<QWidget*> pageButtons{m_pUi->ptr_home_btn_, m_pUi->ptr_pre_btn_, m_pUi->ptr_next_btn_,
+                                      m_pUi->ptr_last_btn_};
+    for (QWidget* button : pageButtons)
         button->setEnabled(false);
     m_pUi->ptr_jump_btn_->hide();
     m_pUi->ptr_text_label_->SetMaxLineCount(kMaxTextLines);
@@ -126,10 +127,7 @@ CInfoDlg::CInfoDlg(QWidget* parent)
         m_pUi->ptr_pre_btn_->setObjectName(QStringLiteral("ptr_next_btn_"));
         m_pUi->ptr_last_btn_->setObjectName(QStringLiteral("ptr_home_btn_"));
         m_pUi->ptr_home_btn_->setObjectName(QStringLiteral("ptr_last_btn_"));
-        for (QWidget* button : {static_cast<QWidget*>(m_pUi->ptr_home_btn_),
-                                static_cast<QWidget*>(m_pUi->ptr_pre_btn_),
-                                static_cast<QWidget*>(m_pUi->ptr_next_btn_),
-                                static_cast<QWidget*>(m_pUi->ptr_last_btn_)})
+        for (QWidget* button : pageButtons)
             RePolish(button);
     }
 }
