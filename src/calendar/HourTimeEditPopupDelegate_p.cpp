@@ -1,6 +1,7 @@
 #include "calendar/HourTimeEditPopupDelegate_p.h"
 
 #include "calendar/HourTimeEditPopup.h"
+#include "calendar/PickerCells_p.h"
 
 namespace TalvoGUIToolkit {
 
@@ -13,16 +14,10 @@ CHourTimeEditPopupDelegate::CHourTimeEditPopupDelegate(CHourTimeEditPopup* popup
 void CHourTimeEditPopupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem cellOption = option;
     initStyleOption(&cellOption, index);
+    PickerCells::DrawPlainCell(painter, cellOption);
     m_pPopup->PaintCell(painter, cellOption, index);
-}
-
-void CHourTimeEditPopupDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text.clear();
 }
 
 } // namespace TalvoGUIToolkit

@@ -19,10 +19,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-protected:
-    // Without the text: the cell's own painting draws it, and twice it would not line up.
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
 private:
     CHourTimeEditPopup* m_pPopup = nullptr;
 };

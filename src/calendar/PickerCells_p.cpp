@@ -7,6 +7,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyleOptionViewItem>
@@ -115,6 +116,15 @@ void SetUpTimeTable(QTableWidget* table, QAbstractItemDelegate* delegate, int co
     FixSections(table);
     PlaceItems(table, items);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void DrawPlainCell(QPainter* painter, const QStyleOptionViewItem& option)
+{
+    QStyleOptionViewItem plain = option;
+    plain.text.clear();
+    const QWidget* widget = plain.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
 }
 
 void SelectText(QTableWidget* table, const QString& text)

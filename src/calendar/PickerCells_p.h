@@ -53,6 +53,9 @@ void SelectText(QTableWidget* table, const QString& text);
 // so that a slot may delete the picker.
 void ConnectItemSignal(QTableWidget* table, void (QTableWidget::*signal)(QTableWidgetItem*),
                        const std::function<void(QTableWidgetItem*)>& onPressed);
+// The standard painting of a picker cell without its text, which PaintCell draws where it lines up;
+// option as the delegate's initStyleOption filled it.
+void DrawPlainCell(QPainter* painter, const QStyleOptionViewItem& option);
 // The numbers' font.
 QFont CellFont();
 // Paints a picker cell over the standard item painting with its text in textRect; current cells

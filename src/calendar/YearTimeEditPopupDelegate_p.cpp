@@ -1,5 +1,6 @@
 #include "calendar/YearTimeEditPopupDelegate_p.h"
 
+#include "calendar/PickerCells_p.h"
 #include "calendar/YearTimeEditPopup_p.h"
 
 namespace TalvoGUIToolkit {
@@ -13,16 +14,10 @@ CYearTimeEditPopupDelegate::CYearTimeEditPopupDelegate(CYearTimeEditPopup* popup
 void CYearTimeEditPopupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem cellOption = option;
     initStyleOption(&cellOption, index);
+    PickerCells::DrawPlainCell(painter, cellOption);
     m_pPopup->PaintCell(painter, cellOption, index);
-}
-
-void CYearTimeEditPopupDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text.clear();
 }
 
 } // namespace TalvoGUIToolkit

@@ -1,16 +1,11 @@
 #include "timeline/AxisPanel.h"
 
 #include "timeline/ChartSeries.h"
+#include "timeline/ChartSeriesTypes_p.h"
 
 #include <QtGui/QPainter>
 
 namespace TalvoGUIToolkit {
-
-namespace {
-
-constexpr int kTimeRectSeriesType = 3;
-
-} // namespace
 
 CAxisPanel::CAxisPanel()
 {
@@ -70,7 +65,7 @@ CChartSeries* CAxisPanel::GetSeriesByType(int type) const
 void CAxisPanel::GetTimeRectSeriesList(QVector<CChartSeries*>& list) const
 {
     for (CChartSeries* series : m_vecSeries) {
-        if (series->SeriesType() == kTimeRectSeriesType)
+        if (series->SeriesType() == ChartSeriesType::kTimeRect)
             list.append(series);
     }
 }

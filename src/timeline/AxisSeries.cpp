@@ -1,8 +1,9 @@
 #include "timeline/AxisSeries.h"
 
-#include "timeline/AxisPanel.h"
-#include "timeline/ChartStyleOption.h"
 #include "Widgets/GuiFunctions_p.h"
+#include "timeline/AxisPanel.h"
+#include "timeline/ChartSeriesTypes_p.h"
+#include "timeline/ChartStyleOption.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPainter>
@@ -13,7 +14,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = 1;
 constexpr int kMinPlotWidth = 70;
 constexpr quint64 kSecondsPerDay = 86400;
 constexpr int kMajorTickHeight = 6;
@@ -85,7 +85,7 @@ void CAxisSeries::Draw(QPainter* painter, const CChartStyleOption* option)
 
 int CAxisSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kAxis;
 }
 
 } // namespace TalvoGUIToolkit

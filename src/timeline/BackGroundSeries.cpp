@@ -1,6 +1,7 @@
 #include "timeline/BackGroundSeries.h"
 
 #include "timeline/AxisPanel.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/ChartStyleOption.h"
 
 #include <QtGui/QPainter>
@@ -9,7 +10,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = 0;
 // The chart area starts this far into the widget and ends this far past the plot's width.
 constexpr int kChartLeft = 13;
 constexpr int kChartRightExtra = 17;
@@ -32,7 +32,7 @@ void CBackGroundSeries::Draw(QPainter* painter, const CChartStyleOption* option)
 
 int CBackGroundSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kBackGround;
 }
 
 } // namespace TalvoGUIToolkit

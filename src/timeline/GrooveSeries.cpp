@@ -1,6 +1,7 @@
 #include "timeline/GrooveSeries.h"
 
 #include "timeline/ChartAxis.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/ChartStyleOption.h"
 
 #include <QtGui/QPainter>
@@ -10,7 +11,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = -1;
 // Left, top, right and bottom borders of the groove pixmap's nine-patch.
 const QMargins kGrooveMargins(2, 3, 2, 3);
 
@@ -33,7 +33,7 @@ void CGrooveSeries::Draw(QPainter* painter, const CChartStyleOption* option)
 
 int CGrooveSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kGroove;
 }
 
 } // namespace TalvoGUIToolkit

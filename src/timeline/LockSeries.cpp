@@ -1,6 +1,7 @@
 #include "timeline/LockSeries.h"
 
 #include "timeline/ChartAxis.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/RecordIcons_p.h"
 
 #include <QtGui/QPixmap>
@@ -9,7 +10,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = 7;
 constexpr int kIconSize = 20;
 
 } // namespace
@@ -35,7 +35,7 @@ void CLockSeries::Draw(QPainter* painter, const CChartStyleOption*)
 
 int CLockSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kLock;
 }
 
 bool CLockSeries::HitTestIcon(const QPoint& pos, int& key)

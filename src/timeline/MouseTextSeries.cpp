@@ -1,17 +1,12 @@
 #include "timeline/MouseTextSeries.h"
 
 #include "timeline/ChartAxis.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/ChartStyleOption.h"
 
 #include <QtGui/QPainter>
 
 namespace TalvoGUIToolkit {
-
-namespace {
-
-constexpr int kSeriesType = 2;
-
-} // namespace
 
 void CMouseTextSeries::Clear()
 {
@@ -36,7 +31,7 @@ void CMouseTextSeries::Draw(QPainter* painter, const CChartStyleOption* option)
 
 int CMouseTextSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kMouseText;
 }
 
 } // namespace TalvoGUIToolkit

@@ -6,14 +6,15 @@
 #include "controls/ScrollBar.h"
 #include "timeline/AxisSeries.h"
 #include "timeline/BackGroundSeries.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/LockSeries.h"
 #include "timeline/MouseTextSeries.h"
 #include "timeline/MultiChartView.h"
 #include "timeline/RectSeries.h"
 #include "timeline/TagLockEditSeries.h"
 #include "timeline/TagSeries.h"
-#include "timeline/TimeRectSeries.h"
 #include "timeline/ThumbnailWraper_p.h"
+#include "timeline/TimeRectSeries.h"
 #include "timeline/TimeSilderPictureLabel_p.h"
 #include "timeline/TimeSliderFilterPopup_p.h"
 
@@ -42,19 +43,11 @@ constexpr int kShownRows = 4; // rows SetShowIndex keeps in view
 constexpr int kTagTop = 12;
 constexpr int kTagBottom = 28;
 constexpr int kLockTop = 30;
-constexpr int kAxisSeriesType = 1;
-constexpr int kMouseTextSeriesType = 2;
-constexpr int kBackGroundSeriesType = 0;
-constexpr int kRectSeriesType = 5;
-constexpr int kTagSeriesType = 6;
-constexpr int kLockSeriesType = 7;
-constexpr int kEditSeriesType = 8;
 // Simplify mode.
 constexpr int kSimpleBandHeight = 26;
 constexpr int kSimpleRowHeight = 6;
 constexpr int kSimpleHintHeight = 32;
 constexpr int kSimpleHandleBottom = 32;
-constexpr quint32 kInvalidTime = std::numeric_limits<quint32>::max();
 // Thumbnails.
 constexpr int kStripHeight = 21;
 constexpr int kWraperOverlap = 5; // the window's last rows cover the slider's first ones
@@ -159,13 +152,13 @@ void CMultiTimeSlider::SetShowIndex(unsigned int row)
 
 void CMultiTimeSlider::SetChartName(unsigned int index, const QString& name)
 {
-    if (auto* background = static_cast<CBackGroundSeries*>(m_pChartView->GetSeriesByType(kBackGroundSeriesType)))
+    if (auto* background = static_cast<CBackGroundSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kBackGround)))
         background->m_listNames.insert(int(qMin(index, unsigned(background->m_listNames.size()))), name);
 }
 
 void CMultiTimeSlider::SetChartNames(const QStringList& names)
 {
-    if (auto* background = static_cast<CBackGroundSeries*>(m_pChartView->GetSeriesByType(kBackGroundSeriesType)))
+    if (auto* background = static_cast<CBackGroundSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kBackGround)))
         background->m_listNames = names;
 }
 
@@ -229,7 +222,7 @@ void CMultiTimeSlider::AddTime(QMap<unsigned int, QVector<struTimeSliderData::Ti
 
 void CMultiTimeSlider::AddTag(QVector<struTimeSliderData::TimeSegmentParam>& tags)
 {
-    auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
+    auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kTag));
     if (!series)
         return;
     AddRecords(series->m_vecRecords, tags, kTagTop, kTagBottom);
@@ -238,7 +231,7 @@ void CMultiTimeSlider::AddTag(QVector<struTimeSliderData::TimeSegmentParam>& tag
 
 void CMultiTimeSlider::AddLock(QVector<struTimeSliderData::TimeSegmentParam>& locks)
 {
-    auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+    auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kLock));
     if (!series)
         return;
     AddRecords(series->m_vecRecords, locks, kLockTop, m_nBandHeight + m_nRowHeight);
@@ -248,38 +241,38 @@ void CMultiTimeSlider::AddLock(QVector<struTimeSliderData::TimeSegmentParam>& lo
 
 void CMultiTimeSlider::GetTagRecordData(QVector<RecordDataTag>& out)
 {
-    if (auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType)))
+    if (auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kTag)))
         out = series->m_vecRecords;
 }
 
 void CMultiTimeSlider::GetLockRecordData(QVector<RecordDataTag>& out)
 {
-    if (auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType)))
+    if (auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kLock)))
         out = series->m_vecRecords;
 }
 
 QPoint CMultiTimeSlider::GetTagRecordDataPoint(RecordDataTag& record)
 {
-    auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
+    auto* series = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kTag));
     return series ? series->GetRecordPoint(record) : QPoint(0, 0);
 }
 
 QPoint CMultiTimeSlider::GetLockRecordDataPoint(RecordDataTag& record)
 {
-    auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+    auto* series = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kLock));
     return series ? series->GetRecordPoint(record) : QPoint(0, 0);
 }
 
 void CMultiTimeSlider::ClearTag()
 {
-    if (CChartSeries* series = m_pChartView->GetSeriesByType(kTagSeriesType))
+    if (CChartSeries* series = m_pChartView->GetSeriesByType(ChartSeriesType::kTag))
         series->Clear();
     RepaintTimeSlider();
 }
 
 void CMultiTimeSlider::ClearLock()
 {
-    if (CChartSeries* series = m_pChartView->GetSeriesByType(kLockSeriesType))
+    if (CChartSeries* series = m_pChartView->GetSeriesByType(ChartSeriesType::kLock))
         series->Clear();
     RepaintTimeSlider();
 }
@@ -287,7 +280,7 @@ void CMultiTimeSlider::ClearLock()
 void CMultiTimeSlider::ClearTime(int row)
 {
     m_bHasTime = false;
-    for (int type : {kTagSeriesType, kLockSeriesType}) {
+    for (int type : {ChartSeriesType::kTag, ChartSeriesType::kLock}) {
         if (CChartSeries* series = m_pChartView->GetSeriesByType(type))
             series->Clear();
     }
@@ -302,7 +295,7 @@ void CMultiTimeSlider::ClearTime(int row)
 void CMultiTimeSlider::ClearAllTimeRectSeries()
 {
     m_bHasTime = false;
-    for (int type : {kTagSeriesType, kLockSeriesType}) {
+    for (int type : {ChartSeriesType::kTag, ChartSeriesType::kLock}) {
         if (CChartSeries* series = m_pChartView->GetSeriesByType(type))
             series->Clear();
     }
@@ -356,7 +349,7 @@ void CMultiTimeSlider::SetTagLockEditTime(unsigned int index, unsigned int t)
 
 void CMultiTimeSlider::SetPlayTime(unsigned int index, unsigned int t, bool force)
 {
-    if (t == kInvalidTime)
+    if (t == kInvalidSliderTime)
         return;
     const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
     const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
@@ -371,7 +364,7 @@ void CMultiTimeSlider::SetPlayTime(unsigned int index, unsigned int t, bool forc
     const ChartAxis& axis = m_pChartView->m_xAxis;
     // Forced, a time outside the view centres it even when it is the last play time.
     if (force && !m_bMoving && (value < axis.m_dMin || value > axis.m_dMax))
-        m_nPlayTime = kInvalidTime;
+        m_nPlayTime = kInvalidSliderTime;
     QPointer<CMultiTimeSlider> self(this);
     OnPlayTime(uint(t));
     if (!self)
@@ -449,23 +442,23 @@ void CMultiTimeSlider::SetShowSimplifyMode()
     m_nBandHeight = kSimpleBandHeight;
     m_nRowHeight = kSimpleRowHeight;
     m_nHintHeight = kSimpleHintHeight;
-    if (CChartSeries* background = m_pChartView->GetSeriesByType(kBackGroundSeriesType)) {
+    if (CChartSeries* background = m_pChartView->GetSeriesByType(ChartSeriesType::kBackGround)) {
         if (!background->m_vecY.isEmpty()) {
             background->m_vecX[0] = 0;
             background->m_vecY[0] = kSimpleBandHeight;
         }
     }
-    if (auto* band = static_cast<CRectSeries*>(m_pChartView->GetSeriesByType(kRectSeriesType)))
+    if (auto* band = static_cast<CRectSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kRect)))
         band->m_nBandHeight = kSimpleHandleBottom;
     if (CTagLockEditSeries* edit = EditSeries())
         edit->m_nHandleBottom = kSimpleHandleBottom;
-    if (auto* axis = static_cast<CAxisSeries*>(m_pChartView->GetSeriesByType(kAxisSeriesType))) {
+    if (auto* axis = static_cast<CAxisSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kAxis))) {
         axis->m_nLabelAlign = 1;
         axis->m_nMajorEvery = 4;
         axis->m_nLabelY = 2;
         axis->m_nTickY = 2;
     }
-    auto* text = static_cast<CMouseTextSeries*>(m_pChartView->GetSeriesByType(kMouseTextSeriesType));
+    auto* text = static_cast<CMouseTextSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kMouseText));
     if (!text) {
         text = new CMouseTextSeries;
         m_pChartView->InsertSeries(m_pChartView->m_vecSeries.size(), text);
@@ -778,8 +771,8 @@ void CMultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
         int key = 0;
         RecordDataTag record;
         record.ptStart = none;
-        auto* tags = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
-        auto* locks = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+        auto* tags = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kTag));
+        auto* locks = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kLock));
         if (tags && tags->HitTestIcon(m_ptPress, key)) {
             tags->GetRecordAt(key, record);
             if (record.ptStart != none) {
@@ -813,7 +806,7 @@ void CMultiTimeSlider::mouseReleaseEvent(QMouseEvent* event)
     }
     m_bMoving = false;
     if (m_pChartView->m_rcPlot.contains(event->pos())) {
-        if (CChartSeries* text = m_pChartView->GetSeriesByType(kMouseTextSeriesType))
+        if (CChartSeries* text = m_pChartView->GetSeriesByType(ChartSeriesType::kMouseText))
             text->Clear();
     }
 }
@@ -873,7 +866,7 @@ void CMultiTimeSlider::enterEvent(QEvent* event)
 void CMultiTimeSlider::leaveEvent(QEvent* event)
 {
     CTimeSlider::leaveEvent(event);
-    if (CChartSeries* text = m_pChartView->GetSeriesByType(kMouseTextSeriesType))
+    if (CChartSeries* text = m_pChartView->GetSeriesByType(ChartSeriesType::kMouseText))
         text->Clear();
     m_pHoverTimer->stop();
     m_pThumbnailTimer->stop();
@@ -978,7 +971,7 @@ QVector<CTimeRectSeries*> CMultiTimeSlider::Rows() const
 
 CTagLockEditSeries* CMultiTimeSlider::EditSeries() const
 {
-    return static_cast<CTagLockEditSeries*>(m_pChartView->GetSeriesByType(kEditSeriesType));
+    return static_cast<CTagLockEditSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kTagLockEdit));
 }
 
 void CMultiTimeSlider::UpdateScrollRange()
@@ -1256,8 +1249,8 @@ bool CMultiTimeSlider::FilterThumbnailEvent(QObject* watched, QEvent* event)
 bool CMultiTimeSlider::IsOverIcon(const QPoint& pos) const
 {
     int key = 0;
-    auto* tags = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(kTagSeriesType));
-    auto* locks = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(kLockSeriesType));
+    auto* tags = static_cast<CTagSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kTag));
+    auto* locks = static_cast<CLockSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kLock));
     return (tags && tags->HitTestIcon(pos, key)) || (locks && locks->HitTestIcon(pos, key));
 }
 

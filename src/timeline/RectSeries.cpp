@@ -1,17 +1,12 @@
 #include "timeline/RectSeries.h"
 
 #include "timeline/AxisPanel.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/ChartStyleOption.h"
 
 #include <QtGui/QPainter>
 
 namespace TalvoGUIToolkit {
-
-namespace {
-
-constexpr int kSeriesType = 5;
-
-} // namespace
 
 void CRectSeries::Relayout()
 {
@@ -28,7 +23,7 @@ void CRectSeries::Draw(QPainter* painter, const CChartStyleOption* option)
 
 int CRectSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kRect;
 }
 
 } // namespace TalvoGUIToolkit

@@ -2,6 +2,7 @@
 
 #include "Button/ToolButton.h"
 #include "timeline/AxisSeries.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/GrooveSeries.h"
 #include "timeline/MouseTextSeries.h"
 #include "timeline/SingleChartView.h"
@@ -29,8 +30,6 @@ constexpr int kGrooveBandBottom = 35;
 constexpr int kHoverInterval = 5000;
 constexpr int kLeaveDelay = 500;
 constexpr int kTimeRectSeriesIndex = 1;
-constexpr int kAxisSeriesType = 1;
-constexpr int kMouseTextSeriesType = 2;
 
 } // namespace
 
@@ -100,7 +99,7 @@ void CSingleTimeSlider::ShowMaxsize()
     view->LayoutZoomButtons();
     view->m_pZoomInBtn->show();
     view->m_pZoomOutBtn->show();
-    if (auto* axis = static_cast<CAxisSeries*>(view->GetSeriesByType(kAxisSeriesType)))
+    if (auto* axis = static_cast<CAxisSeries*>(view->GetSeriesByType(ChartSeriesType::kAxis)))
         axis->m_bCompact = false;
     m_nZoomType = qMax(m_nZoomType, 9);
     ShowZoomByType(m_nZoomType);
@@ -114,7 +113,7 @@ void CSingleTimeSlider::ShowNormalSize()
     view->LayoutZoomButtons();
     view->m_pZoomInBtn->hide();
     view->m_pZoomOutBtn->hide();
-    if (auto* axis = static_cast<CAxisSeries*>(view->GetSeriesByType(kAxisSeriesType)))
+    if (auto* axis = static_cast<CAxisSeries*>(view->GetSeriesByType(ChartSeriesType::kAxis)))
         axis->m_bCompact = true;
     ShowZoomByType(7);
 }
@@ -230,7 +229,7 @@ void CSingleTimeSlider::AddClippedTime(long long start, long long end, const QBr
 
 void CSingleTimeSlider::ClearMouseText()
 {
-    if (CChartSeries* text = m_pChartView->GetSeriesByType(kMouseTextSeriesType))
+    if (CChartSeries* text = m_pChartView->GetSeriesByType(ChartSeriesType::kMouseText))
         text->Clear();
 }
 

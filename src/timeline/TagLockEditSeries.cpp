@@ -1,6 +1,7 @@
 #include "timeline/TagLockEditSeries.h"
 
 #include "timeline/ChartAxis.h"
+#include "timeline/ChartSeriesTypes_p.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPainter>
@@ -10,7 +11,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = 8;
 constexpr int kHandleSize = 32;
 constexpr double kEditFillOpacity = 0.24;
 constexpr double kEditDimOpacity = 0.08;
@@ -62,7 +62,7 @@ void CTagLockEditSeries::Draw(QPainter* painter, const CChartStyleOption*)
 
 int CTagLockEditSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kTagLockEdit;
 }
 
 } // namespace TalvoGUIToolkit

@@ -1,6 +1,7 @@
 #include "timeline/TagSeries.h"
 
 #include "timeline/ChartAxis.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/RecordIcons_p.h"
 
 #include <QtGui/QPixmap>
@@ -9,7 +10,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = 6;
 constexpr int kIconSize = 16;
 
 } // namespace
@@ -35,7 +35,7 @@ void CTagSeries::Draw(QPainter* painter, const CChartStyleOption*)
 
 int CTagSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kTag;
 }
 
 bool CTagSeries::HitTestIcon(const QPoint& pos, int& key)

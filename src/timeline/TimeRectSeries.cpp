@@ -1,6 +1,7 @@
 #include "timeline/TimeRectSeries.h"
 
 #include "timeline/AxisPanel.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/TagLockEditSeries.h"
 
 #include <QtGui/QPaintDevice>
@@ -13,8 +14,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kSeriesType = 3;
-constexpr int kEditSeriesType = 8;
 constexpr int kAllTypes = -1;
 
 // Rows of an item; far-fetched points give a clamped height instead of an overflow.
@@ -138,7 +137,7 @@ void CTimeRectSeries::Draw(QPainter* painter, const CChartStyleOption*)
     // Without an edit series the range lies beyond any pixel, so nothing gets the second fill.
     int editStart = std::numeric_limits<int>::max();
     int editEnd = std::numeric_limits<int>::max();
-    if (auto* edit = static_cast<CTagLockEditSeries*>(m_pPanel->GetSeriesByType(kEditSeriesType))) {
+    if (auto* edit = static_cast<CTagLockEditSeries*>(m_pPanel->GetSeriesByType(ChartSeriesType::kTagLockEdit))) {
         editStart = m_pXAxis->ValueToPixel(edit->m_nEditStart);
         editEnd = m_pXAxis->ValueToPixel(edit->m_nEditEnd);
     }
@@ -154,7 +153,7 @@ void CTimeRectSeries::Draw(QPainter* painter, const CChartStyleOption*)
 
 int CTimeRectSeries::SeriesType() const
 {
-    return kSeriesType;
+    return ChartSeriesType::kTimeRect;
 }
 
 void CTimeRectSeries::AddTimeRect(const QPoint& topLeft, const QPoint& bottomRight, const QBrush& brush, int type)

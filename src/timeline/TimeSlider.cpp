@@ -3,6 +3,7 @@
 #include "Label/Label.h"
 #include "Widgets/GuiFunctions_p.h"
 #include "timeline/AxisSeries.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/ChartView.h"
 #include "timeline/MouseTextSeries.h"
 
@@ -23,9 +24,6 @@ constexpr int kHalfDay = 43200;
 constexpr int kFirstZoomType = 7;
 constexpr int kWidestZoomType = 9;
 constexpr int kNarrowestZoomType = 14;
-constexpr int kAxisSeriesType = 1;
-constexpr int kMouseTextSeriesType = 2;
-constexpr quint32 kInvalidTime = std::numeric_limits<quint32>::max();
 
 struct ZoomRow
 {
@@ -107,7 +105,7 @@ void CTimeSlider::OnPlayTime(const QDateTime& dt)
 
 void CTimeSlider::OnPlayTime(uint t)
 {
-    if (t == kInvalidTime || m_bMoving || !m_pChartView)
+    if (t == kInvalidSliderTime || m_bMoving || !m_pChartView)
         return;
     const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
     const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
@@ -176,7 +174,7 @@ void CTimeSlider::OnUpdateTimeSlider()
 {
     if (!m_pChartView)
         return;
-    if (auto* text = static_cast<CMouseTextSeries*>(m_pChartView->GetSeriesByType(kMouseTextSeriesType))) {
+    if (auto* text = static_cast<CMouseTextSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kMouseText))) {
         const QRect& plot = m_pChartView->m_rcPlot;
         if (plot.contains(m_ptMouse)) {
             const ChartAxis& axis = m_pChartView->m_xAxis;
@@ -240,7 +238,7 @@ void CTimeSlider::ShowZoomByType(int type)
         }
     }
     SetMinMaxBySpan(span);
-    if (auto* axis = static_cast<CAxisSeries*>(m_pChartView->GetSeriesByType(kAxisSeriesType)))
+    if (auto* axis = static_cast<CAxisSeries*>(m_pChartView->GetSeriesByType(ChartSeriesType::kAxis)))
         axis->m_nTickStep = step;
     m_pChartView->m_pZoomLabel->show();
     m_pChartView->m_pZoomLabel->setText(QString::fromLatin1(label));

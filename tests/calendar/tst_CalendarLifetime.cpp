@@ -442,8 +442,8 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             switch (random.bounded(5)) {
             case 0: panel.SetDateTime(QDateTime(HostileDate(random), QTime(random.bounded(24), 0))); break;
             case 1: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 2: panel.SetBeginCalendarRangeColor(QDateTime(HostileDate(random)), QDateTime(HostileDate(random)), Qt::red); break;
-            case 3: panel.SetEndCalendarRangeColor(QDateTime(HostileDate(random)), QDateTime(HostileDate(random)), Qt::red); break;
+            case 2: panel.SetBeginCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
+            case 3: panel.SetEndCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
             default: panel.GetTimeEdit()->OnChangeTime(HostileInt(random)); break;
             }
             RandomInput(&panel, random, 4);
@@ -468,7 +468,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         for (int round = 0; round < kRounds; ++round) {
             switch (random.bounded(6)) {
             case 0: range.SetDate(HostileDate(random), HostileDate(random)); break;
-            case 1: range.SetDateTime(QDateTime(HostileDate(random)), QDateTime(HostileDate(random))); break;
+            case 1: range.SetDateTime(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
             case 2: range.SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
             case 3: range.SetDateRange(HostileDate(random), HostileDate(random)); break;
             case 4: range.SetFirstDayOfWeek(HostileDay(random)); break;
@@ -493,9 +493,9 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         for (int round = 0; round < kRounds; ++round) {
             switch (random.bounded(7)) {
             case 0: days->SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 1: wholeDays->SetDateRange(QDateTime(HostileDate(random)), QDateTime(HostileDate(random))); break;
-            case 2: week->SetDateRange(QDateTime(HostileDate(random))); break;
-            case 3: times->SetDateTimeRangeShow(QDateTime(HostileDate(random)), QDateTime(HostileDate(random))); break;
+            case 1: wholeDays->SetDateRange(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
+            case 2: week->SetDateRange(HostileDate(random).startOfDay()); break;
+            case 3: times->SetDateTimeRangeShow(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
             case 4: week->SetFirstDayOfWeek(HostileDay(random)); break;
             case 5: days->SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
             default: times->ShowCalendar(); break;
