@@ -327,8 +327,10 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
     const bool isBegin = sender() == m_pUi->begin.calendar->GetTimeEdit();
     if (!isBegin && sender() != m_pUi->end.calendar->GetTimeEdit())
         return;
-    CalendarLook::HidePicker(isBegin ? static_cast<QWidget*>(m_pEndHourPopup) : m_pBeginHourPopup);
-    CalendarLook::HidePicker(isBegin ? static_cast<QWidget*>(m_pEndMinutePopup) : m_pBeginMinutePopup);
+    if (isBegin)
+        CalendarLook::HidePickers({m_pEndHourPopup, m_pEndMinutePopup});
+    else
+        CalendarLook::HidePickers({m_pBeginHourPopup, m_pBeginMinutePopup});
     Ui::CBeginEndCalendarWidgetClassUi::Column& column = isBegin ? m_pUi->begin : m_pUi->end;
     CTimeEdit* timeEdit = column.calendar->GetTimeEdit();
     CHourTimeEditPopup*& hours = isBegin ? m_pBeginHourPopup : m_pEndHourPopup;
@@ -340,7 +342,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
     };
     const QDateTimeEdit::Section section = timeEdit->currentSection();
     if (section == QDateTimeEdit::HourSection) {
-        CalendarLook::HidePicker(minutes);
+        CalendarLook::HidePickers({minutes});
         if (!hours) {
             hours = new CHourTimeEditPopup(this);
             place(hours);
@@ -349,7 +351,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
         hours->SetCurrentText(QString::number(timeEdit->time().hour()));
         hours->show();
     } else if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::SecondSection) {
-        CalendarLook::HidePicker(hours);
+        CalendarLook::HidePickers({hours});
         if (!minutes) {
             minutes = new CMinuteTimeEditPopup(this);
             place(minutes);
@@ -366,10 +368,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
 
 void CBeginEndCalendarWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePicker(m_pBeginHourPopup);
-    CalendarLook::HidePicker(m_pEndHourPopup);
-    CalendarLook::HidePicker(m_pBeginMinutePopup);
-    CalendarLook::HidePicker(m_pEndMinutePopup);
+    CalendarLook::HidePickers({m_pBeginHourPopup, m_pEndHourPopup, m_pBeginMinutePopup, m_pEndMinutePopup});
 }
 
 void CBeginEndCalendarWidget::OnClickedConfirmBtn()

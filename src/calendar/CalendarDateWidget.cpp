@@ -239,10 +239,7 @@ void CCalendarDateWidget::OnClickedConfirmBtn()
 
 void CCalendarDateWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePicker(m_pMinutePopup);
-    CalendarLook::HidePicker(m_pHourPopup);
-    CalendarLook::HidePicker(m_pMonthPopup);
-    CalendarLook::HidePicker(m_pYearPopup);
+    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
     m_pUi->m_pCalendarWidget->SetMonthButtonChecked(false);
     m_pUi->m_pCalendarWidget->SetYearButtonChecked(false);
     CalendarLook::HideCover(m_pCoverFrame);
@@ -265,9 +262,7 @@ void CCalendarDateWidget::OnMonthPopup()
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
     calendar->SetMonthButtonChecked(true);
     calendar->SetYearButtonChecked(false);
-    CalendarLook::HidePicker(m_pHourPopup);
-    CalendarLook::HidePicker(m_pYearPopup);
-    CalendarLook::HidePicker(m_pMinutePopup);
+    CalendarLook::HidePickers({m_pHourPopup, m_pYearPopup, m_pMinutePopup});
     const QString year = QString::number(calendar->GetYearShown());
     if (m_pMonthPopup) {
         m_pMonthPopup->show();

@@ -61,10 +61,12 @@ void HideCover(QFrame* cover)
     cover->setStyleSheet(QLatin1String(kCoverHidden));
 }
 
-void HidePicker(QWidget* picker)
+void HidePickers(std::initializer_list<QWidget*> pickers)
 {
-    if (picker)
-        picker->hide();
+    for (QWidget* picker : pickers) {
+        if (picker)
+            picker->hide();
+    }
 }
 
 void ShowYearPicker(QWidget* owner, CCalendarWidget* calendar, CYearTimeEditPopup*& picker,
@@ -72,8 +74,7 @@ void ShowYearPicker(QWidget* owner, CCalendarWidget* calendar, CYearTimeEditPopu
 {
     calendar->SetMonthButtonChecked(false);
     calendar->SetYearButtonChecked(true);
-    for (QWidget* other : others)
-        HidePicker(other);
+    HidePickers(others);
     if (!picker) {
         picker = new CYearTimeEditPopup(owner);
         QObject::connect(picker, SIGNAL(SignalPopup(bool)), owner, SLOT(OnPopup(bool)));

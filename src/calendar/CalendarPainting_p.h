@@ -34,8 +34,8 @@ void DrawDot(QPainter* painter, const QRect& rect, int dotTop);
 QFrame* CreateCover(QWidget* parent);
 void ShowCover(QFrame* cover, const QPoint& topLeft, const QSize& minimumSize);
 void HideCover(QFrame* cover);
-// Hides a picker that has been created.
-void HidePicker(QWidget* picker);
+// Hides the pickers that have been created (null ones are not made yet).
+void HidePickers(std::initializer_list<QWidget*> pickers);
 // The panels' year picker over calendar, with the year button checked and the others hidden. Made
 // on first use as a child of owner (whose OnPopup(bool) slot follows its cover) at firstPosition,
 // on this year's page; later on the shown year's page.

@@ -290,9 +290,7 @@ void CCalendarTimeWidget::OnClickedTimeEdit()
     const QDateTimeEdit::Section section = timeEdit->currentSection();
     QPointer<CCalendarTimeWidget> self(this);
     if (section == QDateTimeEdit::HourSection) {
-        CalendarLook::HidePicker(m_pMinutePopup);
-        CalendarLook::HidePicker(m_pMonthPopup);
-        CalendarLook::HidePicker(m_pYearPopup);
+        CalendarLook::HidePickers({m_pMinutePopup, m_pMonthPopup, m_pYearPopup});
         if (!m_pHourPopup) {
             m_pHourPopup = new CHourTimeEditPopup(this);
             connect(m_pHourPopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
@@ -305,9 +303,7 @@ void CCalendarTimeWidget::OnClickedTimeEdit()
         m_pHourPopup->show();
         emit SignalPopup(true);
     } else if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::SecondSection) {
-        CalendarLook::HidePicker(m_pHourPopup);
-        CalendarLook::HidePicker(m_pMonthPopup);
-        CalendarLook::HidePicker(m_pYearPopup);
+        CalendarLook::HidePickers({m_pHourPopup, m_pMonthPopup, m_pYearPopup});
         if (!m_pMinutePopup) {
             m_pMinutePopup = new CMinuteTimeEditPopup(this);
             connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
@@ -335,10 +331,7 @@ void CCalendarTimeWidget::OnClickedConfirmBtn()
 
 void CCalendarTimeWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePicker(m_pMinutePopup);
-    CalendarLook::HidePicker(m_pHourPopup);
-    CalendarLook::HidePicker(m_pMonthPopup);
-    CalendarLook::HidePicker(m_pYearPopup);
+    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
     m_pCoverFrame->hide();
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
     calendar->HideTriangleLabel();
@@ -361,9 +354,7 @@ void CCalendarTimeWidget::OnMonthPopup()
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
     calendar->SetMonthButtonChecked(true);
     calendar->SetYearButtonChecked(false);
-    CalendarLook::HidePicker(m_pHourPopup);
-    CalendarLook::HidePicker(m_pYearPopup);
-    CalendarLook::HidePicker(m_pMinutePopup);
+    CalendarLook::HidePickers({m_pHourPopup, m_pYearPopup, m_pMinutePopup});
     if (!m_pMonthPopup) {
         m_pMonthPopup = new CMonthTimeEditPopup(this);
         connect(m_pMonthPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
