@@ -175,8 +175,9 @@ void CConfigurableLayoutWidget::LoadLayoutElementConfig(const struSplitTypeData:
             m_vecMergeHistory.append(data);
     }
     m_nSavedMergeCount = m_vecMergeHistory.size();
-    Q_EMIT SignalStateChanged(false);
     update();
+    // Last: a slot may delete the editor.
+    Q_EMIT SignalStateChanged(false);
 }
 
 void CConfigurableLayoutWidget::SetParam(int rows, int columns)

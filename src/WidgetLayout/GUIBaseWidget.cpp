@@ -4,6 +4,7 @@
 #include "WidgetLayout/GUIBaseWidget_p.h"
 #include "WidgetLayout/GeometryAnimator.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDragLeaveEvent>
 #include <QtGui/QDragMoveEvent>
@@ -266,9 +267,13 @@ void CGUIBaseWidget::OnMousePressed()
 
 bool CGUIBaseWidget::event(QEvent* event)
 {
+    // A slot may delete the cell: the event then ends here, as handled.
+    const QPointer<CGUIBaseWidget> self(this);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         Q_EMIT SignalMousePressed();
+        if (!self)
+            return true;
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::Leave:
@@ -309,26 +314,34 @@ void CGUIBaseWidget::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     event->acceptProposedAction();
+    const QPointer<CGUIBaseWidget> self(this);
     Q_EMIT SignalDragEnterPrivate();
-    QWidget::dragEnterEvent(event);
+    if (self)
+        QWidget::dragEnterEvent(event);
 }
 
 void CGUIBaseWidget::dragMoveEvent(QDragMoveEvent* event)
 {
+    const QPointer<CGUIBaseWidget> self(this);
     Q_EMIT SignalDragMovePrivate();
-    QWidget::dragMoveEvent(event);
+    if (self)
+        QWidget::dragMoveEvent(event);
 }
 
 void CGUIBaseWidget::dragLeaveEvent(QDragLeaveEvent* event)
 {
+    const QPointer<CGUIBaseWidget> self(this);
     Q_EMIT SignalDragLeavePrivate();
-    QWidget::dragLeaveEvent(event);
+    if (self)
+        QWidget::dragLeaveEvent(event);
 }
 
 void CGUIBaseWidget::dropEvent(QDropEvent* event)
 {
+    const QPointer<CGUIBaseWidget> self(this);
     Q_EMIT SignalDropEventPrivate(event, mapToParent(event->pos()));
-    QWidget::dropEvent(event);
+    if (self)
+        QWidget::dropEvent(event);
 }
 
 } // namespace TalvoGUIToolkit

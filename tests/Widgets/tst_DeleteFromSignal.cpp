@@ -24,6 +24,7 @@
 #include "WidgetLayout/WidgetLayoutMgr.h"
 #include "Widgets/FullScreenWidget.h"
 
+#include "FakeCell.h"
 #include "PlatformNoise.h"
 
 #include <QtTest/QtTest>
@@ -388,6 +389,8 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
     QTest::newRow("CFullScreenWidget screen changed")
         << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::SignalScreenChanged,
                                    [](CFullScreenWidget* w) { w->OnChangeScreen(); });
+    QTest::newRow("CGUIBaseWidget press") << Case<FakeCell>(InLayout<FakeCell>, &CGUIBaseWidget::SignalMousePressed,
+                                                            [](FakeCell* w) { Click(w); });
 }
 
 void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter()
