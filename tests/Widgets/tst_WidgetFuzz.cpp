@@ -73,7 +73,9 @@
 #include "controls/ValidateLineEditEx.h"
 #include "controls/VerScrollBar.h"
 
+#include "FuzzInput.h"
 #include "PlatformNoise.h"
+#include "SignalFuzz.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
@@ -257,42 +259,6 @@ FuzzCase LineEditCase()
              Set<W>([](W* w, QRandomGenerator& r) { w->setPlaceholderText(HostileText(r)); })}};
 }
 
-// A random press, move, release, double click, wheel notch or key on the widget.
-void RandomInput(QWidget* widget, QRandomGenerator& random)
-{
-    const QSize size = widget->size().boundedTo(QSize(2000, 2000));
-    const QPoint pos(random.bounded(qMax(1, size.width())), random.bounded(qMax(1, size.height())));
-    static const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
-                                    Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space,
-                                    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_7};
-    switch (random.bounded(6)) {
-    case 0:
-        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
-        break;
-    case 1: {
-        QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                         random.bounded(2) ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-        break;
-    }
-    case 2:
-        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
-        break;
-    case 3:
-        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
-        break;
-    case 4: {
-        QWheelEvent wheel(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, random.bounded(2) ? 120 : -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &wheel);
-        break;
-    }
-    default:
-        QTest::keyClick(widget, kKeys[random.bounded(int(sizeof(kKeys) / sizeof(kKeys[0])))]);
-        break;
-    }
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(FuzzCase)
@@ -305,6 +271,8 @@ private Q_SLOTS:
     void initTestCase();
     void shouldSurviveHostileSettersAndInput_data();
     void shouldSurviveHostileSettersAndInput();
+    void shouldSurviveDeletionFromEverySignal_data();
+    void shouldSurviveDeletionFromEverySignal();
     void frameTextShouldWrapAtAnyWidth();
 };
 
@@ -313,13 +281,16 @@ void tst_WidgetFuzz::initTestCase()
     DropPlatformNoise();
 }
 
-void tst_WidgetFuzz::shouldSurviveHostileSettersAndInput_data()
+namespace {
+
+// Every exported widget of these folders, each row once for each seed.
+void AddWidgetRows(const QVector<quint32>& seeds)
 {
     QTest::addColumn<FuzzCase>("widget");
     QTest::addColumn<quint32>("seed");
 
-    const auto row = [](const char* name, FuzzCase fuzz) {
-        for (const quint32 seed : {1u, 2u, 3u})
+    const auto row = [&seeds](const char* name, FuzzCase fuzz) {
+        for (const quint32 seed : seeds)
             QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(name)).arg(seed))) << fuzz << seed;
     };
 
@@ -632,6 +603,13 @@ void tst_WidgetFuzz::shouldSurviveHostileSettersAndInput_data()
           Set<CFullScreenWidget>([](CFullScreenWidget* w, QRandomGenerator& r) { w->SetEnableFullScreenHint(r.bounded(2)); })}});
 }
 
+} // namespace
+
+void tst_WidgetFuzz::shouldSurviveHostileSettersAndInput_data()
+{
+    AddWidgetRows(FuzzInput::Seeds());
+}
+
 void tst_WidgetFuzz::shouldSurviveHostileSettersAndInput()
 {
     QFETCH(FuzzCase, widget);
@@ -657,7 +635,7 @@ void tst_WidgetFuzz::shouldSurviveHostileSettersAndInput()
         if (random.bounded(2))
             setters.at(random.bounded(setters.size()))(subject, random);
         else
-            RandomInput(subject, random);
+            FuzzInput::RandomInput(subject, random);
         QCoreApplication::processEvents();
         host.repaint();
         if (alive && subject->isWindow() && subject->isVisible())
@@ -666,6 +644,21 @@ void tst_WidgetFuzz::shouldSurviveHostileSettersAndInput()
 
     // Then the widget is still there (the sanitizers watched every step)
     QVERIFY(alive);
+}
+
+void tst_WidgetFuzz::shouldSurviveDeletionFromEverySignal_data()
+{
+    AddWidgetRows({1u});
+}
+
+void tst_WidgetFuzz::shouldSurviveDeletionFromEverySignal()
+{
+    QFETCH(FuzzCase, widget);
+    QFETCH(quint32, seed);
+
+    const QVector<Setter> setters = widget.setters + CommonSetters();
+    SignalFuzz::DeleteFromEverySignal(
+        widget.make, [&setters](QWidget* w, QRandomGenerator& r) { setters.at(r.bounded(setters.size()))(w, r); }, seed);
 }
 
 void tst_WidgetFuzz::frameTextShouldWrapAtAnyWidth()
