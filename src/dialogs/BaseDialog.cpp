@@ -5,6 +5,7 @@
 #include "Widgets/ArbaricSetting.h"
 #include "Widgets/WidgetMaximizeManager.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>
 
@@ -169,6 +170,23 @@ void CBaseDialog::Maximize()
 bool CBaseDialog::IsMaximize()
 {
     return IsFullScreen(this) || IsMaximized(this);
+}
+
+void CBaseDialog::done(int result)
+{
+    // Qt's done() sends finished() after accepted() or rejected() without looking whether the dialog
+    // still exists: Qt closes the dialog silently and the three signals are sent here.
+    {
+        const QSignalBlocker silent(this);
+        CDialog::done(result);
+    }
+    const QPointer<CBaseDialog> self(this);
+    if (result == Accepted)
+        Q_EMIT accepted();
+    else if (result == Rejected)
+        Q_EMIT rejected();
+    if (self)
+        Q_EMIT finished(result);
 }
 
 void CBaseDialog::keyPressEvent(QKeyEvent* event)

@@ -125,6 +125,9 @@ private Q_SLOTS:
     void OnGoToKeyBoardConfig();
 
 private:
+    // Emits the link's signal on the next pass of the event loop.
+    template<typename Signal, typename... Args>
+    void EmitAfterClick(Signal signal, Args... args);
     void RefreshPanel(QSize size);
     void SetNormalTextImage(NormalInfoType type);
     int GetCustomStringLineNum(const QString& text, int width);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSharedPointer>
 
 #include <functional>
 
@@ -46,7 +47,8 @@ private Q_SLOTS:
 private:
     void InitPrinter();
 
-    QPrinter* m_pPrinter = nullptr;
+    // Shared with each open dialog: deleting the manager while one runs leaves the dialog its printer.
+    QSharedPointer<QPrinter> m_pPrinter;
     // The host's edit: a deleted one prints nothing.
     QPointer<QTextEdit> m_pTextEdit;
 };
