@@ -3,6 +3,7 @@
 #include "dialogs/BaseDialogClass_p.h"
 #include "dialogs/DialogHelpers_p.h"
 #include "Widgets/ArbaricSetting.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "Widgets/WidgetMaximizeManager.h"
 
 #include <QtCore/QPointer>
@@ -156,7 +157,9 @@ void CBaseDialog::SetTitleWidgetLayoutContentsMargins(int left, int top, int rig
 {
     if (IsRightToLeft())
         std::swap(left, right);
-    m_pBaseUi->m_pTitleWidget->SetLayoutContentsMargins(left, top, right, bottom);
+    // Bounded, so that the layout's sums of two margins stay inside int.
+    m_pBaseUi->m_pTitleWidget->SetLayoutContentsMargins(BoundedLength(left), BoundedLength(top),
+                                                        BoundedLength(right), BoundedLength(bottom));
 }
 
 void CBaseDialog::Maximize()

@@ -49,7 +49,8 @@ protected:
 
 private:
     const std::unique_ptr<::Ui::AutoShadeContainer> m_pUi;
-    CAutoShader* m_pShader;
+    // The host's shader: a deleted one counts as none.
+    QPointer<CAutoShader> m_pShader;
     QPointer<QWidget> m_pContentWidget;
     int m_nLeftMargin = 0;
     int m_nRightMargin = 0;
