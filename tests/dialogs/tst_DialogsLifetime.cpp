@@ -704,7 +704,10 @@ void tst_DialogsLifetime::infoTipShouldNotFollowThePopUpItself()
     // Given a tip that names the pop-up (or one of its parts) as the window to follow
     CInfoDlg* popUp = CInfoDlg::GetInforDlg();
     struInfoTipsData tip = InfoTip(QStringLiteral("Saved."), 0);
-    tip.pFollowWnd = how == QLatin1String("tip") ? static_cast<QWidget*>(popUp) : popUp->findChild<QWidget*>();
+    if (how == QLatin1String("tip"))
+        tip.pFollowWnd = popUp->findChild<QWidget*>();
+    else if (how == QLatin1String("once"))
+        tip.pFollowWnd = popUp;
     if (how == QLatin1String("once"))
         CInfoDlg::ShowInformationOnce(tip, true);
     else
