@@ -122,6 +122,7 @@ QVector<Setter> BaseDialogSetters()
                 static_cast<CBaseDialog*>(d)->AddTitleWidget(label);
         },
         [](QWidget* d, QRandomGenerator&) { static_cast<CBaseDialog*>(d)->Maximize(); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->done(Hostile(r)); },
         [](QWidget* d, QRandomGenerator& r) { d->resize(Hostile(r), Hostile(r)); },
     };
 }

@@ -85,7 +85,7 @@ void ShowToast(QWidget* parent, QRandomGenerator& random)
 // A fade short enough to end within the rounds now and then, or any duration a host may pass.
 void SetSomeDuration(CAutoShader* shader, QRandomGenerator& random)
 {
-    shader->SetShadeDuration(random.bounded(2) ? kFastFade : Hostile(random));
+    shader->SetShadeDuration(random.bounded(4) ? kFastFade : Hostile(random));
 }
 
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
@@ -352,7 +352,8 @@ void tst_OverlaysLifetime::shouldSurviveDeletionFromEverySignal_data()
 
     const auto shaderOf = [](QWidget* widget) -> QObject* { return widget->findChild<CAutoShader*>(); };
     const auto shaderSteps = [](CAutoShader* shader, QWidget* widget, QRandomGenerator& r) {
-        switch (r.bounded(5)) {
+        // Half the steps let a fast fade go on, so that it ends now and then.
+        switch (r.bounded(8)) {
         case 0:
             SetSomeDuration(shader, r);
             break;
@@ -366,7 +367,7 @@ void tst_OverlaysLifetime::shouldSurviveDeletionFromEverySignal_data()
             shader->SetAutoShadeWidget(widget);
             break;
         default:
-            QTest::qWait(kFastFade / 3);
+            QTest::qWait(kFastFade / 2);
             break;
         }
     };
@@ -412,6 +413,7 @@ void tst_OverlaysLifetime::shouldSurviveDeletionFromEverySignal_data()
                           container->SetAutoShader(new CAutoShader(container));
                           container->GetAutoShader()->SetShadeDuration(kFastFade);
                           container->show();
+                          container->GetAutoShader()->StartAutoShade();
                           return container;
                       },
                       [shaderSteps](QWidget* w, QRandomGenerator& r) {
@@ -492,7 +494,7 @@ void tst_OverlaysLifetime::shouldSurviveDeletionFromEverySignal_data()
 void tst_OverlaysLifetime::shouldSurviveDeletionFromEverySignal()
 {
     QFETCH(SignalCase, signalCase);
-    SignalFuzz::DeleteFromEverySignal(signalCase.make, signalCase.step, 1u, kFuzzRounds / 3, signalCase.emitter);
+    SignalFuzz::DeleteFromEverySignal(signalCase.make, signalCase.step, 1u, kFuzzRounds / 2, signalCase.emitter);
 }
 
 void tst_OverlaysLifetime::shouldHoldHostObjectsLoosely_data()
