@@ -30,6 +30,7 @@ public:
     // The shader is not owned; a non-null one gets this container as its widget. A shader set
     // earlier is not detached.
     virtual void SetAutoShader(CAutoShader* shader);
+    // Null once the host deleted the shader.
     CAutoShader* GetAutoShader() const;
     // Shows or hides the whole title row.
     void SetCloseBtnVisible(bool visible);

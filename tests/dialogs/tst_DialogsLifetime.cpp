@@ -386,32 +386,41 @@ void DialogInput(QWidget* dialog, QRandomGenerator& random)
     }
 }
 
+// One setter call or one user action; then the host opens a closed dialog again.
+void FuzzStep(const FuzzCase& fuzzCase, QWidget* dialog, QRandomGenerator& random)
+{
+    const QPointer<QWidget> alive(dialog);
+    if (random.bounded(2))
+        fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
+    else
+        DialogInput(dialog, random);
+    if (alive && dialog->isHidden())
+        dialog->show();
+}
+
 // Every dialog of the folder, each row once for each seed.
 void AddFuzzRows(const QVector<quint32>& seeds)
 {
     QTest::addColumn<FuzzCase>("fuzzCase");
     QTest::addColumn<quint32>("seed");
 
-    const auto make = [](auto build) {
-        return [build](QWidget* parent) -> QWidget* { return build(parent); };
-    };
     const QVector<QPair<const char*, FuzzCase>> rows = {
-        {"CWarningDlg", {make([](QWidget* p) { return new CWarningDlg(p); }), WarningDlgSetters()}},
-        {"CSnapShotDialog", {make([](QWidget* p) { return new CSnapShotDialog(p); }), SnapShotDialogSetters()}},
+        {"CWarningDlg", {[](QWidget* p) { return new CWarningDlg(p); }, WarningDlgSetters()}},
+        {"CSnapShotDialog", {[](QWidget* p) { return new CSnapShotDialog(p); }, SnapShotDialogSetters()}},
         {"CInfoDlg", {[](QWidget* p) { return InfoDlgWithTwoTips(p); }, InfoDlgSetters()}},
         {"CChaseDialog",
-         {make([](QWidget* p) { return new CChaseDialog(p, QString(), QStringLiteral("Loading..."), true); }),
+         {[](QWidget* p) { return new CChaseDialog(p, QString(), QStringLiteral("Loading..."), true); },
           ChaseDialogSetters()}},
-        {"CProgress", {make([](QWidget* p) { return new CProgress(p); }), ProgressSetters()}},
+        {"CProgress", {[](QWidget* p) { return new CProgress(p); }, ProgressSetters()}},
         {"CCancelDialog",
-         {make([](QWidget* p) {
+         {[](QWidget* p) {
               return new CCancelDialog(p, QStringLiteral("Exporting..."), QStringLiteral("Stopping"),
                                        Picture(QStringLiteral("a.png")));
-          }),
+          },
           WithBottomSetters()}},
-        {"CPrintCaptureDialog", {make([](QWidget* p) { return new CPrintCaptureDialog(p); }), PrintCaptureDialogSetters()}},
-        {"CBaseDialog", {make([](QWidget* p) { return new CBaseDialog(p); }), BaseDialogSetters()}},
-        {"CBaseDialogWithBottom", {make([](QWidget* p) { return new CBaseDialogWithBottom(p); }), WithBottomSetters()}},
+        {"CPrintCaptureDialog", {[](QWidget* p) { return new CPrintCaptureDialog(p); }, PrintCaptureDialogSetters()}},
+        {"CBaseDialog", {[](QWidget* p) { return new CBaseDialog(p); }, BaseDialogSetters()}},
+        {"CBaseDialogWithBottom", {[](QWidget* p) { return new CBaseDialogWithBottom(p); }, WithBottomSetters()}},
     };
     for (const quint32 seed : seeds) {
         for (const auto& row : rows)
@@ -583,14 +592,8 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash()
     QPointer<QWidget> dialog = fuzzCase.create(&host);
     dialog->show();
 
-    for (int i = 0; i < kOperations && dialog; ++i) {
-        if (random.bounded(2))
-            fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
-        else
-            DialogInput(dialog, random);
-        if (dialog && dialog->isHidden())
-            dialog->show();
-    }
+    for (int i = 0; i < kOperations && dialog; ++i)
+        FuzzStep(fuzzCase, dialog, random);
     QVERIFY2(dialog, "the dialog deleted itself");
     delete dialog.data();
 }
@@ -612,16 +615,7 @@ void tst_DialogsLifetime::shouldSurviveDeletionFromEverySignal()
         dialog->show();
         return dialog;
     };
-    const auto step = [&fuzzCase](QWidget* dialog, QRandomGenerator& random) {
-        const QPointer<QWidget> alive(dialog);
-        if (random.bounded(2))
-            fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
-        else
-            DialogInput(dialog, random);
-        // The host opens a closed dialog again.
-        if (alive && dialog->isHidden())
-            dialog->show();
-    };
+    const auto step = [&fuzzCase](QWidget* dialog, QRandomGenerator& random) { FuzzStep(fuzzCase, dialog, random); };
     SignalFuzz::DeleteFromEverySignal(make, step, seed, kEverySignalRounds);
 }
 
