@@ -34,7 +34,8 @@ void CAutoShader::SetAutoShadeWidget(QWidget* widget)
     if (m_pShadeWidget) {
         m_pShadeWidget->removeEventFilter(this);
         disconnect(m_pTimeLine, nullptr, m_pShadeWidget, nullptr);
-        disconnect(m_pShadeWidget, nullptr, this, nullptr);
+        // Else deleting the old widget would stop the new one's fade.
+        disconnect(m_pShadeWidget, nullptr, m_pTimeLine, nullptr);
     }
     m_pShadeWidget = widget;
     connect(m_pTimeLine, &QTimeLine::finished, widget, &QWidget::hide);

@@ -3,8 +3,10 @@
 #include "dialogs/BaseDialogClass_p.h"
 #include "dialogs/DialogHelpers_p.h"
 #include "Widgets/ArbaricSetting.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "Widgets/WidgetMaximizeManager.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QHBoxLayout>
 
@@ -155,7 +157,9 @@ void CBaseDialog::SetTitleWidgetLayoutContentsMargins(int left, int top, int rig
 {
     if (IsRightToLeft())
         std::swap(left, right);
-    m_pBaseUi->m_pTitleWidget->SetLayoutContentsMargins(left, top, right, bottom);
+    // Bounded, so that the layout's sums of two margins stay inside int.
+    m_pBaseUi->m_pTitleWidget->SetLayoutContentsMargins(BoundedLength(left), BoundedLength(top),
+                                                        BoundedLength(right), BoundedLength(bottom));
 }
 
 void CBaseDialog::Maximize()
@@ -169,6 +173,23 @@ void CBaseDialog::Maximize()
 bool CBaseDialog::IsMaximize()
 {
     return IsFullScreen(this) || IsMaximized(this);
+}
+
+void CBaseDialog::done(int result)
+{
+    // Qt's done() sends finished() after accepted() or rejected() without looking whether the dialog
+    // still exists: Qt closes the dialog silently and the three signals are sent here.
+    {
+        const QSignalBlocker silent(this);
+        CDialog::done(result);
+    }
+    const QPointer<CBaseDialog> self(this);
+    if (result == Accepted)
+        Q_EMIT accepted();
+    else if (result == Rejected)
+        Q_EMIT rejected();
+    if (self)
+        Q_EMIT finished(result);
 }
 
 void CBaseDialog::keyPressEvent(QKeyEvent* event)

@@ -55,6 +55,11 @@ public:
     // True when maximised or full screen.
     bool IsMaximize();
 
+public Q_SLOTS:
+    // As QDialog's, except that finished() stays unsent when a slot on accepted() or rejected()
+    // deleted the dialog.
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

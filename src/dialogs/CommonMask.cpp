@@ -2,6 +2,7 @@
 
 #include "dialogs/CommonMaskTextWidget.h"
 #include "dialogs/CommonMask_p.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -124,6 +125,13 @@ void CCommonMask::SetParam(const QList<MaskElement>& steps)
 {
     Q_D(CCommonMask);
     d->m_steps = steps;
+    // Bounded, so that a picture's edges and centre stay inside int.
+    for (MaskElement& step : d->m_steps) {
+        step.x = BoundedLength(step.x);
+        step.y = BoundedLength(step.y);
+        step.width = BoundedExtent(step.width);
+        step.height = BoundedExtent(step.height);
+    }
     d->m_nCurrentStep = 0;
     d->m_pPictureLabel->setVisible(!steps.isEmpty());
     d->m_pTextWidget->setVisible(!steps.isEmpty());

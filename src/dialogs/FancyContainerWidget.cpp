@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "controls/IconFontLoader.h"
 #include "dialogs/AutoShader.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include "ui_AutoShadeContainer.h"
 
@@ -61,10 +62,11 @@ void CFancyContainerWidget::SetContentWidget(QWidget* widget)
 
 void CFancyContainerWidget::SetContentMargin(int top, int left, int right, int bottom)
 {
-    m_nTopMargin = top;
-    m_nLeftMargin = left;
-    m_nRightMargin = right;
-    m_nBottomMargin = bottom;
+    // Bounded, so that the layout's sums of two margins stay inside int.
+    m_nTopMargin = BoundedLength(top);
+    m_nLeftMargin = BoundedLength(left);
+    m_nRightMargin = BoundedLength(right);
+    m_nBottomMargin = BoundedLength(bottom);
     ResetLayout();
 }
 

@@ -30,6 +30,7 @@ public:
     // The shader is not owned; a non-null one gets this container as its widget. A shader set
     // earlier is not detached.
     virtual void SetAutoShader(CAutoShader* shader);
+    // Null once the host deleted the shader.
     CAutoShader* GetAutoShader() const;
     // Shows or hides the whole title row.
     void SetCloseBtnVisible(bool visible);
@@ -49,7 +50,8 @@ protected:
 
 private:
     const std::unique_ptr<::Ui::AutoShadeContainer> m_pUi;
-    CAutoShader* m_pShader;
+    // The host's shader: a deleted one counts as none.
+    QPointer<CAutoShader> m_pShader;
     QPointer<QWidget> m_pContentWidget;
     int m_nLeftMargin = 0;
     int m_nRightMargin = 0;

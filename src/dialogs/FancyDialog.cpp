@@ -54,6 +54,9 @@ void CFancyDialog::ShowEffect(const QString& text, QWidget* parent, const QStrin
         toast = new CFancyDialog(parent);
 
     QWidget* reference = parent ? parent->window() : nullptr;
+    // A host may have deleted the shader that GetAutoShader handed out.
+    if (!toast->GetAutoShader())
+        toast->SetAutoShader(new CAutoShader(toast));
     CAutoShader* shader = toast->GetAutoShader();
     shader->SetShadeWidgetPos(QPoint(0, 0), reference);
 

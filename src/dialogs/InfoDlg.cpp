@@ -6,6 +6,7 @@
 #include "dialogs/UiSnapshotInfoWnd_p.h"
 #include "Widgets/ArbaricSetting.h"
 #include "Widgets/GuiFunctions.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -191,12 +192,12 @@ void CInfoDlg::ShowInformationOnce(struInfoTipsData& tip, bool show)
     if (!s_dialog) {
         s_dialog = GetInforDlg();
         s_dialog->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-        // Without a widget to follow, the tip shows where the pop-up stands.
-        if (tip.pFollowWnd)
+        // Without a widget to follow (or with the pop-up itself), the tip shows where the pop-up stands.
+        if (tip.pFollowWnd && tip.pFollowWnd->window() != s_dialog)
             tip.pFollowWnd->installEventFilter(s_dialog);
     }
     CInfoDlg* dialog = s_dialog;
-    if (tip.pFollowWnd && !b_set_pos_) {
+    if (tip.pFollowWnd && tip.pFollowWnd->window() != dialog && !b_set_pos_) {
         const QRect rect = GlobalRect(tip.pFollowWnd);
         dialog->move(rect.topRight().x() - dialog->width() - kFollowRight, rect.top() + kOnceTop);
     }
@@ -219,7 +220,8 @@ void CInfoDlg::SetFollowWindow(QWidget* window, bool closeToTop)
         }
         return;
     }
-    if (en_dlg_type_ != FollowTipWindow || !window)
+    // The pop-up cannot follow itself: its own moves would move it again.
+    if (en_dlg_type_ != FollowTipWindow || !window || window->window() == this)
         return;
     QWidget* top = window->window();
     if (!b_set_pos_) {
@@ -264,7 +266,8 @@ void CInfoDlg::SetOffSetFlag(bool offset)
 
 void CInfoDlg::SetSmallSpace(int space)
 {
-    n_small_space_ = space;
+    // Bounded, so that fifteen units still fit an int.
+    n_small_space_ = BoundedLength(space);
 }
 
 void CInfoDlg::SetSaveAsEnable(bool enable)
@@ -529,7 +532,7 @@ void CInfoDlg::OnOpenBtnClicked()
         qWarning("CInfoDlg: cannot open the folder \"%s\"", qPrintable(folder));
         return;
     }
-    Q_EMIT SignalOpenSystemDialog();
+    EmitAfterClick(&CInfoDlg::SignalOpenSystemDialog);
 }
 
 void CInfoDlg::OnEditPlayBtnClicked()
@@ -550,17 +553,26 @@ void CInfoDlg::OnFollowWindowDestroyed()
 
 void CInfoDlg::OnSearchByImage()
 {
-    Q_EMIT SignalSearchByImage(m_strPicPath, m_dtCapture, m_nCaptureValue1, m_nCaptureValue2);
+    EmitAfterClick(&CInfoDlg::SignalSearchByImage, m_strPicPath, m_dtCapture, m_nCaptureValue1, m_nCaptureValue2);
 }
 
 void CInfoDlg::OnSaveClicked()
 {
-    Q_EMIT SignalSaveEvidence(m_strMediaPath, m_nCaptureValue1, m_nCaptureValue2, m_nCaptureValue3);
+    EmitAfterClick(&CInfoDlg::SignalSaveEvidence, m_strMediaPath, m_nCaptureValue1, m_nCaptureValue2,
+                   m_nCaptureValue3);
 }
 
 void CInfoDlg::OnGoToKeyBoardConfig()
 {
-    Q_EMIT SignalGoToKeyBoardConfig();
+    EmitAfterClick(&CInfoDlg::SignalGoToKeyBoardConfig);
+}
+
+template<typename Signal, typename... Args>
+void CInfoDlg::EmitAfterClick(Signal signal, Args... args)
+{
+    // The links are tool buttons, and Qt's tool button goes on with itself after clicked(): the signal
+    // follows once the click has been handled, so a slot may delete the pop-up.
+    QMetaObject::invokeMethod(this, [this, signal, args...] { (this->*signal)(args...); }, Qt::QueuedConnection);
 }
 
 void CInfoDlg::RefreshPanel(QSize size)

@@ -58,7 +58,8 @@ public:
     static void ShowInformationAtScreenRightBottom_V3(struInfoTipsData& tip);
     // Shows one tip alone, without pages and without closing by itself; show false hides it again.
     static void ShowInformationOnce(struInfoTipsData& tip, bool show);
-    // Places the pop-up by the window of the widget and follows that window's moves.
+    // Places the pop-up by the window of the widget and follows that window's moves. The pop-up
+    // itself (or a part of it) is not followed.
     void SetFollowWindow(QWidget* window, bool closeToTop);
 
     // Class-wide settings, for the tips shown afterwards.
@@ -83,6 +84,8 @@ public:
 Q_SIGNALS:
     void SignalReStartTime();
     void SignalPageChanged();
+    // The last four follow their link's click once the click has been handled (the next pass of the
+    // event loop), so a slot may delete the pop-up.
     // "Search By Image": picture path, capture time, first and second capture value.
     void SignalSearchByImage(QString path, QDateTime time, uint value1, uint value2);
     // "Save as" of a video tip: the clip's path and the three capture values.
@@ -125,6 +128,9 @@ private Q_SLOTS:
     void OnGoToKeyBoardConfig();
 
 private:
+    // Emits the link's signal on the next pass of the event loop.
+    template<typename Signal, typename... Args>
+    void EmitAfterClick(Signal signal, Args... args);
     void RefreshPanel(QSize size);
     void SetNormalTextImage(NormalInfoType type);
     int GetCustomStringLineNum(const QString& text, int width);

@@ -5,6 +5,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtCore/QVariant>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -69,7 +70,11 @@ bool CPartModalDialog::eventFilter(QObject* watched, QEvent* event)
 void CPartModalDialog::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
+    const QPointer<CPartModalDialog> self(this);
     Q_EMIT SignalMousePressed();
+    // A slot deleted the cover: the press ends here instead of going on to the parent.
+    if (!self)
+        event->accept();
 }
 
 QWidget* CPartModalDialog::GetCoverWidget(const QString& propertyName, QWidget* start)

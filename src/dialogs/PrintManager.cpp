@@ -27,19 +27,17 @@ CPrintManager::CPrintManager(QObject* parent)
 {
 }
 
-CPrintManager::~CPrintManager()
-{
-    delete m_pPrinter;
-}
+CPrintManager::~CPrintManager() = default;
 
 void CPrintManager::PrintPreview(QTextEdit* edit)
 {
     m_pTextEdit = edit;
     InitPrinter();
+    const QSharedPointer<QPrinter> printer = m_pPrinter;
     // Parentless and deleted here, whatever the host deletes while it runs.
-    QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(m_pPrinter);
+    QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(printer.data());
     connect(preview.data(), &QPrintPreviewDialog::paintRequested, this, &CPrintManager::OnPrintPreview);
-    Exec(preview, m_pPrinter);
+    Exec(preview, printer.data());
     delete preview.data();
 }
 
@@ -52,13 +50,14 @@ void CPrintManager::Print(QTextEdit* edit)
     // must neither delete a stack object nor print on a dead printer.
     QPointer<CPrintManager> self(this);
     QPointer<QTextEdit> target(edit);
-    QPointer<QPrintDialog> dialog = new QPrintDialog(m_pPrinter, edit);
+    const QSharedPointer<QPrinter> printer = m_pPrinter;
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer.data(), edit);
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog->setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-    const int result = Exec(dialog, m_pPrinter);
+    const int result = Exec(dialog, printer.data());
     delete dialog.data();
     if (result == QDialog::Accepted && self && target)
-        target->print(m_pPrinter);
+        target->print(printer.data());
 }
 
 void CPrintManager::SetExecOverride(const ExecFunction& function)
@@ -81,7 +80,7 @@ void CPrintManager::InitPrinter()
 {
     if (m_pPrinter)
         return;
-    m_pPrinter = new QPrinter(QPrinter::HighResolution);
+    m_pPrinter.reset(new QPrinter(QPrinter::HighResolution));
     m_pPrinter->setFullPage(false);
 }
 

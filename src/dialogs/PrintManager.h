@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSharedPointer>
 
 #include <functional>
 
@@ -15,7 +16,8 @@ class QTextEdit;
 namespace TalvoGUIToolkit {
 
 // Prints a text edit's document through Qt's print and print-preview dialogs, on one printer of its
-// own (created on first use), so the settings chosen in one dialog are offered in the next.
+// own (created on first use), so the settings chosen in one dialog are offered in the next. Each open
+// dialog shares the printer, so deleting the manager while one runs leaves the dialog its printer.
 class TALVOGUITOOLKIT_EXPORT CPrintManager : public QObject
 {
     Q_OBJECT
@@ -46,7 +48,8 @@ private Q_SLOTS:
 private:
     void InitPrinter();
 
-    QPrinter* m_pPrinter = nullptr;
+    // Shared with each open dialog.
+    QSharedPointer<QPrinter> m_pPrinter;
     // The host's edit: a deleted one prints nothing.
     QPointer<QTextEdit> m_pTextEdit;
 };

@@ -5,6 +5,7 @@
 #include "Widgets/GuiFunctions.h"
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QShowEvent>
@@ -41,6 +42,18 @@ void SetUpQuestion(CWarningDlg& dialog, const QString& text, const QString& titl
     dialog.SetConfirmBtnText(CWarningDlg::tr("Confirm"));
     dialog.SetIcon(icon.isEmpty() ? CWarningDlg::GetDefaultCheckIcon() : icon);
     dialog.SetText(text);
+}
+
+// Runs a box built on the heap and deletes it; the parent may be deleted while the box runs, and
+// takes the box with it: the answer is then Rejected.
+int Run(CWarningDlg* dialog)
+{
+    const QPointer<CWarningDlg> guard(dialog);
+    const int result = dialog->exec();
+    if (!guard)
+        return QDialog::Rejected;
+    delete dialog;
+    return result;
 }
 
 } // namespace
@@ -114,11 +127,11 @@ QString CWarningDlg::GetDefaultErrorIcon()
 
 int CWarningDlg::ShowMessageInfo(const QString& text, QWidget* parent, const QString& title, const QString& icon)
 {
-    CWarningDlg dialog(parent);
-    SetUpNotice(dialog, text, title, icon);
-    dialog.SetConfirmBtnVisible(false);
-    dialog.SetCancelBtnText(tr("Close"));
-    return dialog.exec();
+    auto* dialog = new CWarningDlg(parent);
+    SetUpNotice(*dialog, text, title, icon);
+    dialog->SetConfirmBtnVisible(false);
+    dialog->SetCancelBtnText(tr("Close"));
+    return Run(dialog);
 }
 
 int CWarningDlg::ShowMessageInfo(const QStringList& lines, QWidget* parent, const QString& title,
@@ -130,26 +143,26 @@ int CWarningDlg::ShowMessageInfo(const QStringList& lines, QWidget* parent, cons
 int CWarningDlg::ShowMessageInfoWithoutBottom(const QString& text, QWidget* parent, const QString& title,
                                               const QString& icon)
 {
-    CWarningDlg dialog(parent, false);
-    SetUpNotice(dialog, text, title, icon);
-    return dialog.exec();
+    auto* dialog = new CWarningDlg(parent, false);
+    SetUpNotice(*dialog, text, title, icon);
+    return Run(dialog);
 }
 
 int CWarningDlg::CheckMessageInfo(const QString& text, QWidget* parent, const QString& title, const QString& icon)
 {
-    CWarningDlg dialog(parent);
-    SetUpQuestion(dialog, text, title, icon);
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return dialog.exec();
+    auto* dialog = new CWarningDlg(parent);
+    SetUpQuestion(*dialog, text, title, icon);
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return Run(dialog);
 }
 
 int CWarningDlg::CheckMessageInfo(QPoint pos, const QString& text, QWidget* parent, const QString& title,
                                   const QString& icon)
 {
-    CWarningDlg dialog(parent);
-    SetUpQuestion(dialog, text, title, icon);
-    dialog.move(pos);
-    return dialog.exec();
+    auto* dialog = new CWarningDlg(parent);
+    SetUpQuestion(*dialog, text, title, icon);
+    dialog->move(pos);
+    return Run(dialog);
 }
 
 int CWarningDlg::ShowWarningInfo(const QString& text, QWidget* parent, const QString& title, const QString& icon)

@@ -19,7 +19,8 @@ class CWarnDlgClass;
 // The library's modal message box: an icon, a word-wrapped message in a scrolling area and an
 // optional check box over the answer buttons. Each show fits the width to the message, between
 // 350 and 480 pixels; the height is 214 (244 with the check box, 50 less without the bottom bar).
-// The static functions build one, run it and return 1 when the user confirmed, else 0.
+// The static functions build one, run it and return 1 when the user confirmed, else 0 (also when
+// the parent was deleted while the box ran, taking the box with it).
 class TALVOGUITOOLKIT_EXPORT CWarningDlg : public CBaseDialogWithBottom
 {
     Q_OBJECT

@@ -11,25 +11,35 @@
 #include "dialogs/WarningDlg.h"
 
 #include "Button/PushButton.h"
+#include "FuzzInput.h"
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
+#include "SignalFuzz.h"
 #include "controls/PathDialog.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
-#include <QtCore/QRandomGenerator>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextEdit>
 
 #include <functional>
 
 using namespace TalvoGUIToolkit;
+using FuzzInput::Hostile;
+using FuzzInput::HostileUnsigned;
 
 namespace {
+
+// Setter calls and input per signal: most signals need a click on the right button, or a setter first.
+constexpr int kEverySignalRounds = 120;
 
 // A dialog on the heap, the signal after which a slot deletes it, and the user's gesture.
 struct Case
@@ -41,10 +51,11 @@ struct Case
 
 using Setter = std::function<void(QWidget* dialog, QRandomGenerator& random)>;
 
-// A dialog on the heap and the setters a host may call on it, with hostile values.
+// A dialog on the heap (a child window of the parent) and the setters a host may call on it, with
+// hostile values.
 struct FuzzCase
 {
-    std::function<QWidget*()> create;
+    std::function<QWidget*(QWidget* parent)> create;
     QVector<Setter> setters;
 };
 
@@ -89,13 +100,6 @@ QString HostileText(QRandomGenerator& random)
     }
 }
 
-int HostileInt(QRandomGenerator& random)
-{
-    static const int values[] = {-1, 0, 1, 50, 16777215, -16777215, std::numeric_limits<int>::max(),
-                                 std::numeric_limits<int>::min()};
-    return values[random.bounded(int(std::size(values)))];
-}
-
 QVector<Setter> BaseDialogSetters()
 {
     return {
@@ -107,8 +111,8 @@ QVector<Setter> BaseDialogSetters()
             static_cast<CBaseDialog*>(d)->SetTitleDoubleClickEnable(r.bounded(2));
         },
         [](QWidget* d, QRandomGenerator& r) {
-            static_cast<CBaseDialog*>(d)->SetTitleWidgetLayoutContentsMargins(r.bounded(40), r.bounded(40),
-                                                                              r.bounded(40), r.bounded(40));
+            static_cast<CBaseDialog*>(d)->SetTitleWidgetLayoutContentsMargins(Hostile(r), Hostile(r), Hostile(r),
+                                                                              Hostile(r));
         },
         [](QWidget* d, QRandomGenerator& r) {
             auto* label = new QLabel(HostileText(r), d);
@@ -118,7 +122,8 @@ QVector<Setter> BaseDialogSetters()
                 static_cast<CBaseDialog*>(d)->AddTitleWidget(label);
         },
         [](QWidget* d, QRandomGenerator&) { static_cast<CBaseDialog*>(d)->Maximize(); },
-        [](QWidget* d, QRandomGenerator& r) { d->resize(HostileInt(r), HostileInt(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CBaseDialog*>(d)->done(Hostile(r)); },
+        [](QWidget* d, QRandomGenerator& r) { d->resize(Hostile(r), Hostile(r)); },
     };
 }
 
@@ -219,12 +224,14 @@ struInfoTipsData InfoTip(const QString& text, int kind)
     return tip;
 }
 
-// The shared pop-up with a text tip and a picture tip on its pages.
-QWidget* InfoDlgWithTwoTips()
+// The shared pop-up with a text tip and a picture tip on its pages, following the window.
+QWidget* InfoDlgWithTwoTips(QWidget* followed = nullptr)
 {
     struInfoTipsData text = InfoTip(QStringLiteral("Saved."), 0);
+    text.pFollowWnd = followed;
     CInfoDlg::ShowInformationAtScreenRightBottom_V3(text);
     struInfoTipsData picture = InfoTip(Picture(QStringLiteral("a.png")), 1);
+    picture.pFollowWnd = followed;
     CInfoDlg::ShowInformationAtScreenRightBottom_V3(picture);
     return CInfoDlg::GetInforDlg();
 }
@@ -232,29 +239,36 @@ QWidget* InfoDlgWithTwoTips()
 QVector<Setter> InfoDlgSetters()
 {
     return {
-        [](QWidget*, QRandomGenerator& r) {
+        [](QWidget* d, QRandomGenerator& r) {
             struInfoTipsData tip = InfoTip(r.bounded(2) ? Picture(QStringLiteral("a.png")) : HostileText(r),
-                                           r.bounded(-1, 10));
-            tip.enNormalInfoType = NormalInfoType(r.bounded(-1, 5));
+                                           r.bounded(2) ? r.bounded(8) : Hostile(r));
+            tip.enNormalInfoType = NormalInfoType(Hostile(r));
+            // The pop-up itself, the host window or none.
+            QWidget* const follow[] = {nullptr, QApplication::activeWindow(), d};
+            tip.pFollowWnd = follow[r.bounded(3)];
             tip.bMatchFlag = r.bounded(2);
             tip.bCloseToTop = r.bounded(2);
             CInfoDlg::ShowInformationAtScreenRightBottom_V3(tip);
         },
         [](QWidget*, QRandomGenerator& r) {
-            struInfoTipsData tip = InfoTip(HostileText(r), r.bounded(8));
+            struInfoTipsData tip = InfoTip(HostileText(r), r.bounded(2) ? r.bounded(8) : Hostile(r));
             CInfoDlg::ShowInformationOnce(tip, r.bounded(2));
         },
-        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetWarnDlgType(CInfoDlg::WarnDlagType(r.bounded(3))); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetWarnDlgType(CInfoDlg::WarnDlagType(Hostile(r))); },
         [](QWidget* d, QRandomGenerator& r) { CInfoDlg::SetParent(r.bounded(2) ? d : nullptr); },
+        [](QWidget* d, QRandomGenerator& r) {
+            QWidget* const follow[] = {QApplication::activeWindow(), d};
+            static_cast<CInfoDlg*>(d)->SetFollowWindow(follow[r.bounded(2)], r.bounded(2));
+        },
         [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetPos(r.bounded(2)); },
         [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetOffSetFlag(r.bounded(2)); },
-        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetSmallSpace(HostileInt(r) / 1024); },
+        [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetSmallSpace(Hostile(r)); },
         [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetSaveAsEnable(r.bounded(2)); },
         [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetPicEditBtnCanShow(r.bounded(2)); },
         [](QWidget*, QRandomGenerator& r) { CInfoDlg::SetIsEnableFaceMatch(r.bounded(2)); },
         [](QWidget*, QRandomGenerator& r) {
-            CInfoDlg::SetCaptureTime(QDateTime::fromSecsSinceEpoch(r.generate()), r.generate(), r.generate(),
-                                     r.generate());
+            CInfoDlg::SetCaptureTime(QDateTime::fromSecsSinceEpoch(r.generate()), HostileUnsigned(r),
+                                     HostileUnsigned(r), HostileUnsigned(r));
         },
         [](QWidget*, QRandomGenerator&) { CInfoDlg::retranslateUi(); },
         [](QWidget*, QRandomGenerator&) { QCoreApplication::processEvents(); },
@@ -266,7 +280,7 @@ QVector<Setter> ChaseDialogSetters()
     QVector<Setter> setters = WithBottomSetters();
     setters += {
         [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->SetNotice(HostileText(r)); },
-        [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->OnSetProgressValue(HostileInt(r)); },
+        [](QWidget* d, QRandomGenerator& r) { static_cast<CChaseDialog*>(d)->OnSetProgressValue(Hostile(r)); },
         [](QWidget* d, QRandomGenerator& r) {
             static_cast<CChaseDialog*>(d)->SetAlwaysAdjustPosition(r.bounded(2));
         },
@@ -343,35 +357,74 @@ private:
     UrlSink m_urls;
 };
 
-// A random user action on a random visible part of the dialog.
-void RandomInput(QWidget* dialog, QRandomGenerator& random)
+// The user's input as FuzzInput makes it, and what the dialogs treat apart: a whole click on one of
+// their buttons, the right button, and the Select key, which closes Qt's dialogs.
+void DialogInput(QWidget* dialog, QRandomGenerator& random)
 {
-    QList<QWidget*> targets = dialog->findChildren<QWidget*>();
-    targets.append(dialog);
-    QWidget* target = targets.at(random.bounded(targets.size()));
-    if (!target->isVisible())
+    if (!dialog->isVisible())
         return;
-    const QPoint pos(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
-    static const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select,
-                               Qt::Key_Tab,    Qt::Key_Space,  Qt::Key_A,     Qt::Key_Delete};
-    switch (random.bounded(5)) {
-    case 0:
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
-        break;
-    case 1:
-        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, pos);
-        break;
+    switch (random.bounded(8)) {
     case 2:
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
-        QTest::mouseMove(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
-        break;
     case 3:
-        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, pos);
+        FuzzInput::ClickSomeButton(dialog, random);
         break;
+    case 0: {
+        const QPoint point(random.bounded(qMax(1, dialog->width())), random.bounded(qMax(1, dialog->height())));
+        QWidget* target = dialog->childAt(point);
+        target = target ? target : dialog;
+        QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, target->mapFrom(dialog, point));
+        break;
+    }
+    case 1: {
+        QWidget* focus = QApplication::focusWidget();
+        KeyClick(focus ? focus : dialog, Qt::Key_Select);
+        break;
+    }
     default:
-        KeyClick(target, keys[random.bounded(int(std::size(keys)))]);
+        FuzzInput::RandomInput(dialog, random);
         break;
+    }
+}
+
+// One setter call or one user action; then the host opens a closed dialog again.
+void FuzzStep(const FuzzCase& fuzzCase, QWidget* dialog, QRandomGenerator& random)
+{
+    const QPointer<QWidget> alive(dialog);
+    if (random.bounded(2))
+        fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
+    else
+        DialogInput(dialog, random);
+    if (alive && dialog->isHidden())
+        dialog->show();
+}
+
+// Every dialog of the folder, each row once for each seed.
+void AddFuzzRows(const QVector<quint32>& seeds)
+{
+    QTest::addColumn<FuzzCase>("fuzzCase");
+    QTest::addColumn<quint32>("seed");
+
+    const QVector<QPair<const char*, FuzzCase>> rows = {
+        {"CWarningDlg", {[](QWidget* p) { return new CWarningDlg(p); }, WarningDlgSetters()}},
+        {"CSnapShotDialog", {[](QWidget* p) { return new CSnapShotDialog(p); }, SnapShotDialogSetters()}},
+        {"CInfoDlg", {[](QWidget* p) { return InfoDlgWithTwoTips(p); }, InfoDlgSetters()}},
+        {"CChaseDialog",
+         {[](QWidget* p) { return new CChaseDialog(p, QString(), QStringLiteral("Loading..."), true); },
+          ChaseDialogSetters()}},
+        {"CProgress", {[](QWidget* p) { return new CProgress(p); }, ProgressSetters()}},
+        {"CCancelDialog",
+         {[](QWidget* p) {
+              return new CCancelDialog(p, QStringLiteral("Exporting..."), QStringLiteral("Stopping"),
+                                       Picture(QStringLiteral("a.png")));
+          },
+          WithBottomSetters()}},
+        {"CPrintCaptureDialog", {[](QWidget* p) { return new CPrintCaptureDialog(p); }, PrintCaptureDialogSetters()}},
+        {"CBaseDialog", {[](QWidget* p) { return new CBaseDialog(p); }, BaseDialogSetters()}},
+        {"CBaseDialogWithBottom", {[](QWidget* p) { return new CBaseDialogWithBottom(p); }, WithBottomSetters()}},
+    };
+    for (const quint32 seed : seeds) {
+        for (const auto& row : rows)
+            QTest::addRow("%s, seed %u", row.first, seed) << row.second << seed;
     }
 }
 
@@ -379,6 +432,7 @@ void RandomInput(QWidget* dialog, QRandomGenerator& random)
 
 Q_DECLARE_METATYPE(Case)
 Q_DECLARE_METATYPE(FuzzCase)
+Q_DECLARE_METATYPE(std::function<int(QWidget*)>)
 
 class tst_DialogsLifetime : public QObject
 {
@@ -391,6 +445,15 @@ private Q_SLOTS:
     void slotMayDeleteTheDialogFromItsOwnSignal();
     void hostileSettersAndInputShouldNotCrash_data();
     void hostileSettersAndInputShouldNotCrash();
+    void shouldSurviveDeletionFromEverySignal_data();
+    void shouldSurviveDeletionFromEverySignal();
+    void modalBoxShouldAnswerRejectedWhenItsParentGoes_data();
+    void modalBoxShouldAnswerRejectedWhenItsParentGoes();
+    void snapshotSaveErrorShouldSurviveTheDialogsDeletion();
+    void infoTipShouldNotFollowThePopUpItself_data();
+    void infoTipShouldNotFollowThePopUpItself();
+    void printerShouldOutliveTheManagerWhileADialogUsesIt_data();
+    void printerShouldOutliveTheManagerWhileADialogUsesIt();
 };
 
 void tst_DialogsLifetime::initTestCase()
@@ -450,17 +513,18 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
         };
     };
     QTest::newRow("info pop-up, next page, SignalPageChanged")
-        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalPageChanged), ClickOn("ptr_next_btn_")};
+        << Case{[] { return InfoDlgWithTwoTips(); }, killInfoDlg(&CInfoDlg::SignalPageChanged), ClickOn("ptr_next_btn_")};
     QTest::newRow("info pop-up, Search By Image, SignalSearchByImage")
-        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalSearchByImage), ClickOn("ptr_search_by_image_")};
+        << Case{[] { return InfoDlgWithTwoTips(); }, killInfoDlg(&CInfoDlg::SignalSearchByImage),
+            ClickOn("ptr_search_by_image_")};
     QTest::newRow("info pop-up, repeated tip, SignalPageChanged")
-        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalPageChanged),
+        << Case{[] { return InfoDlgWithTwoTips(); }, killInfoDlg(&CInfoDlg::SignalPageChanged),
                 [](QWidget*) {
                     struInfoTipsData again = InfoTip(Picture(QStringLiteral("a.png")), 1);
                     CInfoDlg::ShowInformationAtScreenRightBottom_V3(again);
                 }};
     QTest::newRow("info pop-up, closing check, SignalReStartTime")
-        << Case{&InfoDlgWithTwoTips, killInfoDlg(&CInfoDlg::SignalReStartTime),
+        << Case{[] { return InfoDlgWithTwoTips(); }, killInfoDlg(&CInfoDlg::SignalReStartTime),
                 [](QWidget* d) {
                     QCursor::setPos(d->geometry().center());
                     QTest::qWait(GetInfoDlgCloseInterval() * 4);
@@ -505,44 +569,13 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal()
 
     testCase.gesture(dialog);
 
-    QVERIFY(dialog.isNull());
+    // Some signals follow the gesture once Qt has handled it.
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash_data()
 {
-    QTest::addColumn<FuzzCase>("fuzzCase");
-    QTest::addColumn<quint32>("seed");
-
-    const FuzzCase base{[] { return new CBaseDialog; }, BaseDialogSetters()};
-    const FuzzCase withBottom{[] { return new CBaseDialogWithBottom; }, WithBottomSetters()};
-    const FuzzCase warning{[] { return new CWarningDlg; }, WarningDlgSetters()};
-    const FuzzCase busy{[] {
-                            auto* parent = new QWidget;
-                            parent->show();
-                            auto* d = new CChaseDialog(parent, QString(), QStringLiteral("Loading..."), true);
-                            // The parent goes with the dialog at the end of the row.
-                            QObject::connect(d, &QObject::destroyed, parent, &QObject::deleteLater);
-                            return d;
-                        },
-                        ChaseDialogSetters()};
-    const FuzzCase progress{[] { return new CProgress; }, ProgressSetters()};
-    const FuzzCase cancelDialog{
-        [] { return new CCancelDialog(nullptr, QStringLiteral("Exporting..."), QStringLiteral("Stopping"), Picture(QStringLiteral("a.png"))); },
-        WithBottomSetters()};
-    const FuzzCase info{&InfoDlgWithTwoTips, InfoDlgSetters()};
-    const FuzzCase snapshot{[] { return new CSnapShotDialog; }, SnapShotDialogSetters()};
-    const FuzzCase print{[] { return new CPrintCaptureDialog; }, PrintCaptureDialogSetters()};
-    for (quint32 seed : {1u, 2u, 3u}) {
-        QTest::addRow("CWarningDlg, seed %u", seed) << warning << seed;
-        QTest::addRow("CSnapShotDialog, seed %u", seed) << snapshot << seed;
-        QTest::addRow("CInfoDlg, seed %u", seed) << info << seed;
-        QTest::addRow("CChaseDialog, seed %u", seed) << busy << seed;
-        QTest::addRow("CProgress, seed %u", seed) << progress << seed;
-        QTest::addRow("CCancelDialog, seed %u", seed) << cancelDialog << seed;
-        QTest::addRow("CPrintCaptureDialog, seed %u", seed) << print << seed;
-        QTest::addRow("CBaseDialog, seed %u", seed) << base << seed;
-        QTest::addRow("CBaseDialogWithBottom, seed %u", seed) << withBottom << seed;
-    }
+    AddFuzzRows(FuzzInput::Seeds());
 }
 
 void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash()
@@ -552,19 +585,170 @@ void tst_DialogsLifetime::hostileSettersAndInputShouldNotCrash()
     constexpr int kOperations = 150;
     ScopedCancelledDialogs cancelled;
     QRandomGenerator random(seed);
-    QPointer<QWidget> dialog = fuzzCase.create();
+    QWidget host;
+    host.setGeometry(100, 100, 400, 300);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QPointer<QWidget> dialog = fuzzCase.create(&host);
     dialog->show();
 
-    for (int i = 0; i < kOperations && dialog; ++i) {
-        if (random.bounded(2))
-            fuzzCase.setters.at(random.bounded(fuzzCase.setters.size()))(dialog, random);
-        else
-            RandomInput(dialog, random);
-        if (dialog && dialog->isHidden())
-            dialog->show();
-    }
+    for (int i = 0; i < kOperations && dialog; ++i)
+        FuzzStep(fuzzCase, dialog, random);
     QVERIFY2(dialog, "the dialog deleted itself");
     delete dialog.data();
+}
+
+void tst_DialogsLifetime::shouldSurviveDeletionFromEverySignal_data()
+{
+    AddFuzzRows({1u});
+}
+
+void tst_DialogsLifetime::shouldSurviveDeletionFromEverySignal()
+{
+    QFETCH(FuzzCase, fuzzCase);
+    QFETCH(quint32, seed);
+    ScopedCancelledDialogs cancelled;
+
+    // Shown without exec(), so no row waits in a modal loop.
+    const auto make = [&fuzzCase](QWidget* host) {
+        QWidget* dialog = fuzzCase.create(host);
+        dialog->show();
+        return dialog;
+    };
+    const auto step = [&fuzzCase](QWidget* dialog, QRandomGenerator& random) { FuzzStep(fuzzCase, dialog, random); };
+    SignalFuzz::DeleteFromEverySignal(make, step, seed, kEverySignalRounds);
+}
+
+void tst_DialogsLifetime::modalBoxShouldAnswerRejectedWhenItsParentGoes_data()
+{
+    QTest::addColumn<std::function<int(QWidget*)>>("run");
+
+    const QString text = QStringLiteral("Deleted?");
+    QTest::newRow("ShowMessageInfo") << std::function<int(QWidget*)>(
+        [text](QWidget* parent) { return CWarningDlg::ShowMessageInfo(text, parent, QString(), QString()); });
+    QTest::newRow("ShowMessageInfo, lines") << std::function<int(QWidget*)>([text](QWidget* parent) {
+        return CWarningDlg::ShowMessageInfo(QStringList{text, text}, parent, QString(), QString());
+    });
+    QTest::newRow("ShowMessageInfoWithoutBottom") << std::function<int(QWidget*)>([text](QWidget* parent) {
+        return CWarningDlg::ShowMessageInfoWithoutBottom(text, parent, QString(), QString());
+    });
+    QTest::newRow("CheckMessageInfo") << std::function<int(QWidget*)>(
+        [text](QWidget* parent) { return CWarningDlg::CheckMessageInfo(text, parent, QString(), QString()); });
+    QTest::newRow("CheckMessageInfo at a point") << std::function<int(QWidget*)>([text](QWidget* parent) {
+        return CWarningDlg::CheckMessageInfo(QPoint(20, 30), text, parent, QString(), QString());
+    });
+    QTest::newRow("ShowWarningInfo") << std::function<int(QWidget*)>(
+        [text](QWidget* parent) { return CWarningDlg::ShowWarningInfo(text, parent, QString(), QString()); });
+    QTest::newRow("ShowErrorInfo") << std::function<int(QWidget*)>(
+        [text](QWidget* parent) { return CWarningDlg::ShowErrorInfo(text, parent, QString(), QString()); });
+}
+
+void tst_DialogsLifetime::modalBoxShouldAnswerRejectedWhenItsParentGoes()
+{
+    QFETCH(std::function<int(QWidget*)>, run);
+    // Given a box over a window that the host deletes while the box runs
+    auto* parent = new QWidget;
+    parent->show();
+    QPointer<QWidget> alive(parent);
+    ModalDriver driver({[](QWidget* box) {
+        delete box->parentWidget();
+        return true;
+    }});
+
+    // When the box's call returns, then it answers Rejected (the sanitizers watched the box go)
+    QCOMPARE(run(parent), int(QDialog::Rejected));
+    QVERIFY(!alive);
+    QCOMPARE(driver.Failures(), QStringList());
+}
+
+void tst_DialogsLifetime::snapshotSaveErrorShouldSurviveTheDialogsDeletion()
+{
+    // Given a picture that cannot be saved where the user asks
+    auto* dialog = new CSnapShotDialog;
+    dialog->SetSnapFile(Picture(QStringLiteral("a.png")));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QPointer<QWidget> alive(dialog);
+    CPathDialog::SetOverride([](QWidget*, QFileDialog::FileMode, const QString&, const QString&, const QString&) {
+        return QStringList{QStringLiteral("/no/such/folder/a.png")};
+    });
+    // When the host deletes the dialog while the error box is open
+    ModalDriver driver({[](QWidget* box) {
+        delete box->parentWidget();
+        return true;
+    }});
+    QTest::mouseClick(Named(dialog, "pSaveAsBtn"), Qt::LeftButton);
+    CPathDialog::ResetOverride();
+
+    // Then the box went with it
+    QVERIFY(!alive);
+    QCOMPARE(driver.Failures(), QStringList());
+}
+
+void tst_DialogsLifetime::infoTipShouldNotFollowThePopUpItself_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("tip") << "tip";
+    QTest::newRow("SetFollowWindow") << "follow";
+    QTest::newRow("tip shown once") << "once";
+}
+
+void tst_DialogsLifetime::infoTipShouldNotFollowThePopUpItself()
+{
+    QFETCH(QString, how);
+    // Given a tip that names the pop-up (or one of its parts) as the window to follow
+    CInfoDlg* popUp = CInfoDlg::GetInforDlg();
+    struInfoTipsData tip = InfoTip(QStringLiteral("Saved."), 0);
+    if (how == QLatin1String("tip"))
+        tip.pFollowWnd = popUp->findChild<QWidget*>();
+    else if (how == QLatin1String("once"))
+        tip.pFollowWnd = popUp;
+    if (how == QLatin1String("once"))
+        CInfoDlg::ShowInformationOnce(tip, true);
+    else
+        CInfoDlg::ShowInformationAtScreenRightBottom_V3(tip);
+    if (how == QLatin1String("follow"))
+        popUp->SetFollowWindow(popUp, false);
+
+    // When the pop-up moves, then it stays where it was put
+    const QPoint target = popUp->pos() + QPoint(7, 9);
+    popUp->move(target);
+    QCOMPARE(popUp->pos(), target);
+    QPointer<CInfoDlg> alive(popUp);
+    delete static_cast<QWidget*>(popUp);
+    QVERIFY(!alive);
+}
+
+void tst_DialogsLifetime::printerShouldOutliveTheManagerWhileADialogUsesIt_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("print dialog") << false;
+    QTest::newRow("preview dialog") << true;
+}
+
+void tst_DialogsLifetime::printerShouldOutliveTheManagerWhileADialogUsesIt()
+{
+    QFETCH(bool, preview);
+    // Given a print or preview dialog during which the host deletes the manager
+    QTextEdit edit(QStringLiteral("page"));
+    QPointer<CPrintManager> manager = new CPrintManager;
+    QString usedPrinter;
+    CPrintManager::SetExecOverride([&](QDialog*, QPrinter* printer) {
+        delete manager.data();
+        printer->setDocName(QStringLiteral("still there"));
+        usedPrinter = printer->docName();
+        return int(QDialog::Accepted);
+    });
+
+    if (preview)
+        manager->PrintPreview(&edit);
+    else
+        manager->Print(&edit);
+    CPrintManager::ResetExecOverride();
+
+    // Then the dialog's printer stayed usable to its end
+    QVERIFY(!manager);
+    QCOMPARE(usedPrinter, QStringLiteral("still there"));
 }
 
 QTEST_MAIN(tst_DialogsLifetime)

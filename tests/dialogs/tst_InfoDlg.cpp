@@ -512,7 +512,8 @@ void tst_InfoDlg::openFolderShouldOpenTheFileFolder()
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(files.dir.path())});
-    QCOMPARE(opened.count(), 1);
+    // The link's signal follows the click, once Qt's button has handled it
+    QTRY_COMPARE(opened.count(), 1);
 }
 
 void tst_InfoDlg::openFolderFailureShouldWarnAndEmitNothing()
@@ -579,9 +580,9 @@ void tst_InfoDlg::searchAndSaveShouldCarryTheCaptureValues()
     QTest::mouseClick(Part<QPushButton>("ptr_home_btn_"), Qt::LeftButton);
     QTest::mouseClick(Part<QToolButton>("ptr_save_btn_"), Qt::LeftButton);
 
-    QCOMPARE(search.count(), 1);
+    QTRY_COMPARE(search.count(), 1);
     QCOMPARE(search.at(0), (QList<QVariant>{picture, captured, 11u, 22u}));
-    QCOMPARE(save.count(), 2);
+    QTRY_COMPARE(save.count(), 2);
     QCOMPARE(save.at(0), (QList<QVariant>{clip, 11u, 22u, 33u}));
     QCOMPARE(save.at(1).at(0).toString(), clip);
     QCOMPARE(Text(), QStringLiteral("clip.mp4"));
@@ -595,7 +596,7 @@ void tst_InfoDlg::goToConfigShouldEmit()
 
     QTest::mouseClick(Part<QToolButton>("ptr_jump_btn_"), Qt::LeftButton);
 
-    QCOMPARE(config.count(), 1);
+    QTRY_COMPARE(config.count(), 1);
 }
 
 void tst_InfoDlg::showOnceShouldShowAloneAndHideOnRequest()

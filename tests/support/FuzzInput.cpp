@@ -4,8 +4,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <climits>
 
 namespace FuzzInput {
@@ -106,6 +108,16 @@ void RandomInput(QWidget* area, QRandomGenerator& random)
         break;
     }
     }
+}
+
+void ClickSomeButton(QWidget* area, QRandomGenerator& random)
+{
+    QList<QAbstractButton*> buttons = area->findChildren<QAbstractButton*>();
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                 [](const QAbstractButton* button) { return !button->isVisible(); }),
+                  buttons.end());
+    if (!buttons.isEmpty())
+        QTest::mouseClick(buttons.at(random.bounded(buttons.size())), Qt::LeftButton);
 }
 
 } // namespace FuzzInput

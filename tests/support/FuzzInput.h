@@ -26,6 +26,9 @@ void AddWidgetSeedRows(std::initializer_list<const char*> widgets);
 // widget.
 void RandomInput(QWidget* area, QRandomGenerator& random);
 
+// A whole left click on one of the visible buttons inside `area`, if it has any.
+void ClickSomeButton(QWidget* area, QRandomGenerator& random);
+
 } // namespace FuzzInput
 
 #endif // TALVO_TESTS_SUPPORT_FUZZINPUT_H
