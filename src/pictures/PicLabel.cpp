@@ -1,6 +1,6 @@
 #include "pictures/PicLabel.h"
 
-#include "Widgets/GuiFunctions.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -42,10 +42,10 @@ CPicLabel::CPicLabel(int left, int top, int right, int bottom, QWidget* parent)
     : CPicBaseLabel(parent)
     , m_pixPicture(PlaceholderPixmap())
     , m_colorSel(kDefaultSelColor)
-    , m_nLeftMargin(left)
-    , m_nTopMargin(top)
-    , m_nRightMargin(right)
-    , m_nBottomMargin(bottom)
+    , m_nLeftMargin(BoundedLength(left))
+    , m_nTopMargin(BoundedLength(top))
+    , m_nRightMargin(BoundedLength(right))
+    , m_nBottomMargin(BoundedLength(bottom))
 {
 }
 

@@ -18,7 +18,7 @@ class TALVOGUITOOLKIT_EXPORT CPicLabel : public CPicBaseLabel
     Q_PROPERTY(QColor m_colorSel READ GetSelColor WRITE SetSelColor)
 
 public:
-    // Picture margins of 2 on every side.
+    // Picture margins of 2 on every side; given margins are bounded by the largest widget size.
     explicit CPicLabel(QWidget* parent = nullptr);
     CPicLabel(int left, int top, int right, int bottom, QWidget* parent);
     ~CPicLabel() override;

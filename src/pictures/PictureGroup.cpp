@@ -3,6 +3,7 @@
 #include "pictures/PageInfo.h"
 #include "pictures/PicBaseLabel.h"
 #include "pictures/PicLabelList.h"
+#include "pictures/PictureSizes_p.h"
 #include "pictures/TitleBar.h"
 
 #include <QtCore/QPointer>
@@ -41,10 +42,11 @@ CPictureGroup::~CPictureGroup() = default;
 
 void CPictureGroup::Init(unsigned int titleHeight, unsigned int width, unsigned int height, unsigned int margin)
 {
-    m_nTitleHeight = titleHeight;
-    m_nCellWidth = width + 2;
-    m_nCellHeight = height + 2;
-    m_nMargin = margin;
+    // Bounded so that the sums of a page stay inside int.
+    m_nTitleHeight = uint(BoundedWidgetExtent(titleHeight));
+    m_nCellWidth = uint(BoundedWidgetExtent(qint64(width) + 2));
+    m_nCellHeight = uint(BoundedWidgetExtent(qint64(height) + 2));
+    m_nMargin = uint(BoundedWidgetExtent(margin));
 }
 
 unsigned int CPictureGroup::AddPicGroup(const QString& title, const QList<QString>& paths)

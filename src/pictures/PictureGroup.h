@@ -53,7 +53,8 @@ public:
     explicit CPictureGroup(QWidget* parent = nullptr);
     ~CPictureGroup() override;
 
-    // Title bar height, picture size (the cells are 2 larger) and the lists' horizontal margin.
+    // Title bar height, picture size (the cells are 2 larger) and the lists' horizontal margin, each
+    // bounded by the largest widget size.
     void Init(unsigned int titleHeight, unsigned int width, unsigned int height, unsigned int margin);
     // The new group's id: one more than the last group's, 1 for the first.
     unsigned int AddPicGroup(const QString& title, const QList<QString>& paths);

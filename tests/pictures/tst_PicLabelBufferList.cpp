@@ -9,6 +9,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollBar>
 
+#include <memory>
+
 using namespace TalvoGUIToolkit;
 
 namespace {
@@ -95,7 +97,7 @@ private Q_SLOTS:
     void shouldReportScrollDuringLoadOnceAfterIt();
     void shouldEndLoadWhenSlotEmptiesList();
     void shouldStartAgainOnSecondAddAndShow();
-    void areaShouldNotDeleteListDeletedByHost();
+    void areaShouldDeleteOnlyTheListItHolds();
 };
 
 void tst_PicLabelBufferList::initTestCase()
@@ -337,7 +339,7 @@ void tst_PicLabelBufferList::shouldStartAgainOnSecondAddAndShow()
     QCOMPARE(f.list->GetNextPicLsh(180), 4294967295u);
 }
 
-void tst_PicLabelBufferList::areaShouldNotDeleteListDeletedByHost()
+void tst_PicLabelBufferList::areaShouldDeleteOnlyTheListItHolds()
 {
     QPointer<CPicLabelBufferList> list;
     {
@@ -349,15 +351,17 @@ void tst_PicLabelBufferList::areaShouldNotDeleteListDeletedByHost()
     }
     QVERIFY(list.isNull());
 
-    // A list taken back but kept is still deleted with the area.
-    auto* kept = new CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight);
-    list = kept;
+    // A list taken back belongs to the host: the area leaves it alone.
+    const std::unique_ptr<CPicLabelBufferList> kept(
+        new CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight));
+    list = kept.get();
     {
         CPicLabelBufferArea area(kViewWidth + 20, kViewHeight, kPicWidth, kPicHeight);
-        area.SetPicLabelList(kept);
-        area.takeWidget();
+        area.SetPicLabelList(kept.get());
+        QCOMPARE(area.takeWidget(), kept.get());
     }
-    QVERIFY(list.isNull());
+    QVERIFY(!list.isNull());
+    QCOMPARE(kept->parent(), nullptr);
 }
 
 QTEST_MAIN(tst_PicLabelBufferList)
