@@ -156,7 +156,7 @@ bool CPictureGroup::GetSelectedPics(QList<CPicBaseLabel*>* labels)
 {
     if (!labels)
         return false;
-    for (CPicLabelList* list : qAsConst(m_mapLists)) {
+    for (CPicLabelList* list : ShownLists()) {
         QList<CPicBaseLabel*> cells;
         list->GetPicLabels(&cells);
         for (CPicBaseLabel* cell : qAsConst(cells)) {
@@ -171,7 +171,8 @@ bool CPictureGroup::GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* pos
 {
     if (!positions)
         return false;
-    for (auto it = m_mapLists.cbegin(); it != m_mapLists.cend(); ++it) {
+    const QMap<unsigned int, CPicLabelList*> lists = ShownLists();
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         // Pictures of the group placed on earlier pages come first in its path list.
         unsigned int before = 0;
         for (const tagGroupPicInfo& part : qAsConst(m_listParts)) {
@@ -188,9 +189,10 @@ bool CPictureGroup::GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* pos
 
 bool CPictureGroup::GetPicListbyLsh(unsigned int groupId, CPicLabelList** list)
 {
-    if (!list || !m_listGroupIds.contains(groupId) || !m_mapLists.contains(groupId))
+    CPicLabelList* shown = m_mapLists.value(groupId);
+    if (!list || !m_listGroupIds.contains(groupId) || !shown)
         return false;
-    *list = m_mapLists.value(groupId);
+    *list = shown;
     return true;
 }
 
@@ -220,7 +222,7 @@ void CPictureGroup::FoldAllPicList()
 
 void CPictureGroup::OnMoveToNext()
 {
-    const QList<CPicLabelList*> lists = m_mapLists.values();
+    const QList<CPicLabelList*> lists = ShownLists().values();
     for (int l = 0; l < lists.size(); ++l) {
         QList<CPicBaseLabel*> cells;
         lists.at(l)->GetPicLabels(&cells);
@@ -247,7 +249,7 @@ void CPictureGroup::OnLabelClicked()
 {
     if (QGuiApplication::keyboardModifiers() == Qt::ControlModifier)
         return;
-    for (CPicLabelList* list : qAsConst(m_mapLists))
+    for (CPicLabelList* list : ShownLists())
         list->SetNoSelectedPic();
 }
 
@@ -378,6 +380,16 @@ bool CPictureGroup::PagingByGroup()
     return true;
 }
 
+QMap<unsigned int, CPicLabelList*> CPictureGroup::ShownLists() const
+{
+    QMap<unsigned int, CPicLabelList*> lists;
+    for (auto it = m_mapLists.cbegin(); it != m_mapLists.cend(); ++it) {
+        if (it.value())
+            lists.insert(it.key(), it.value());
+    }
+    return lists;
+}
+
 void CPictureGroup::SetTitle(int x, int y, const QString& title, unsigned int groupId)
 {
     auto* bar = new CTitleBar(title, groupId, m_pGroupBox);
@@ -421,7 +433,7 @@ void CPictureGroup::ClearAll()
         bar->hide();
         bar->deleteLater();
     }
-    for (CPicLabelList* list : qAsConst(m_mapLists)) {
+    for (CPicLabelList* list : ShownLists()) {
         list->hide();
         list->deleteLater();
     }

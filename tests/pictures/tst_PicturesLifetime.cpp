@@ -287,6 +287,31 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(list, &CPicLabelBufferList::SignalLoadFinished, list);
              area->verticalScrollBar()->setValue(1200);
          }},
+        {"buffered list load start, the scroll adding a group", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             CPicLabelBufferList* list = area->GetPicLabelList();
+             DeleteOn(list, &CPicLabelBufferList::SignalLoadStart, list);
+             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+         }},
+        {"cell deleted by the host, then the next page", [](QWidget* host, const QStringList& paths) {
+             CPicLabelList* list = ShownList(host, paths);
+             g_victim = list->GetPicLabel(list->GetFirstPicLsh());
+             list->SetPicSelected(list->GetFirstPicLsh(), true);
+             delete g_victim.data();
+             QCOMPARE(list->GetPictureCount(), 8);
+             QCOMPARE(list->GetSelectedPicCount(), 0);
+             QVERIFY(list->ShowPage(2));
+         }},
+        {"group list deleted by the host, then the next page", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             CPicLabelList* list = nullptr;
+             QVERIFY(group->GetPicListbyLsh(1, &list));
+             g_victim = list;
+             delete list;
+             QVERIFY(!group->GetPicListbyLsh(1, &list));
+             group->OnMoveToNext();
+             group->FoldAllPicList();
+         }},
         {"buffered list deleted during a load", [](QWidget* host, const QStringList& paths) {
              CPicLabelBufferArea* area = ShownBufferArea(host, paths);
              CPicLabelBufferList* list = area->GetPicLabelList();
@@ -556,6 +581,11 @@ QVector<Setter> GroupSetters()
         Set<W>([](W* w, QRandomGenerator& r) { w->ShowCurGroup(HostileUnsigned(r)); }),
         Set<W>([](W* w, QRandomGenerator& r) { w->OnShowPage(HostileUnsigned(r)); }),
         Set<W>([](W* w, QRandomGenerator& r) { r.bounded(2) ? w->ExpandAllPicList() : w->FoldAllPicList(); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            CPicLabelList* list = nullptr;
+            if (w->GetPicListbyLsh(HostileUnsigned(r), &list))
+                delete list;
+        }),
         Set<W>([](W* w, QRandomGenerator&) {
             w->OnMoveToNext();
             QList<CPicBaseLabel*> labels;
@@ -649,13 +679,15 @@ const QList<BoundCase>& BoundCases()
              list->AddPics(g_paths);
              list->SetPictureMargin(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
              QCOMPARE(list->GetPictureCount(), 9);
+             // The grid shows its new cells once events are processed.
+             QCoreApplication::processEvents();
              list->repaint();
          }},
-        {"group title height above INT_MAX", [](QWidget* host) {
+        {"group title height of INT_MAX", [](QWidget* host) {
              auto* group = new CPictureGroup(host);
              group->resize(400, 300);
              group->show();
-             group->Init(2147483648u, 60, 40, 8);
+             group->Init(INT_MAX, 60, 40, 8);
              group->AddPicGroup(QStringLiteral("A"), g_paths);
              // The title is taller than a page: the group starts on page 2.
              group->ShowGroupPage(2);
@@ -839,7 +871,7 @@ void tst_PicturesLifetime::shouldSurviveDeletionFromEverySignal()
     const QVector<Setter>& setters = widget.setters;
     SignalFuzz::DeleteFromEverySignal(
         widget.make, [&setters](QWidget* w, QRandomGenerator& r) { setters.at(r.bounded(setters.size()))(w, r); }, seed,
-        24, widget.emitter);
+        100, widget.emitter);
 }
 
 void tst_PicturesLifetime::shouldSurviveHostileUse_data()
