@@ -6,6 +6,8 @@
 
 #include <QtGui/QColor>
 
+class QPainter;
+
 namespace TalvoGUIToolkit {
 
 // A thumbnail cell: the picture inside its margins (or, with a caption, in a square above the
@@ -65,7 +67,8 @@ private:
         qint64 sourceKey = 0;
         QPixmap pixmap;
     };
-    static QPixmap Scaled(const QPixmap& source, const QSize& size, ScaledPixmap* cache);
+    // Draws the source stretched over the target, through the cache while the scaled copy stays small.
+    static void DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache);
 
     QPixmap m_pixPicture;
     QPixmap m_pixBackground;

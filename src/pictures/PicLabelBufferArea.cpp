@@ -45,7 +45,9 @@ void CPicLabelBufferArea::InitBufferArea(unsigned int width, unsigned int height
     setFixedSize(BoundedWidgetExtent(width), BoundedWidgetExtent(qint64(height) + kRowGap));
     viewport()->setFixedSize(BoundedWidgetExtent(qint64(width) - kScrollBarRoom), BoundedWidgetExtent(height));
     disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
-    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
+    // Queued: Qt's scroll bar goes on with itself after a wheel or a drag changed its value, and a slot of
+    // the row may delete the area.
+    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)), Qt::QueuedConnection);
 }
 
 void CPicLabelBufferArea::SetPicLabelList(CPicLabelBufferList* list)

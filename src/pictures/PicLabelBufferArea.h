@@ -32,8 +32,8 @@ public:
     CPicLabelBufferList* GetPicLabelList() const;
 
 Q_SIGNALS:
-    // The first visible row, from 1, after a scroll; a scroll while the list loads is reported once
-    // the load has finished.
+    // The first visible row, from 1, once Qt has finished with a scroll; a scroll while the list loads
+    // is reported once the load has finished.
     void SignalViewRowChanged(uint row);
 
 public Q_SLOTS:

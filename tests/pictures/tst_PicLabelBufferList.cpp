@@ -49,6 +49,13 @@ public:
     }
 };
 
+// The scroll bar's new value reaches the area once the scroll bar has finished with it.
+void Scroll(CPicLabelBufferArea& area, int value)
+{
+    area.verticalScrollBar()->setValue(value);
+    QCoreApplication::processEvents();
+}
+
 CPicLabel* Cell(CPicLabelList& list, int index)
 {
     QList<CPicBaseLabel*> labels;
@@ -138,17 +145,17 @@ void tst_PicLabelBufferList::shouldCreateCellsInGroupsOfHundred()
     QCOMPARE(pageInfo.count(), 0);
 
     // The view's bottom at row 22 of 25 is not yet past 90 %.
-    f.area.verticalScrollBar()->setValue(18 * kRowStep);
+    Scroll(f.area, 18 * kRowStep);
     QCOMPARE(f.list->GetPictureCount(), 100);
-    f.area.verticalScrollBar()->setValue(19 * kRowStep);
+    Scroll(f.area, 19 * kRowStep);
     QCOMPARE(f.list->GetPictureCount(), 200);
     QCOMPARE(Cell(*f.list, 100)->GetLsh(), 101u);
     QCOMPARE(Cell(*f.list, 199)->GetLsh(), 200u);
     QCOMPARE(f.list->height(), 50 * kRowStep);
 
-    f.area.verticalScrollBar()->setValue(45 * kRowStep);
+    Scroll(f.area, 45 * kRowStep);
     QCOMPARE(f.list->GetPictureCount(), 250);
-    f.area.verticalScrollBar()->setValue(f.area.verticalScrollBar()->maximum());
+    Scroll(f.area, f.area.verticalScrollBar()->maximum());
     QCOMPARE(f.list->GetPictureCount(), 250);
 }
 
@@ -174,7 +181,7 @@ void tst_PicLabelBufferList::shouldShowEveryGroupInItsGridPlaces()
     QVERIFY(QTest::qWaitForWindowExposed(&area));
 
     // When the view nears the end and a second group of cells is added
-    area.verticalScrollBar()->setValue(19 * kRowStep);
+    Scroll(area, 19 * kRowStep);
     QCOMPARE(list->GetPictureCount(), 200);
     QCoreApplication::processEvents();
 

@@ -275,6 +275,19 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(area, &CPicLabelBufferArea::SignalViewRowChanged, area);
              area->verticalScrollBar()->setValue(600);
          }},
+        {"buffer area wheel", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             DeleteOn(area, &CPicLabelBufferArea::SignalViewRowChanged, area);
+             const QPoint pos(50, 50);
+             QWheelEvent wheel(pos, area->viewport()->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(area->viewport(), &wheel);
+         }},
+        {"buffer area scroll key", [](QWidget* host, const QStringList& paths) {
+             CPicLabelBufferArea* area = ShownBufferArea(host, paths);
+             DeleteOn(area, &CPicLabelBufferArea::SignalViewRowChanged, area);
+             QTest::keyClick(area->verticalScrollBar(), Qt::Key_PageDown);
+         }},
         {"buffered list load start", [](QWidget* host, const QStringList& paths) {
              CPicLabelBufferArea* area = ShownBufferArea(host, paths);
              CPicLabelBufferList* list = area->GetPicLabelList();
@@ -317,7 +330,7 @@ const QList<LifetimeCase>& LifetimeCases()
              CPicLabelBufferList* list = area->GetPicLabelList();
              g_victim = list;
              QTimer::singleShot(0, list, [list] { delete list; });
-             area->verticalScrollBar()->setValue(1200);
+             list->OnCurrentRowChanged(13);
          }},
     };
     return cases;
