@@ -6,10 +6,11 @@
 #include "pictures/PictureSizes_p.h"
 
 #include <QtCore/QScopedValueRollback>
-#include <utility>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
+
+#include <utility>
 
 namespace TalvoGUIToolkit {
 
