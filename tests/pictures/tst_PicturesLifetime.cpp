@@ -714,6 +714,15 @@ const QList<BoundCase>& BoundCases()
              list->SetPictureSize(100, 3000000000u);
              QCOMPARE(list->GetPictureCount(), 3);
          }},
+        {"show mode outside the enumerators", [](QWidget* host) {
+             auto* list = new CPicLabelList(100, 80, host);
+             list->resize(400, 300);
+             list->SetShowMode(CPicLabelList::ShowMode(INT_MIN));
+             list->AddPics(g_paths);
+             // Any mode but 1 pages by the list's height.
+             QVERIFY(list->ShowPage(2));
+             QCOMPARE(list->height(), 300);
+         }},
         {"pager page count near UINT_MAX", [](QWidget* host) {
              auto* pager = new CPagerCtrl(host);
              pager->SetPageCount(UINT_MAX);
