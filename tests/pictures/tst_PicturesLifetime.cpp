@@ -783,20 +783,36 @@ void tst_PicturesLifetime::initTestCase()
     g_paths = m_paths;
 }
 
-void tst_PicturesLifetime::slotMayDeleteEmitter_data()
+namespace {
+
+// A row "index" for each case, named after it.
+template<typename Cases>
+void AddCaseRows(const Cases& cases)
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < LifetimeCases().size(); ++i)
-        QTest::newRow(LifetimeCases().at(i).name) << i;
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases.at(i).name) << i;
+}
+
+bool ShowHost(QWidget& host)
+{
+    host.resize(600, 400);
+    host.show();
+    return QTest::qWaitForWindowExposed(&host);
+}
+
+} // namespace
+
+void tst_PicturesLifetime::slotMayDeleteEmitter_data()
+{
+    AddCaseRows(LifetimeCases());
 }
 
 void tst_PicturesLifetime::slotMayDeleteEmitter()
 {
     QFETCH(int, index);
     QWidget host;
-    host.resize(600, 400);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(ShowHost(host));
 
     LifetimeCases().at(index).run(&host, m_paths);
     QTest::qWait(0);
@@ -806,9 +822,7 @@ void tst_PicturesLifetime::slotMayDeleteEmitter()
 
 void tst_PicturesLifetime::shouldBoundHostileValues_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < BoundCases().size(); ++i)
-        QTest::newRow(BoundCases().at(i).name) << i;
+    AddCaseRows(BoundCases());
 }
 
 // A value at the limits is bounded where the widgets compute with it: no overflow, no Qt warning.
@@ -817,9 +831,7 @@ void tst_PicturesLifetime::shouldBoundHostileValues()
     QFETCH(int, index);
     g_warnings.clear();
     QWidget host;
-    host.resize(600, 400);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(ShowHost(host));
 
     BoundCases().at(index).run(&host);
     QCoreApplication::processEvents();
@@ -965,9 +977,7 @@ void tst_PicturesLifetime::bufferedListShouldSurviveHostileUse()
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     QWidget host;
-    host.resize(600, 400);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(ShowHost(host));
     CPicLabelBufferArea* area = ShownBufferArea(&host, m_paths);
     CPicLabelBufferList* list = area->GetPicLabelList();
     const QVector<Setter> setters = BufferListSetters() + ListSetters();
