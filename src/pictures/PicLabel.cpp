@@ -141,13 +141,12 @@ void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QWidget::mouseDoubleClickEvent(event);
 }
 
+// Qt sends a leave also while it hides the cell under the mouse (the lists hide the cells of a page they
+// clear), and goes on with it after: queued with the cell as context.
 void CPicLabel::leaveEvent(QEvent* event)
 {
-    const QPointer<CPicLabel> guard(this);
-    Q_EMIT SignalLeaveEvent();
-    if (!guard)
-        return;
     QWidget::leaveEvent(event);
+    QMetaObject::invokeMethod(this, &CPicLabel::SignalLeaveEvent, Qt::QueuedConnection);
 }
 
 void CPicLabel::paintEvent(QPaintEvent* event)

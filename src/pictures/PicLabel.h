@@ -51,6 +51,7 @@ Q_SIGNALS:
     void SignalDoubleClicked(uint lsh);
     // Any mouse button went down on the cell.
     void SignalPicLabelClicked();
+    // The mouse left the cell, also as the cell is hidden under it; sent once Qt has finished with it.
     void SignalLeaveEvent();
 
 protected:

@@ -87,6 +87,8 @@ Q_SIGNALS:
     void SignalPicDbClicked(uint lsh);
     void SignalTitleBtnClicked(int id, uint groupId);
     void SignalTitleBarDbClicked(uint groupId);
+    // The mouse entered or left a title bar, also as one is shown or hidden under it; sent once Qt has
+    // finished with the crossing.
     void SignalEnterTitleBar();
     void SignalLeaveTitleBar();
     void SignalShowTitleExInfo(uint groupId, QPoint pos, bool show);

@@ -177,6 +177,13 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(cell, &CPicLabel::SignalPicLabelClicked, cell);
              QTest::mousePress(cell, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
          }},
+        {"list cell left as the next page hides it", [](QWidget* host, const QStringList& paths) {
+             CPicLabelList* list = ShownList(host, paths);
+             auto* cell = static_cast<CPicLabel*>(FirstCell(list));
+             QTest::mouseMove(cell, QPoint(10, 10));
+             DeleteOn(cell, &CPicLabel::SignalLeaveEvent, list);
+             list->ShowPage(2);
+         }},
         {"list selection release", [](QWidget* host, const QStringList& paths) {
              CPicLabelList* list = ShownList(host, paths);
              DeleteOn(list, &CPicLabelList::SignalPicSelectChanged, list);
@@ -264,6 +271,20 @@ const QList<LifetimeCase>& LifetimeCases()
              DeleteOn(group, &CPictureGroup::SignalEnterTitleBar, group);
              QEvent enter(QEvent::Enter);
              QApplication::sendEvent(FirstTitleBar(group), &enter);
+         }},
+        {"group title bar left as the fold hides it", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             QWidget* fold = group->findChild<QPushButton*>(QStringLiteral("m_pExpandButton"));
+             QTest::mouseMove(fold, fold->rect().center());
+             DeleteOn(group, &CPictureGroup::SignalLeaveTitleBar, group);
+             QTest::mouseClick(fold, Qt::LeftButton);
+         }},
+        {"group title bar entered as the page shows it", [](QWidget* host, const QStringList& paths) {
+             CPictureGroup* group = ShownGroup(host, paths);
+             QWidget* bar = FirstTitleBar(group);
+             QTest::mouseMove(bar, QPoint(bar->width() / 2, 2));
+             DeleteOn(group, &CPictureGroup::SignalEnterTitleBar, group);
+             group->ShowGroupPage(1);
          }},
         {"group fold, then the page's slot deletes it", [](QWidget* host, const QStringList& paths) {
              CPictureGroup* group = ShownGroup(host, paths);
