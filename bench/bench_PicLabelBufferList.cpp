@@ -131,6 +131,8 @@ QVector<bench_PicLabelBufferList::Step> bench_PicLabelBufferList::ScrollOnce(dou
         QElapsedTimer timer;
         timer.start();
         bar->setValue(bar->value() + bar->singleStep());
+        // The area hears of the scroll once the scroll bar has finished with it.
+        QCoreApplication::sendPostedEvents(&area, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const double ms = timer.nsecsElapsed() / 1e6;
         const int newlyLoaded = (LoadedCells(*list) - before).size();

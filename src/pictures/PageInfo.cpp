@@ -81,8 +81,9 @@ void CPageInfo::ShowSelectedPage(unsigned int page)
     m_pBtnNext->setVisible(block < (m_nPageCount - 1) / kBlockSize);
     m_pBtnPrior->setVisible(block > 0);
     const unsigned int first = block * kBlockSize + 1;
+    // In 64 bits: the last block may end at the largest unsigned number.
     QStringList texts;
-    for (unsigned int number = first; number < first + kBlockSize && number <= m_nPageCount; ++number)
+    for (quint64 number = first; number < quint64(first) + kBlockSize && number <= m_nPageCount; ++number)
         texts << QString::number(number);
     m_nSelectedIndex = page - first;
 
@@ -119,15 +120,17 @@ void CPageInfo::ClickedNext()
 {
     if (m_nCurPage == 0)
         return;
-    ShowSelectedPage(((m_nCurPage - 1) / kBlockSize) * kBlockSize + kBlockSize + 1);
+    const quint64 next = quint64((m_nCurPage - 1) / kBlockSize) * kBlockSize + kBlockSize + 1;
+    if (next <= m_nPageCount)
+        ShowSelectedPage(uint(next));
 }
 
-// From the first block the difference wraps past any page count and is ignored.
 void CPageInfo::ClickedPrior()
 {
-    if (m_nCurPage == 0)
+    const unsigned int first = (m_nCurPage - 1) / kBlockSize * kBlockSize + 1;
+    if (m_nCurPage == 0 || first == 1)
         return;
-    ShowSelectedPage(((m_nCurPage - 1) / kBlockSize) * kBlockSize - (kBlockSize - 1));
+    ShowSelectedPage(first - kBlockSize);
 }
 
 } // namespace TalvoGUIToolkit

@@ -16,10 +16,11 @@ constexpr int kRightEllipsisSlot = 7;
 constexpr unsigned int kPagesAround = 2;
 const QString kEllipsis = QStringLiteral("...");
 
-QStringList Numbers(unsigned int first, unsigned int last)
+// In 64 bits: the last page may be the largest unsigned number.
+QStringList Numbers(quint64 first, quint64 last)
 {
     QStringList texts;
-    for (unsigned int page = first; page <= last; ++page)
+    for (quint64 page = first; page <= last; ++page)
         texts << QString::number(page);
     return texts;
 }
@@ -37,7 +38,9 @@ CPagerCtrl::CPagerCtrl(QWidget* parent)
     connect(ui->m_pBtnPrevious, &QPushButton::clicked, this, &CPagerCtrl::OnBtnPreviousClicked);
     connect(ui->m_pBtnNext, &QPushButton::clicked, this, &CPagerCtrl::OnBtnNextClicked);
     connect(ui->m_pBtnGotoPage, &QPushButton::clicked, this, &CPagerCtrl::OnBtnGotoPageClicked);
-    connect(ui->m_pEditPage, &QLineEdit::returnPressed, this, &CPagerCtrl::OnBtnGotoPageClicked);
+    // Qt's line edit goes on with itself after returnPressed(), and a slot of the page may delete the pager.
+    connect(ui->m_pEditPage, &QLineEdit::returnPressed, this, &CPagerCtrl::OnBtnGotoPageClicked,
+            Qt::QueuedConnection);
 }
 
 CPagerCtrl::~CPagerCtrl()
@@ -69,8 +72,8 @@ void CPagerCtrl::ShowSelectedPage(unsigned int page, bool force)
 
 void CPagerCtrl::ChangePager()
 {
-    const unsigned int n = m_nPageCount;
-    const unsigned int c = m_nCurPage;
+    const quint64 n = m_nPageCount;
+    const quint64 c = m_nCurPage;
     QStringList texts;
     int selected = 0;
     if (n <= kSlotCount) {

@@ -1,6 +1,7 @@
 #include "pictures/PicFrameList.h"
 
 #include "pictures/PictureFrame.h"
+#include "pictures/PictureSizes_p.h"
 
 #include <QtWidgets/QGridLayout>
 
@@ -69,8 +70,7 @@ void CPicFrameList::LayOutPage(const tagPicGroupInfo& page)
         frame->PutPicture(lsh, index < 0 ? QString() : m_listPicInfo.at(index).strPath);
         frame->SetPicTitle(m_mapTitles.value(lsh));
         frame->AddRowTexts(m_mapRowNames.value(lsh), m_mapRowValues.value(lsh));
-        frame->setFixedSize(int(qMin<unsigned int>(m_nFrameWidth, QWIDGETSIZE_MAX)),
-                            int(qMin<unsigned int>(m_nFrameHeight, QWIDGETSIZE_MAX)));
+        frame->setFixedSize(BoundedWidgetExtent(m_nFrameWidth), BoundedWidgetExtent(m_nFrameHeight));
         PlaceCell(frame, i, page.nCount, columns);
     }
     m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),

@@ -1,6 +1,6 @@
 #include "pictures/PicLabel.h"
 
-#include "Widgets/GuiFunctions.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -21,6 +21,8 @@ constexpr int kCaptionSquareTop = 5;
 constexpr int kCaptionOffset = 4;
 constexpr int kCaptionHeight = 20;
 constexpr int kAnimationFrameSide = 44;
+// A scaled copy of a cell larger than this would take gigabytes for a page of such cells.
+constexpr qint64 kMaxCachedPixels = 1 << 20;
 const char kPlaceholderFile[] = "ChannelCapture/example_pic.png";
 const char kImportStreamPath[] = ":/Merrin/Pictrue/Images/Public/Control/Pictrue/ImportStream.png";
 const QColor kDefaultSelColor(255, 255, 0);
@@ -42,10 +44,10 @@ CPicLabel::CPicLabel(int left, int top, int right, int bottom, QWidget* parent)
     : CPicBaseLabel(parent)
     , m_pixPicture(PlaceholderPixmap())
     , m_colorSel(kDefaultSelColor)
-    , m_nLeftMargin(left)
-    , m_nTopMargin(top)
-    , m_nRightMargin(right)
-    , m_nBottomMargin(bottom)
+    , m_nLeftMargin(BoundedLength(left))
+    , m_nTopMargin(BoundedLength(top))
+    , m_nRightMargin(BoundedLength(right))
+    , m_nBottomMargin(BoundedLength(bottom))
 {
 }
 
@@ -139,13 +141,12 @@ void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QWidget::mouseDoubleClickEvent(event);
 }
 
+// Qt sends a leave also while it hides the cell under the mouse (the lists hide the cells of a page they
+// clear), and goes on with it after: queued with the cell as context.
 void CPicLabel::leaveEvent(QEvent* event)
 {
-    const QPointer<CPicLabel> guard(this);
-    Q_EMIT SignalLeaveEvent();
-    if (!guard)
-        return;
     QWidget::leaveEvent(event);
+    QMetaObject::invokeMethod(this, &CPicLabel::SignalLeaveEvent, Qt::QueuedConnection);
 }
 
 void CPicLabel::paintEvent(QPaintEvent* event)
@@ -173,7 +174,7 @@ void CPicLabel::paintEvent(QPaintEvent* event)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
     if (!m_pixBackground.isNull())
-        painter.drawPixmap(pictureRect.topLeft(), Scaled(m_pixBackground, pictureRect.size(), &m_scaledBackground));
+        DrawScaled(painter, m_pixBackground, pictureRect, &m_scaledBackground);
     if (m_bAnimation) {
         const QPixmap importStream = QStringCovertPixmap(QString::fromLatin1(kImportStreamPath));
         if (!importStream.isNull())
@@ -183,7 +184,7 @@ void CPicLabel::paintEvent(QPaintEvent* event)
                                      kAnimationFrameSide),
                                m_pixAnimation);
     } else if (!m_pixPicture.isNull()) {
-        painter.drawPixmap(pictureRect.topLeft(), Scaled(m_pixPicture, pictureRect.size(), &m_scaledPicture));
+        DrawScaled(painter, m_pixPicture, pictureRect, &m_scaledPicture);
     }
 
     painter.restore();
@@ -191,15 +192,21 @@ void CPicLabel::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
-QPixmap CPicLabel::Scaled(const QPixmap& source, const QSize& size, ScaledPixmap* cache)
+void CPicLabel::DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache)
 {
-    if (size.isEmpty())
-        return QPixmap();
-    if (cache->sourceKey != source.cacheKey() || cache->pixmap.size() != size) {
-        cache->sourceKey = source.cacheKey();
-        cache->pixmap = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (target.isEmpty())
+        return;
+    // The painter scales only what is exposed.
+    if (qint64(target.width()) * target.height() > kMaxCachedPixels) {
+        cache->pixmap = QPixmap();
+        painter.drawPixmap(target, source);
+        return;
     }
-    return cache->pixmap;
+    if (cache->sourceKey != source.cacheKey() || cache->pixmap.size() != target.size()) {
+        cache->sourceKey = source.cacheKey();
+        cache->pixmap = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    painter.drawPixmap(target.topLeft(), cache->pixmap);
 }
 
 } // namespace TalvoGUIToolkit

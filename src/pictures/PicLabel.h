@@ -6,6 +6,8 @@
 
 #include <QtGui/QColor>
 
+class QPainter;
+
 namespace TalvoGUIToolkit {
 
 // A thumbnail cell: the picture inside its margins (or, with a caption, in a square above the
@@ -18,7 +20,7 @@ class TALVOGUITOOLKIT_EXPORT CPicLabel : public CPicBaseLabel
     Q_PROPERTY(QColor m_colorSel READ GetSelColor WRITE SetSelColor)
 
 public:
-    // Picture margins of 2 on every side.
+    // Picture margins of 2 on every side; given margins are bounded by the largest widget size.
     explicit CPicLabel(QWidget* parent = nullptr);
     CPicLabel(int left, int top, int right, int bottom, QWidget* parent);
     ~CPicLabel() override;
@@ -49,6 +51,7 @@ Q_SIGNALS:
     void SignalDoubleClicked(uint lsh);
     // Any mouse button went down on the cell.
     void SignalPicLabelClicked();
+    // The mouse left the cell, also as the cell is hidden under it; sent once Qt has finished with it.
     void SignalLeaveEvent();
 
 protected:
@@ -65,7 +68,8 @@ private:
         qint64 sourceKey = 0;
         QPixmap pixmap;
     };
-    static QPixmap Scaled(const QPixmap& source, const QSize& size, ScaledPixmap* cache);
+    // Draws the source stretched over the target, through the cache while the scaled copy stays small.
+    static void DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache);
 
     QPixmap m_pixPicture;
     QPixmap m_pixBackground;

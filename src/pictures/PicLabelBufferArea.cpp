@@ -1,6 +1,7 @@
 #include "pictures/PicLabelBufferArea.h"
 
 #include "pictures/PicLabelBufferList.h"
+#include "pictures/PictureSizes_p.h"
 
 #include <QtWidgets/QScrollBar>
 
@@ -9,11 +10,6 @@ namespace TalvoGUIToolkit {
 namespace {
 constexpr int kRowGap = 5;
 constexpr int kScrollBarRoom = 20;
-
-int Clamped(qint64 size)
-{
-    return int(qBound<qint64>(0, size, QWIDGETSIZE_MAX));
-}
 } // namespace
 
 CPicLabelBufferArea::CPicLabelBufferArea(QWidget* parent)
@@ -32,7 +28,9 @@ CPicLabelBufferArea::CPicLabelBufferArea(unsigned int width, unsigned int height
 
 CPicLabelBufferArea::~CPicLabelBufferArea()
 {
-    delete m_pPicLabelList.data();
+    // A list taken back with takeWidget() belongs to the host.
+    if (m_pPicLabelList && widget() == m_pPicLabelList)
+        delete m_pPicLabelList.data();
 }
 
 void CPicLabelBufferArea::InitBufferArea(unsigned int width, unsigned int height, unsigned int picWidth,
@@ -40,14 +38,16 @@ void CPicLabelBufferArea::InitBufferArea(unsigned int width, unsigned int height
 {
     m_nPicWidth = picWidth;
     m_nPicHeight = picHeight;
-    m_nRowStep = Clamped(qint64(picHeight) + kRowGap);
+    m_nRowStep = BoundedWidgetExtent(qint64(picHeight) + kRowGap);
     verticalScrollBar()->setSingleStep(m_nRowStep);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedSize(Clamped(width), Clamped(qint64(height) + kRowGap));
-    viewport()->setFixedSize(Clamped(qint64(width) - kScrollBarRoom), Clamped(height));
+    setFixedSize(BoundedWidgetExtent(width), BoundedWidgetExtent(qint64(height) + kRowGap));
+    viewport()->setFixedSize(BoundedWidgetExtent(qint64(width) - kScrollBarRoom), BoundedWidgetExtent(height));
     disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
-    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
+    // Queued: Qt's scroll bar goes on with itself after a wheel or a drag changed its value, and a slot of
+    // the row may delete the area.
+    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)), Qt::QueuedConnection);
 }
 
 void CPicLabelBufferArea::SetPicLabelList(CPicLabelBufferList* list)

@@ -21,7 +21,7 @@ public:
     // The area's size, then the picture size; see InitBufferArea().
     CPicLabelBufferArea(unsigned int width, unsigned int height, unsigned int picWidth, unsigned int picHeight,
                         QWidget* parent = nullptr);
-    // Deletes the list unless it was deleted already.
+    // Deletes the list while it is still the area's widget.
     ~CPicLabelBufferArea() override;
 
     // Rows of picture height + 5 a scroll step; the area is fixed at width x (height + 5), its viewport
@@ -32,8 +32,8 @@ public:
     CPicLabelBufferList* GetPicLabelList() const;
 
 Q_SIGNALS:
-    // The first visible row, from 1, after a scroll; a scroll while the list loads is reported once
-    // the load has finished.
+    // The first visible row, from 1, once Qt has finished with a scroll; a scroll while the list loads
+    // is reported once the load has finished.
     void SignalViewRowChanged(uint row);
 
 public Q_SLOTS:

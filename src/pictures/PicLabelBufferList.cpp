@@ -1,6 +1,7 @@
 #include "pictures/PicLabelBufferList.h"
 
 #include "pictures/PicLabel.h"
+#include "pictures/PictureSizes_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -37,7 +38,7 @@ CPicLabelBufferList::CPicLabelBufferList(unsigned int viewWidth, unsigned int vi
     , m_nColumns(PerCell(width, viewWidth))
 {
     SetShowMode(SinglePageShow);
-    resize(int(qMin<unsigned int>(viewWidth, QWIDGETSIZE_MAX)), int(qMin<unsigned int>(viewHeight, QWIDGETSIZE_MAX)));
+    resize(BoundedWidgetExtent(viewWidth), BoundedWidgetExtent(viewHeight));
     setObjectName(QStringLiteral("CPicLabelBufferList"));
 }
 
@@ -83,7 +84,7 @@ bool CPicLabelBufferList::DelAllPics()
     m_nGroupCount = 0;
     m_nGroupsAdded = 0;
     m_listAllPaths.clear();
-    setFixedHeight(int(qMin<unsigned int>(m_nViewHeight, QWIDGETSIZE_MAX)));
+    setFixedHeight(BoundedWidgetExtent(m_nViewHeight));
     return true;
 }
 
@@ -92,10 +93,12 @@ void CPicLabelBufferList::OnCurrentRowChanged(uint row)
     if (row == m_nFirstVisibleRow)
         return;
     m_nFirstVisibleRow = row;
+    // Adding a group loads, and a slot of the load signals may delete the list.
+    const QPointer<CPicLabelBufferList> guard(this);
     if (double(m_nRowsInView) + row > kAddGroupShare * m_nTotalRows && m_nGroupsAdded < m_nGroupCount)
         AddNextGroup();
-    const QPointer<CPicLabelBufferList> guard(this);
-    DoLoading();
+    if (guard)
+        DoLoading();
     if (guard)
         update();
 }
@@ -214,9 +217,12 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
 {
     // Every cell is visited on every load: the loop does little for a cell whose state stays.
     for (int i = from; i < end; ++i) {
-        if (i >= m_listPicInfo.size())
+        if (i >= m_listPicInfo.size() || i >= m_listLabels.size())
             break;
-        auto* label = qobject_cast<CPicLabel*>(m_listLabels.value(i));
+        // A cell the host deleted is passed over.
+        if (!m_listLabels.at(i))
+            continue;
+        auto* label = qobject_cast<CPicLabel*>(m_listLabels.at(i).data());
         if (!label)
             break;
         const bool hasPicture = !label->GetPixmap().isNull();
@@ -280,7 +286,7 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
         const tagPicInfo& record = m_listPicInfo.at(index);
         // The serial now, so that the cell is found before its file is loaded.
         label->CPicBaseLabel::PutPicture(record.nLsh, QString());
-        label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
+        label->setFixedSize(BoundedWidgetExtent(m_nPicWidth), BoundedWidgetExtent(m_nPicHeight));
         PlaceCell(label, i, page->nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);

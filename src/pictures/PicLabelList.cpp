@@ -3,11 +3,14 @@
 #include "pictures/DataItem.h"
 #include "pictures/PicDataModel.h"
 #include "pictures/PicLabel.h"
+#include "pictures/PictureSizes_p.h"
 
-#include <QtCore/QPointer>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
+
+#include <utility>
 
 namespace TalvoGUIToolkit {
 
@@ -161,7 +164,7 @@ void CPicLabelList::SetLabelTips(const QList<QString>& tips)
     const int count = qMin(tips.size(), m_listPicInfo.size());
     for (int i = 0; i < count; ++i)
         m_listPicInfo[i].strTips = tips.at(i);
-    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+    for (CPicBaseLabel* label : ShownLabels()) {
         const int index = IsContain(label->GetLsh());
         if (index >= 0)
             label->SetTips(m_listPicInfo.at(index).strTips);
@@ -259,13 +262,13 @@ bool CPicLabelList::GetPicLabels(QList<CPicBaseLabel*>* labels)
 {
     if (!labels)
         return false;
-    *labels = m_listLabels;
+    *labels = ShownLabels();
     return true;
 }
 
 CPicBaseLabel* CPicLabelList::GetPicLabel(unsigned int lsh) const
 {
-    for (CPicBaseLabel* label : m_listLabels) {
+    for (CPicBaseLabel* label : ShownLabels()) {
         if (label->GetLsh() == lsh)
             return label;
     }
@@ -274,7 +277,7 @@ CPicBaseLabel* CPicLabelList::GetPicLabel(unsigned int lsh) const
 
 int CPicLabelList::GetPictureCount() const
 {
-    return m_listLabels.size();
+    return ShownLabels().size();
 }
 
 void CPicLabelList::SetPicSelected(unsigned int lsh, bool selected)
@@ -282,7 +285,7 @@ void CPicLabelList::SetPicSelected(unsigned int lsh, bool selected)
     if (IsContain(lsh) < 0)
         return;
     for (int i = 0; i < m_listLabels.size(); ++i) {
-        if (m_listLabels.at(i)->GetLsh() == lsh) {
+        if (m_listLabels.at(i) && m_listLabels.at(i)->GetLsh() == lsh) {
             SetPicSelect(i, selected);
             return;
         }
@@ -292,7 +295,7 @@ void CPicLabelList::SetPicSelected(unsigned int lsh, bool selected)
 void CPicLabelList::SelectAllPics()
 {
     m_listSelected.clear();
-    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+    for (CPicBaseLabel* label : ShownLabels()) {
         label->SetSelected(true);
         m_listSelected.append(label);
     }
@@ -300,7 +303,7 @@ void CPicLabelList::SelectAllPics()
 
 void CPicLabelList::SetNoSelectedPic()
 {
-    for (CPicBaseLabel* label : qAsConst(m_listLabels))
+    for (CPicBaseLabel* label : ShownLabels())
         label->SetSelected(false);
     m_listSelected.clear();
 }
@@ -308,7 +311,7 @@ void CPicLabelList::SetNoSelectedPic()
 int CPicLabelList::GetSelectedPicCount() const
 {
     int count = 0;
-    for (CPicBaseLabel* label : m_listLabels)
+    for (CPicBaseLabel* label : ShownLabels())
         count += label->IsSelected() ? 1 : 0;
     return count;
 }
@@ -316,7 +319,7 @@ int CPicLabelList::GetSelectedPicCount() const
 QList<unsigned int> CPicLabelList::GetSelectedPics(CPicDataModel* model) const
 {
     QList<unsigned int> lshs;
-    for (CPicBaseLabel* label : m_listLabels) {
+    for (CPicBaseLabel* label : ShownLabels()) {
         if (label->IsSelected())
             lshs << label->GetLsh();
     }
@@ -334,7 +337,7 @@ QList<unsigned int> CPicLabelList::GetSelectedPics(CPicDataModel* model) const
 
 void CPicLabelList::ClearAllPics()
 {
-    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+    for (CPicBaseLabel* label : ShownLabels()) {
         const int index = IsContain(label->GetLsh());
         if (index >= 0)
             m_listPicInfo[index].pixmap = QPixmap();
@@ -352,7 +355,7 @@ void CPicLabelList::DoPaging()
 {
     m_listPages.clear();
     if (m_nPicCount == 0) {
-        Q_EMIT SignalSetPageInfo(0, 0);
+        SendPageInfo(0, 0);
         return;
     }
     qint64 columns = 0;
@@ -389,7 +392,7 @@ void CPicLabelList::DoPaging()
     m_nPageCount = uint(pageCount);
     if (m_nCurPage > m_nPageCount)
         m_nCurPage = m_nPageCount;
-    Q_EMIT SignalSetPageInfo(m_nPageCount, m_nCurPage);
+    SendPageInfo(m_nPageCount, m_nCurPage);
 }
 
 void CPicLabelList::mousePressEvent(QMouseEvent* event)
@@ -397,14 +400,15 @@ void CPicLabelList::mousePressEvent(QMouseEvent* event)
     m_bPressing = true;
     m_ptPress = m_ptCurrent = event->pos();
     m_pPressedLabel = nullptr;
-    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+    const QList<CPicBaseLabel*> labels = ShownLabels();
+    for (CPicBaseLabel* label : labels) {
         if (!label->geometry().contains(event->pos()))
             continue;
         // Only the cells' flags change here; the selection is committed on release.
         if (event->modifiers() == Qt::ControlModifier) {
             label->SetSelected(!label->IsSelected());
         } else {
-            for (CPicBaseLabel* other : qAsConst(m_listLabels))
+            for (CPicBaseLabel* other : labels)
                 other->SetSelected(false);
             label->SetSelected(true);
         }
@@ -423,14 +427,18 @@ void CPicLabelList::mouseReleaseEvent(QMouseEvent* event)
     if (!wasPressing)
         return;
     QList<CPicBaseLabel*> selected;
-    for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+    for (CPicBaseLabel* label : ShownLabels()) {
         if (label->IsSelected())
             selected << label;
     }
     if (selected == m_listSelected)
         return;
     m_listSelected = selected;
+    const QPointer<CPicLabelList> guard(this);
     Q_EMIT SignalPicSelectChanged();
+    // Deleted by a slot: the release ends here instead of going on to the parent of a freed list.
+    if (!guard)
+        event->accept();
 }
 
 void CPicLabelList::mouseMoveEvent(QMouseEvent* event)
@@ -438,7 +446,7 @@ void CPicLabelList::mouseMoveEvent(QMouseEvent* event)
     if (m_bPressing) {
         const QRect band = QRect(m_ptPress, event->pos()).normalized();
         const bool toggling = event->modifiers() == Qt::ControlModifier;
-        for (CPicBaseLabel* label : qAsConst(m_listLabels)) {
+        for (CPicBaseLabel* label : ShownLabels()) {
             if (label == m_pPressedLabel)
                 continue;
             const bool inBand = label->geometry().intersects(band);
@@ -467,6 +475,8 @@ void CPicLabelList::paintEvent(QPaintEvent* event)
 void CPicLabelList::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
+    // Qt goes on with the list after this handler, and a slot of the page information may delete it.
+    const QScopedValueRollback<bool> resizing(m_bResizing, true);
     DoPaging();
 }
 
@@ -531,7 +541,40 @@ void CPicLabelList::GrowToRows(qint64 rows)
 {
     const qint64 neededHeight = (qint64(m_nPicHeight) + m_nGap) * rows;
     if (neededHeight > height())
-        setFixedHeight(int(qMin<qint64>(neededHeight, QWIDGETSIZE_MAX)));
+        setFixedHeight(BoundedWidgetExtent(neededHeight));
+}
+
+QList<CPicBaseLabel*> CPicLabelList::ShownLabels() const
+{
+    QList<CPicBaseLabel*> labels;
+    labels.reserve(m_listLabels.size());
+    for (const QPointer<CPicBaseLabel>& label : m_listLabels) {
+        if (label)
+            labels << label.data();
+    }
+    return labels;
+}
+
+void CPicLabelList::SendPageInfo(unsigned int count, unsigned int page)
+{
+    if (!m_bResizing) {
+        // Newer than what a resize still holds.
+        m_bPageInfoPending = false;
+        Q_EMIT SignalSetPageInfo(count, page);
+        return;
+    }
+    m_nPendingPageCount = count;
+    m_nPendingPage = page;
+    if (std::exchange(m_bPageInfoPending, true))
+        return;
+    // Queued with the list as context: dropped if the list is deleted first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (std::exchange(m_bPageInfoPending, false))
+                Q_EMIT SignalSetPageInfo(m_nPendingPageCount, m_nPendingPage);
+        },
+        Qt::QueuedConnection);
 }
 
 QList<unsigned int> CPicLabelList::RecordLshs() const
@@ -570,7 +613,7 @@ void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
             label->PutPicture(record.nLsh, record.strPath);
         else
             label->PutPicture(record.nLsh, record.pixmap);
-        label->setFixedSize(int(m_nPicWidth), int(m_nPicHeight));
+        label->setFixedSize(BoundedWidgetExtent(m_nPicWidth), BoundedWidgetExtent(m_nPicHeight));
         PlaceCell(label, i, page.nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);

@@ -4,6 +4,7 @@
 #include "TalvoGUIToolkitGlobal.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
@@ -44,14 +45,15 @@ struct tagPicGroupInfo
 // Pictures given by path, shown one page at a time as a grid of fixed-size cells, with a serial (Lsh)
 // per picture counted from 1 and never reused, and selection by click, Ctrl-click and rubber band.
 // It pages by a round trip: SignalSetPageInfo feeds a pager, whose choice comes back to OnShowPage.
-// Cells live until the page is cleared: pointers from GetPicLabels() and GetPicLabel() hold until then.
+// Cells live until the page is cleared: pointers from GetPicLabels() and GetPicLabel() hold until then,
+// unless the host deletes a cell itself; the list then goes on without it.
 class TALVOGUITOOLKIT_EXPORT CPicLabelList : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(QColor m_colorBoxSel READ GetBoxSelColor WRITE SetBoxSelColor)
 
 public:
-    enum ShowMode {
+    enum ShowMode : int {
         PagedShow = 0, // pages that fit the list's height
         SinglePageShow = 1 // one page; the list grows in height to hold it
     };
@@ -134,7 +136,8 @@ Q_SIGNALS:
     // A mouse button went down on a cell.
     void SignalLabelClicked();
     // After every paging that made pages: the page count and the current page; (0, 0) without
-    // pictures.
+    // pictures. The paging of a resize sends it once Qt has finished with the resize, unless a later
+    // paging sent its own first.
     void SignalSetPageInfo(uint count, uint page);
     // A mouse release left other cells selected than before the press.
     void SignalPicSelectChanged();
@@ -165,8 +168,13 @@ protected:
     void GrowToRows(qint64 rows);
     // The serials of the records, in list order.
     QList<unsigned int> RecordLshs() const;
+    // The cells of the shown page that the host has not deleted, in page order.
+    QList<CPicBaseLabel*> ShownLabels() const;
+    // Sends the page information at once, or, inside a resize, once Qt has finished with it.
+    void SendPageInfo(unsigned int count, unsigned int page);
 
-    QList<CPicBaseLabel*> m_listLabels;
+    // In page order; an entry turns null when the host deletes its cell, the others keep their places.
+    QList<QPointer<CPicBaseLabel>> m_listLabels;
     QList<tagPicInfo> m_listPicInfo;
     QList<tagPicGroupInfo> m_listPages;
     QList<CPicBaseLabel*> m_listSelected;
@@ -198,6 +206,12 @@ protected:
 private:
     void SetPicSelect(int index, bool selected);
     void RepageAndShow();
+
+    bool m_bResizing = false;
+    // The page information of a resize not sent yet.
+    bool m_bPageInfoPending = false;
+    unsigned int m_nPendingPageCount = 0;
+    unsigned int m_nPendingPage = 0;
 };
 
 } // namespace TalvoGUIToolkit

@@ -3,6 +3,7 @@
 #include "pictures/PageInfo.h"
 #include "pictures/PicBaseLabel.h"
 #include "pictures/PicLabelList.h"
+#include "pictures/PictureSizes_p.h"
 #include "pictures/TitleBar.h"
 
 #include <QtCore/QPointer>
@@ -41,10 +42,11 @@ CPictureGroup::~CPictureGroup() = default;
 
 void CPictureGroup::Init(unsigned int titleHeight, unsigned int width, unsigned int height, unsigned int margin)
 {
-    m_nTitleHeight = titleHeight;
-    m_nCellWidth = width + 2;
-    m_nCellHeight = height + 2;
-    m_nMargin = margin;
+    // Bounded so that the sums of a page stay inside int.
+    m_nTitleHeight = uint(BoundedWidgetExtent(titleHeight));
+    m_nCellWidth = uint(BoundedWidgetExtent(qint64(width) + 2));
+    m_nCellHeight = uint(BoundedWidgetExtent(qint64(height) + 2));
+    m_nMargin = uint(BoundedWidgetExtent(margin));
 }
 
 unsigned int CPictureGroup::AddPicGroup(const QString& title, const QList<QString>& paths)
@@ -154,7 +156,7 @@ bool CPictureGroup::GetSelectedPics(QList<CPicBaseLabel*>* labels)
 {
     if (!labels)
         return false;
-    for (CPicLabelList* list : qAsConst(m_mapLists)) {
+    for (CPicLabelList* list : ShownLists()) {
         QList<CPicBaseLabel*> cells;
         list->GetPicLabels(&cells);
         for (CPicBaseLabel* cell : qAsConst(cells)) {
@@ -169,7 +171,8 @@ bool CPictureGroup::GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* pos
 {
     if (!positions)
         return false;
-    for (auto it = m_mapLists.cbegin(); it != m_mapLists.cend(); ++it) {
+    const QMap<unsigned int, CPicLabelList*> lists = ShownLists();
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         // Pictures of the group placed on earlier pages come first in its path list.
         unsigned int before = 0;
         for (const tagGroupPicInfo& part : qAsConst(m_listParts)) {
@@ -186,9 +189,10 @@ bool CPictureGroup::GetSelectedPics(QMap<unsigned int, QList<unsigned int>>* pos
 
 bool CPictureGroup::GetPicListbyLsh(unsigned int groupId, CPicLabelList** list)
 {
-    if (!list || !m_listGroupIds.contains(groupId) || !m_mapLists.contains(groupId))
+    CPicLabelList* shown = m_mapLists.value(groupId);
+    if (!list || !m_listGroupIds.contains(groupId) || !shown)
         return false;
-    *list = m_mapLists.value(groupId);
+    *list = shown;
     return true;
 }
 
@@ -218,7 +222,7 @@ void CPictureGroup::FoldAllPicList()
 
 void CPictureGroup::OnMoveToNext()
 {
-    const QList<CPicLabelList*> lists = m_mapLists.values();
+    const QList<CPicLabelList*> lists = ShownLists().values();
     for (int l = 0; l < lists.size(); ++l) {
         QList<CPicBaseLabel*> cells;
         lists.at(l)->GetPicLabels(&cells);
@@ -245,7 +249,7 @@ void CPictureGroup::OnLabelClicked()
 {
     if (QGuiApplication::keyboardModifiers() == Qt::ControlModifier)
         return;
-    for (CPicLabelList* list : qAsConst(m_mapLists))
+    for (CPicLabelList* list : ShownLists())
         list->SetNoSelectedPic();
 }
 
@@ -376,6 +380,16 @@ bool CPictureGroup::PagingByGroup()
     return true;
 }
 
+QMap<unsigned int, CPicLabelList*> CPictureGroup::ShownLists() const
+{
+    QMap<unsigned int, CPicLabelList*> lists;
+    for (auto it = m_mapLists.cbegin(); it != m_mapLists.cend(); ++it) {
+        if (it.value())
+            lists.insert(it.key(), it.value());
+    }
+    return lists;
+}
+
 void CPictureGroup::SetTitle(int x, int y, const QString& title, unsigned int groupId)
 {
     auto* bar = new CTitleBar(title, groupId, m_pGroupBox);
@@ -419,7 +433,7 @@ void CPictureGroup::ClearAll()
         bar->hide();
         bar->deleteLater();
     }
-    for (CPicLabelList* list : qAsConst(m_mapLists)) {
+    for (CPicLabelList* list : ShownLists()) {
         list->hide();
         list->deleteLater();
     }

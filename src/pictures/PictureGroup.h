@@ -5,6 +5,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QFrame>
 
@@ -44,7 +45,7 @@ struct tagTitleBtnInfo
 
 // Pictures in titled, foldable groups flowing down the frame page by page, a group's rest going on
 // to the next page, with a block pager under them. Every change pages again and rebuilds the shown
-// page: cells and lists handed out hold only until then.
+// page: cells and lists handed out hold only until then, unless the host deletes one of them first.
 class TALVOGUITOOLKIT_EXPORT CPictureGroup : public QFrame
 {
     Q_OBJECT
@@ -53,7 +54,8 @@ public:
     explicit CPictureGroup(QWidget* parent = nullptr);
     ~CPictureGroup() override;
 
-    // Title bar height, picture size (the cells are 2 larger) and the lists' horizontal margin.
+    // Title bar height, picture size (the cells are 2 larger) and the lists' horizontal margin, each
+    // bounded by the largest widget size.
     void Init(unsigned int titleHeight, unsigned int width, unsigned int height, unsigned int margin);
     // The new group's id: one more than the last group's, 1 for the first.
     unsigned int AddPicGroup(const QString& title, const QList<QString>& paths);
@@ -85,6 +87,8 @@ Q_SIGNALS:
     void SignalPicDbClicked(uint lsh);
     void SignalTitleBtnClicked(int id, uint groupId);
     void SignalTitleBarDbClicked(uint groupId);
+    // The mouse entered or left a title bar, also as one is shown or hidden under it; sent once Qt has
+    // finished with the crossing.
     void SignalEnterTitleBar();
     void SignalLeaveTitleBar();
     void SignalShowTitleExInfo(uint groupId, QPoint pos, bool show);
@@ -111,8 +115,11 @@ private:
     void PutGroupPicture(tagGroupPicInfo* part);
     // Hides the page's bars and lists and deletes them later: one of them may be handling an event.
     void ClearAll();
+    // The lists of the page that the host has not deleted.
+    QMap<unsigned int, CPicLabelList*> ShownLists() const;
 
-    QMap<unsigned int, CPicLabelList*> m_mapLists;
+    // Null for a list the host deleted.
+    QMap<unsigned int, QPointer<CPicLabelList>> m_mapLists;
     QMap<unsigned int, QList<QString>> m_mapPaths;
     QMap<unsigned int, QList<int>> m_mapDisabledButtons;
     QList<CTitleBar*> m_listTitleBars;

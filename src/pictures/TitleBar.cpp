@@ -2,7 +2,6 @@
 
 #include "Button/PushButton.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -66,20 +65,18 @@ void CTitleBar::mouseDoubleClickEvent(QMouseEvent*)
     Q_EMIT SignalDbClicked(m_nGroupId);
 }
 
+// Qt sends crossings also while it shows or hides the bar under the mouse, and goes on with it after: the
+// signals follow once Qt has finished, queued with the bar as context.
 void CTitleBar::enterEvent(QEvent* event)
 {
-    const QPointer<CTitleBar> guard(this);
-    Q_EMIT SignalEnter();
-    if (guard)
-        QWidget::enterEvent(event);
+    QWidget::enterEvent(event);
+    QMetaObject::invokeMethod(this, &CTitleBar::SignalEnter, Qt::QueuedConnection);
 }
 
 void CTitleBar::leaveEvent(QEvent* event)
 {
-    const QPointer<CTitleBar> guard(this);
-    Q_EMIT SignalLeave();
-    if (guard)
-        QWidget::leaveEvent(event);
+    QWidget::leaveEvent(event);
+    QMetaObject::invokeMethod(this, &CTitleBar::SignalLeave, Qt::QueuedConnection);
 }
 
 void CTitleBar::AddButton(int id, const QString& text, const QString& tips, const QIcon& icon)

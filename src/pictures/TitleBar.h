@@ -30,6 +30,7 @@ Q_SIGNALS:
     // A host button: its id and the group id.
     void SignalBtnClicked(int id, uint groupId);
     void SignalDbClicked(uint groupId);
+    // Once Qt has finished with the crossing, which a show or hide under the mouse also makes.
     void SignalEnter();
     void SignalLeave();
     void SignalExpandBtnClicked();

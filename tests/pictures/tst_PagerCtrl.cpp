@@ -72,10 +72,13 @@ struct PagerFixture
         case Action::Return:
             edit->clear();
             QTest::keyClicks(edit, QString::number(argument));
-            if (action == Action::Go)
+            if (action == Action::Go) {
                 QTest::mouseClick(go, Qt::LeftButton);
-            else
+            } else {
                 QTest::keyClick(edit, Qt::Key_Return);
+                // The page field's Return is answered once the edit has finished with the key.
+                QCoreApplication::processEvents();
+            }
             break;
         case Action::SetCount:
             pager.SetPageCount(uint(argument));

@@ -348,6 +348,8 @@ void tst_PicLabel::shouldReportPressesDoubleClicksAndLeave()
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(cell.get(), &leave);
+    QCOMPARE(left.count(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(left.count(), 1);
 }
 

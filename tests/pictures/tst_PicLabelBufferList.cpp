@@ -9,6 +9,8 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollBar>
 
+#include <memory>
+
 using namespace TalvoGUIToolkit;
 
 namespace {
@@ -46,6 +48,13 @@ public:
         return QStringLiteral("%1-%2").arg(first).arg(last);
     }
 };
+
+// The scroll bar's new value reaches the area once the scroll bar has finished with it.
+void Scroll(CPicLabelBufferArea& area, int value)
+{
+    area.verticalScrollBar()->setValue(value);
+    QCoreApplication::processEvents();
+}
 
 CPicLabel* Cell(CPicLabelList& list, int index)
 {
@@ -95,7 +104,7 @@ private Q_SLOTS:
     void shouldReportScrollDuringLoadOnceAfterIt();
     void shouldEndLoadWhenSlotEmptiesList();
     void shouldStartAgainOnSecondAddAndShow();
-    void areaShouldNotDeleteListDeletedByHost();
+    void areaShouldDeleteOnlyTheListItHolds();
 };
 
 void tst_PicLabelBufferList::initTestCase()
@@ -136,17 +145,17 @@ void tst_PicLabelBufferList::shouldCreateCellsInGroupsOfHundred()
     QCOMPARE(pageInfo.count(), 0);
 
     // The view's bottom at row 22 of 25 is not yet past 90 %.
-    f.area.verticalScrollBar()->setValue(18 * kRowStep);
+    Scroll(f.area, 18 * kRowStep);
     QCOMPARE(f.list->GetPictureCount(), 100);
-    f.area.verticalScrollBar()->setValue(19 * kRowStep);
+    Scroll(f.area, 19 * kRowStep);
     QCOMPARE(f.list->GetPictureCount(), 200);
     QCOMPARE(Cell(*f.list, 100)->GetLsh(), 101u);
     QCOMPARE(Cell(*f.list, 199)->GetLsh(), 200u);
     QCOMPARE(f.list->height(), 50 * kRowStep);
 
-    f.area.verticalScrollBar()->setValue(45 * kRowStep);
+    Scroll(f.area, 45 * kRowStep);
     QCOMPARE(f.list->GetPictureCount(), 250);
-    f.area.verticalScrollBar()->setValue(f.area.verticalScrollBar()->maximum());
+    Scroll(f.area, f.area.verticalScrollBar()->maximum());
     QCOMPARE(f.list->GetPictureCount(), 250);
 }
 
@@ -172,7 +181,7 @@ void tst_PicLabelBufferList::shouldShowEveryGroupInItsGridPlaces()
     QVERIFY(QTest::qWaitForWindowExposed(&area));
 
     // When the view nears the end and a second group of cells is added
-    area.verticalScrollBar()->setValue(19 * kRowStep);
+    Scroll(area, 19 * kRowStep);
     QCOMPARE(list->GetPictureCount(), 200);
     QCoreApplication::processEvents();
 
@@ -337,7 +346,7 @@ void tst_PicLabelBufferList::shouldStartAgainOnSecondAddAndShow()
     QCOMPARE(f.list->GetNextPicLsh(180), 4294967295u);
 }
 
-void tst_PicLabelBufferList::areaShouldNotDeleteListDeletedByHost()
+void tst_PicLabelBufferList::areaShouldDeleteOnlyTheListItHolds()
 {
     QPointer<CPicLabelBufferList> list;
     {
@@ -349,15 +358,17 @@ void tst_PicLabelBufferList::areaShouldNotDeleteListDeletedByHost()
     }
     QVERIFY(list.isNull());
 
-    // A list taken back but kept is still deleted with the area.
-    auto* kept = new CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight);
-    list = kept;
+    // A list taken back belongs to the host: the area leaves it alone.
+    const std::unique_ptr<CPicLabelBufferList> kept(
+        new CPicLabelBufferList(kViewWidth, kViewHeight, kPicWidth, kPicHeight));
+    list = kept.get();
     {
         CPicLabelBufferArea area(kViewWidth + 20, kViewHeight, kPicWidth, kPicHeight);
-        area.SetPicLabelList(kept);
-        area.takeWidget();
+        area.SetPicLabelList(kept.get());
+        QCOMPARE(area.takeWidget(), kept.get());
     }
-    QVERIFY(list.isNull());
+    QVERIFY(!list.isNull());
+    QCOMPARE(kept->parent(), nullptr);
 }
 
 QTEST_MAIN(tst_PicLabelBufferList)

@@ -140,6 +140,8 @@ private Q_SLOTS:
     void shouldDrawBandWhileDragging();
     void shouldSelectByOperations();
     void shouldSurviveHostSlotsThatChangePages();
+    void shouldSendPageInfoOfResizeOnceQtHasFinished();
+    void shouldGoOnWithoutCellsTheHostDeleted();
 };
 
 void tst_PicLabelList::initTestCase()
@@ -541,6 +543,63 @@ void tst_PicLabelList::shouldSurviveHostSlotsThatChangePages()
     QCOMPARE(list.GetPictureCount(), 0);
     QVERIFY(list.ShowPage(2));
     QCOMPARE(list.GetPictureCount(), 4);
+}
+
+void tst_PicLabelList::shouldSendPageInfoOfResizeOnceQtHasFinished()
+{
+    // Given a shown list of 14 pictures, 3 x 3 a page, inside a window (a window's own resizes come
+    // from the event loop anyway)
+    QWidget window;
+    window.resize(500, 400);
+    CPicLabelList list(100, 80, &window);
+    list.resize(400, 300);
+    PictureFiles files;
+    list.AddPics(files.WriteMany(14));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy pageInfo(&list, &CPicLabelList::SignalSetPageInfo);
+
+    // When it is resized twice: the pages follow at once, the last paging's information once Qt has
+    // finished
+    list.resize(400, 200);
+    list.resize(320, 200);
+    QCOMPARE(pageInfo.count(), 0);
+    QVERIFY(list.ShowPage(3));
+    QCoreApplication::processEvents();
+    QCOMPARE(pageInfo.count(), 1);
+    QCOMPARE(pageInfo.takeFirst(), (QVariantList{3u, 1u}));
+
+    // A paging of the host's own before that replaces what the resize held
+    list.resize(400, 300);
+    list.AddPic(QString());
+    QCOMPARE(pageInfo.takeFirst(), (QVariantList{2u, 2u}));
+    QCoreApplication::processEvents();
+    QCOMPARE(pageInfo.count(), 0);
+}
+
+void tst_PicLabelList::shouldGoOnWithoutCellsTheHostDeleted()
+{
+    // Given a shown page whose first two cells are selected, and the host deleting one it was handed
+    ShownList shown(14);
+    CPicLabelList& list = shown.list;
+    list.SetPicSelected(1, true);
+    list.SetPicSelected(2, true);
+    delete list.GetPicLabel(1);
+
+    // Then the list counts, selects and clicks without it
+    QCOMPARE(list.GetPicLabel(1), nullptr);
+    QCOMPARE(list.GetPictureCount(), 8);
+    QCOMPARE(list.GetSelectedPics(), QList<unsigned int>{2});
+    list.SelectAllPics();
+    QCOMPARE(list.GetSelectedPicCount(), 8);
+    QSignalSpy changed(&list, &CPicLabelList::SignalPicSelectChanged);
+    QTest::mouseClick(Labels(list).at(0), Qt::LeftButton);
+    QCOMPARE(list.GetSelectedPics(), QList<unsigned int>{2});
+    QCOMPARE(changed.count(), 1);
+
+    // And the next page replaces the page without touching it
+    QVERIFY(list.ShowPage(2));
+    QCOMPARE(list.GetPicLabel(10)->GetLsh(), 10u);
 }
 
 QTEST_MAIN(tst_PicLabelList)
