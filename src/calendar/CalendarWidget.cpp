@@ -21,6 +21,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStyle>
 
+#include <limits>
+
 namespace TalvoGUIToolkit {
 
 namespace Ui {
@@ -295,34 +297,50 @@ void CCalendarWidget::SetCurrentYearMonth(int year, int month)
         m_pUi->m_pView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
+namespace {
+
+bool FitsInt(qint64 value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// The page of year and month; none past the years an int holds.
+void ShowPage(CCalendarWidget* calendar, qint64 year, int month)
+{
+    if (FitsInt(year))
+        calendar->SetCurrentYearMonth(int(year), month);
+}
+
+} // namespace
+
 void CCalendarWidget::ShowNextMonth()
 {
-    const int year = GetYearShown();
+    const qint64 year = GetYearShown();
     const int month = GetMonthShown();
     if (month == 12)
-        SetCurrentYearMonth(year + 1, 1);
+        ShowPage(this, year + 1, 1);
     else
-        SetCurrentYearMonth(year, month + 1);
+        ShowPage(this, year, month + 1);
 }
 
 void CCalendarWidget::ShowPreviousMonth()
 {
-    const int year = GetYearShown();
+    const qint64 year = GetYearShown();
     const int month = GetMonthShown();
     if (month == 1)
-        SetCurrentYearMonth(year - 1, 12);
+        ShowPage(this, year - 1, 12);
     else
-        SetCurrentYearMonth(year, month - 1);
+        ShowPage(this, year, month - 1);
 }
 
 void CCalendarWidget::ShowNextYear()
 {
-    SetCurrentYearMonth(GetYearShown() + 1, GetMonthShown());
+    ShowPage(this, qint64(GetYearShown()) + 1, GetMonthShown());
 }
 
 void CCalendarWidget::ShowPreviousYear()
 {
-    SetCurrentYearMonth(GetYearShown() - 1, GetMonthShown());
+    ShowPage(this, qint64(GetYearShown()) - 1, GetMonthShown());
 }
 
 QDate CCalendarWidget::GetMinimumDate() const
@@ -392,6 +410,9 @@ CCalendarWidget::SelectionMode CCalendarWidget::GetSelectionMode() const
 
 void CCalendarWidget::SetSelectionMode(SelectionMode mode)
 {
+    // Any other number is no mode of the view at all.
+    if (mode < NoSelection || mode > QAbstractItemView::ContiguousSelection)
+        return;
     m_pUi->m_pView->setSelectionMode(static_cast<QAbstractItemView::SelectionMode>(mode));
     Update();
 }
@@ -787,13 +808,16 @@ void CCalendarWidget::OnPrevMonthClicked()
 void CCalendarWidget::OnSelectedMonth(int iMonth)
 {
     const QDate date = GetCurrentDate();
-    UpdateCurrentPage(date.addMonths(iMonth - date.month()));
+    const qint64 months = qint64(iMonth) - date.month();
+    if (FitsInt(months))
+        UpdateCurrentPage(date.addMonths(int(months)));
 }
 
 void CCalendarWidget::OnSelectedYear(int iYear)
 {
     const QDate date = GetCurrentDate();
-    UpdateCurrentPage(date.addYears(iYear - date.year()));
+    // The same day in that year, built directly: the distance between the years may not fit an int.
+    UpdateCurrentPage(QDate(iYear, date.month(), qMin(date.day(), QDate(iYear, date.month(), 1).daysInMonth())));
 }
 
 void CCalendarWidget::OnNextMonthClicked()

@@ -161,7 +161,8 @@ void tst_CalendarFields::shouldPickOnlyADayClickedInThePopupsGrid()
     ClickDay(popup.m_pCalendar, QDate(2024, 5, 20));
 
     QVERIFY(!popup.isVisible());
-    QCOMPARE(log.lines, QStringList({"newDateSelected 2024-05-20", "activated 2024-05-20", "resetButton"}));
+    // The hiding's signals come once Qt has finished hiding.
+    QTRY_COMPARE(log.lines, QStringList({"newDateSelected 2024-05-20", "activated 2024-05-20", "resetButton"}));
     // A null calendar or the one held is ignored.
     CCalendarWidget* calendar = popup.m_pCalendar;
     popup.SetCalendarWidget(nullptr);
@@ -180,7 +181,7 @@ void tst_CalendarFields::shouldGiveTheOldDateBackOnEscape()
     QTest::keyClick(&popup, Qt::Key_Escape);
 
     QVERIFY(!popup.isVisible());
-    QCOMPARE(log.lines, QStringList({"resetButton", "hidingCalendar 2020-02-02"}));
+    QTRY_COMPARE(log.lines, QStringList({"resetButton", "hidingCalendar 2020-02-02"}));
 }
 
 void tst_CalendarFields::shouldCloseWithoutReopeningOnTheFieldsArrow()
@@ -223,13 +224,15 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QCOMPARE(field->date(), QDate(2024, 6, 15));
 
     // Reopened and left with Escape after paging, the field goes back to its date.
+    QSignalSpy hiding(popup, &CCalendarTimePopup::hidingCalendar);
     QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
     QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_COMPARE(hiding.count(), 1);
     QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
     QTest::mouseClick(popup->findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
     QCOMPARE(field->date(), QDate(2024, 7, 1));
     QTest::keyClick(popup, Qt::Key_Escape);
-    QCOMPARE(field->date(), QDate(2024, 6, 15));
+    QTRY_COMPARE(field->date(), QDate(2024, 6, 15));
 }
 
 void tst_CalendarFields::shouldConfirmADateTimeAndKeepTheBlankState()

@@ -30,9 +30,12 @@
 #include "calendar/CalendarView_p.h"
 
 #include "EnUsLocale.h"
+#include "FuzzInput.h"
 #include "InputGestures.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
+#include "ScopedTimeZone.h"
+#include "SignalFuzz.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
@@ -281,46 +284,39 @@ QMap<QString, LifetimeCase> Cases()
     return cases;
 }
 
-// Random mouse and key input over a widget and its children.
+// The calendar's drag selection: a press, moves with the button held, a release, at the child under the point.
+void Drag(QWidget* root, QRandomGenerator& random)
+{
+    const QPoint from(random.bounded(qMax(1, root->width())), random.bounded(qMax(1, root->height())));
+    QWidget* target = root->childAt(from);
+    if (!target)
+        target = root;
+    const QPointer<QWidget> guard(target);
+    const QPoint pos = target->mapFrom(root, from);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
+    if (guard)
+        InputGestures::MoveHeld(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
+    if (guard)
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// `count` inputs as a user makes them over root, now and then a drag, then what they posted.
 void RandomInput(QWidget* root, QRandomGenerator& random, int count)
 {
-    QPointer<QWidget> guard(root);
-    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
-                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Tab, Qt::Key_A, Qt::Key_5};
+    const QPointer<QWidget> guard(root);
     for (int i = 0; i < count && guard; ++i) {
-        QList<QWidget*> targets = root->findChildren<QWidget*>();
-        targets << root;
-        QWidget* target = targets.at(random.bounded(targets.size()));
-        if (!target->isVisible())
-            continue;
-        const QPoint pos(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
-        switch (random.bounded(5)) {
-        case 0:
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
-            break;
-        case 1:
-            QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
-            InputGestures::MoveHeld(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
-            if (guard)
-                QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
-            break;
-        case 2:
-            InputGestures::Wheel(target, pos, random.bounded(-480, 481));
-            break;
-        case 3:
-            QTest::keyClick(target, keys[random.bounded(int(sizeof(keys) / sizeof(keys[0])))]);
-            break;
-        default:
-            QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, pos);
-            break;
-        }
+        if (random.bounded(6) == 0)
+            Drag(root, random);
+        else
+            FuzzInput::RandomInput(root, random);
     }
     QCoreApplication::processEvents();
 }
 
+// Santiago skips 2024-09-08 00:00, Cairo 2024-04-26 00:00.
 QDate HostileDate(QRandomGenerator& random)
 {
-    switch (random.bounded(6)) {
+    switch (random.bounded(7)) {
     case 0:
         return QDate();
     case 1:
@@ -329,22 +325,288 @@ QDate HostileDate(QRandomGenerator& random)
         return QDate(7999, 12, 31).addDays(random.bounded(-3, 4));
     case 3:
         return QDate(1, 1, 1);
+    case 4:
+        return random.bounded(2) ? QDate(2024, 9, 8) : QDate(2024, 4, 26);
     default:
         return QDate(2024, 1, 1).addDays(random.bounded(-800, 800));
     }
 }
 
-// 0 is no day; larger values would not fit the enumeration at all.
+QDateTime HostileDateTime(QRandomGenerator& random)
+{
+    const QDate date = HostileDate(random);
+    switch (random.bounded(3)) {
+    case 0:
+        return date.startOfDay();
+    case 1:
+        // Invalid on a day whose midnight is skipped.
+        return QDateTime(date, QTime(0, 0));
+    default:
+        return QDateTime(date, QTime(random.bounded(24), random.bounded(60), random.bounded(60)));
+    }
+}
+
+// 0 is no day; larger values would not fit Qt's enumeration at all.
 Qt::DayOfWeek HostileDay(QRandomGenerator& random)
 {
     return static_cast<Qt::DayOfWeek>(random.bounded(0, 8));
 }
 
-int HostileInt(QRandomGenerator& random)
+QString HostileText(QRandomGenerator& random)
 {
-    static const int values[] = {0, -1, 1, 7, 8, 12, 13, 59, 60, 100, 9999, -9999, std::numeric_limits<int>::max(),
-                                 std::numeric_limits<int>::min()};
-    return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
+    static const char* const texts[] = {"", "abc", "-1", "0", "7", "12", "13", "59", "60", "2024", "2147483647",
+                                        "-2147483648", "99999999999"};
+    return QString::fromLatin1(texts[random.bounded(int(sizeof(texts) / sizeof(texts[0])))]);
+}
+
+using Setter = std::function<void(QWidget*, QRandomGenerator&)>;
+
+template <typename Widget>
+Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
+{
+    return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
+}
+
+// A widget of the folder and the public setters a host calls on it, with hostile values.
+struct FuzzRow
+{
+    SignalFuzz::Make make;
+    QVector<Setter> setters;
+};
+
+template <typename Widget>
+QWidget* Child(QWidget* host)
+{
+    return new Widget(host);
+}
+
+// A pop-up window of the host, shown as its field shows it.
+template <typename Popup>
+QWidget* ShownPopup(QWidget* host)
+{
+    auto* popup = new Popup(host);
+    popup->move(host->geometry().topLeft() + QPoint(20, 20));
+    popup->show();
+    return popup;
+}
+
+QWidget* ShownRangePopup(QWidget* host)
+{
+    auto* popup = new CBeginEndCalendarTimePopup(true, host);
+    popup->show();
+    return popup;
+}
+
+CBeginEndCalendarWidget::CalendarFlags HostileFlags(QRandomGenerator& random)
+{
+    return CBeginEndCalendarWidget::CalendarFlags(FuzzInput::Hostile(random));
+}
+
+QVector<Setter> CalendarSetters()
+{
+    using W = CCalendarWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetSelectedDate(HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetSelectedDate(HostileDate(r), HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetMinimumDate(HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetMaximumDate(HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetCurrentYearMonth(FuzzInput::Hostile(r), r.bounded(3) ? r.bounded(1, 13) : FuzzInput::Hostile(r));
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            switch (r.bounded(4)) {
+            case 0: w->ShowNextMonth(); break;
+            case 1: w->ShowPreviousMonth(); break;
+            case 2: w->ShowNextYear(); break;
+            default: w->ShowPreviousYear(); break;
+            }
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetSelectionMode(W::SelectionMode(FuzzInput::Hostile(r))); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetHorizontalHeaderFormat(struCalendarData::HorizontalHeaderFormat(FuzzInput::Hostile(r)));
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDayMarkColor(HostileDate(r), QColor(r.bounded(256), 0, 0)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetOtherDayShown(r.bounded(2)); }),
+    };
+}
+
+QVector<Setter> TimePanelSetters()
+{
+    using W = CCalendarTimeWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTime(HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator&) { w->SetCurrentTime(); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetBeginCalendarRangeColor(HostileDateTime(r), HostileDateTime(r), Qt::red);
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetEndCalendarRangeColor(HostileDateTime(r), HostileDateTime(r), Qt::red);
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetContentsMargins(FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r),
+                                  FuzzInput::Hostile(r));
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->GetTimeEdit()->OnChangeTime(FuzzInput::Hostile(r)); }),
+    };
+}
+
+QVector<Setter> DatePanelSetters()
+{
+    using W = CCalendarDateWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTime(HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+    };
+}
+
+QVector<Setter> BeginEndSetters()
+{
+    using W = CBeginEndCalendarWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDate(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTime(HostileDateTime(r), HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetCalendarFlag(HostileFlags(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTimeRange(HostileDateTime(r), HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+        Set<W>([](W* w, QRandomGenerator&) { w->ResetTodayDate(); }),
+    };
+}
+
+QMap<QString, FuzzRow> FuzzRows()
+{
+    QMap<QString, FuzzRow> rows;
+    rows["month calendar"] = {Child<CCalendarWidget>, CalendarSetters()};
+    rows["month table"] = {Child<CCalendarMonthWidget>,
+                           {Set<CCalendarMonthWidget>([](CCalendarMonthWidget* w, QRandomGenerator& r) {
+                               w->SetSelectedDate(HostileDate(r));
+                           })}};
+    rows["hour picker"] = {Child<CHourTimeEditPopup>,
+                           {Set<CHourTimeEditPopup>([](CHourTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetCurrentText(HostileText(r));
+                            }),
+                            Set<CHourTimeEditPopup>([](CHourTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetYearAndMonth(FuzzInput::Hostile(r), FuzzInput::Hostile(r));
+                            })}};
+    rows["minute picker"] = {Child<CMinuteTimeEditPopup>,
+                             {Set<CMinuteTimeEditPopup>([](CMinuteTimeEditPopup* w, QRandomGenerator& r) {
+                                 w->SetCurrentText(HostileText(r));
+                             })}};
+    rows["month picker"] = {Child<CMonthTimeEditPopup>,
+                            {Set<CMonthTimeEditPopup>([](CMonthTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetCurrentText(HostileText(r));
+                            })}};
+    rows["year picker"] = {Child<CYearTimeEditPopup>,
+                           {Set<CYearTimeEditPopup>([](CYearTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetCurrentText(HostileText(r));
+                            }),
+                            Set<CYearTimeEditPopup>([](CYearTimeEditPopup* w, QRandomGenerator& r) {
+                                if (r.bounded(2))
+                                    w->OnNextClicked();
+                                else
+                                    w->OnPrevClicked();
+                            })}};
+    rows["time edit"] = {Child<CTimeEdit>,
+                         {Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
+                              w->setTime(QTime(r.bounded(24), r.bounded(60), r.bounded(60)));
+                          }),
+                          Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
+                              w->setCurrentSectionIndex(r.bounded(-1, 4));
+                          }),
+                          Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
+                              w->OnChangeTime(r.bounded(2) ? r.bounded(60) : FuzzInput::Hostile(r));
+                          })}};
+    rows["date-time panel"] = {Child<CCalendarTimeWidget>, TimePanelSetters()};
+    rows["date panel"] = {Child<CCalendarDateWidget>, DatePanelSetters()};
+    rows["begin/end calendar"] = {Child<CBeginEndCalendarWidget>, BeginEndSetters()};
+    {
+        using W = CCalendarTimePopup;
+        rows["calendar pop-up"] = {
+            ShownPopup<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) {
+                 w->m_oldDate = HostileDate(r);
+                 w->m_pCalendar->SetSelectedDate(HostileDate(r));
+             }),
+             Set<W>([](W* w, QRandomGenerator&) { w->SetCalendarWidget(new CCalendarWidget); }),
+             Set<W>([](W* w, QRandomGenerator&) { w->setVisible(!w->isVisible()); })}};
+    }
+    rows["date-time pop-up"] = {ShownPopup<CComplexCalendarTimePopup>, TimePanelSetters()};
+    rows["week pop-up"] = {ShownPopup<CCalendarDatePopup>, DatePanelSetters()};
+    rows["begin/end pop-up"] = {ShownRangePopup, BeginEndSetters()};
+    {
+        using W = CDateTimeEdit;
+        rows["date-time field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator&) { w->ClearDateTime(); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetAlignment(r.bounded(2) ? Qt::AlignLeft : Qt::AlignRight); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateTime(HostileDateTime(r)); })}};
+    }
+    {
+        using W = CDateEdit;
+        rows["date field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetAlignment(r.bounded(2) ? Qt::AlignLeft : Qt::AlignHCenter); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDate(HostileDate(r)); })}};
+    }
+    {
+        using W = CYearMonthDayEdit;
+        rows["year-month-day field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->setDate(HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CRangeDateEdit;
+        rows["range date field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCalendarFlag(HostileFlags(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCustom(HostileText(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CYearMonthDayDoubleCalendarEdit;
+        rows["day range field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDateTime(r), HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCalendarFlag(HostileFlags(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCustom(HostileText(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CRangeDateLineEdit;
+        rows["week field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator&) { w->FisrtInitRangeTime(); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCustom(HostileText(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CRangeDateTimeEdit;
+        rows["date-time range field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTimeRange(HostileDateTime(r), HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTimeRangeShow(HostileDateTime(r), HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) {
+                 QDateTime minimum = HostileDateTime(r);
+                 QDateTime maximum = HostileDateTime(r);
+                 w->SetMinMaxTime(minimum, maximum);
+             }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+             Set<W>([](W* w, QRandomGenerator&) { w->ShowCalendar(); })}};
+    }
+    return rows;
 }
 
 } // namespace
@@ -359,6 +621,8 @@ private Q_SLOTS:
     void shouldSurviveASlotDeletingTheWidget();
     void shouldSurviveHostileCallsAndInput_data();
     void shouldSurviveHostileCallsAndInput();
+    void shouldSurviveDeletionFromEverySignal_data();
+    void shouldSurviveDeletionFromEverySignal();
 };
 
 void tst_CalendarLifetime::initTestCase()
@@ -393,13 +657,7 @@ void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget()
 
 void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields", "begin/end", "range fields"}) {
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(widget)).arg(seed)))
-                << QString::fromLatin1(widget) << seed;
-    }
+    FuzzInput::AddWidgetSeedRows({"calendar", "time panel", "date panel", "pickers", "fields", "begin/end", "range fields"});
 }
 
 void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
@@ -422,10 +680,10 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             case 2: calendar->SetDateRange(HostileDate(random), HostileDate(random)); break;
             case 3: calendar->SetMinimumDate(HostileDate(random)); break;
             case 4: calendar->SetMaximumDate(HostileDate(random)); break;
-            case 5: calendar->SetCurrentYearMonth(HostileInt(random), HostileInt(random)); break;
+            case 5: calendar->SetCurrentYearMonth(FuzzInput::Hostile(random), FuzzInput::Hostile(random)); break;
             case 6: calendar->SetFirstDayOfWeek(HostileDay(random)); break;
-            case 7: calendar->SetSelectionMode(static_cast<CCalendarWidget::SelectionMode>(random.bounded(-1, 5))); break;
-            case 8: calendar->SetHorizontalHeaderFormat(static_cast<struCalendarData::HorizontalHeaderFormat>(random.bounded(-1, 3))); break;
+            case 7: calendar->SetSelectionMode(CCalendarWidget::SelectionMode(FuzzInput::Hostile(random))); break;
+            case 8: calendar->SetHorizontalHeaderFormat(struCalendarData::HorizontalHeaderFormat(FuzzInput::Hostile(random))); break;
             case 9: calendar->SetDayMarkColor(HostileDate(random), QColor(random.bounded(256), 0, 0)); break;
             case 10: calendar->SetOtherDayShown(random.bounded(2)); break;
             default: calendar->ShowNextYear(); calendar->ShowPreviousMonth(); break;
@@ -444,7 +702,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             case 1: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
             case 2: panel.SetBeginCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
             case 3: panel.SetEndCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
-            default: panel.GetTimeEdit()->OnChangeTime(HostileInt(random)); break;
+            default: panel.GetTimeEdit()->OnChangeTime(FuzzInput::Hostile(random)); break;
             }
             RandomInput(&panel, random, 4);
         }
@@ -469,7 +727,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             switch (random.bounded(6)) {
             case 0: range.SetDate(HostileDate(random), HostileDate(random)); break;
             case 1: range.SetDateTime(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
-            case 2: range.SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
+            case 2: range.SetCalendarFlag(HostileFlags(random)); break;
             case 3: range.SetDateRange(HostileDate(random), HostileDate(random)); break;
             case 4: range.SetFirstDayOfWeek(HostileDay(random)); break;
             default: QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn"); break;
@@ -497,7 +755,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             case 2: week->SetDateRange(HostileDate(random).startOfDay()); break;
             case 3: times->SetDateTimeRangeShow(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
             case 4: week->SetFirstDayOfWeek(HostileDay(random)); break;
-            case 5: days->SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
+            case 5: days->SetCalendarFlag(HostileFlags(random)); break;
             default: times->ShowCalendar(); break;
             }
             RandomInput(&host, random, 3);
@@ -551,7 +809,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         for (int round = 0; round < kRounds; ++round) {
             const QString text = texts.at(random.bounded(texts.size()));
             hours->SetCurrentText(text);
-            hours->SetYearAndMonth(HostileInt(random), HostileInt(random));
+            hours->SetYearAndMonth(FuzzInput::Hostile(random), FuzzInput::Hostile(random));
             minutes->SetCurrentText(text);
             months->SetCurrentText(text);
             years->SetCurrentText(text);
@@ -563,6 +821,27 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             RandomInput(&host, random, 4);
         }
     }
+}
+
+void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal_data()
+{
+    QTest::addColumn<QString>("widget");
+    const QStringList names = FuzzRows().keys();
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal()
+{
+    QFETCH(QString, widget);
+    // A zone whose midnight is skipped, as the hostile dates' 2024-09-08.
+    ScopedTimeZone zone("America/Santiago");
+    ScopedCalendarClock clock(kMidMay);
+    SetCalendarNoticeSink([](const struInfoTipsData&) {});
+    const FuzzRow row = FuzzRows().value(widget);
+    SignalFuzz::DeleteFromEverySignal(
+        row.make, [&row](QWidget* w, QRandomGenerator& r) { row.setters.at(r.bounded(row.setters.size()))(w, r); }, 1u);
+    SetCalendarNoticeSink({});
 }
 
 QTEST_MAIN(tst_CalendarLifetime)
