@@ -214,8 +214,9 @@ CCalendarWidget::CCalendarWidget(QWidget* parent)
     connect(view, SIGNAL(SignalClicked(QDate)), this, SIGNAL(SignalClicked(QDate)));
     connect(view, SIGNAL(SignalSelectDate(QDate, QDate)), this, SLOT(OnSelectDate(QDate, QDate)));
     connect(view, SIGNAL(SignalEnterCalendar()), this, SIGNAL(SignalEnterCalendar()));
-    connect(m_pUi->m_pPrevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()));
-    connect(m_pUi->m_pNextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()));
+    // Queued: Qt's tool button goes on with itself after clicked, and the page's signals may delete the calendar.
+    connect(m_pUi->m_pPrevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()), Qt::QueuedConnection);
+    connect(m_pUi->m_pNextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()), Qt::QueuedConnection);
     connect(m_pUi->m_pMonthButton, &QAbstractButton::clicked, this, &CCalendarWidget::SignalMonthPopup);
     connect(m_pUi->m_pYearButton, &QAbstractButton::clicked, this, &CCalendarWidget::SignalYearPopup);
 
@@ -299,15 +300,10 @@ void CCalendarWidget::SetCurrentYearMonth(int year, int month)
 
 namespace {
 
-bool FitsInt(qint64 value)
-{
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
 // The page of year and month; none past the years an int holds.
 void ShowPage(CCalendarWidget* calendar, qint64 year, int month)
 {
-    if (FitsInt(year))
+    if (year >= std::numeric_limits<int>::min() && year <= std::numeric_limits<int>::max())
         calendar->SetCurrentYearMonth(int(year), month);
 }
 
@@ -808,9 +804,10 @@ void CCalendarWidget::OnPrevMonthClicked()
 void CCalendarWidget::OnSelectedMonth(int iMonth)
 {
     const QDate date = GetCurrentDate();
+    // As far as an int goes: the page is clamped to the range anyway.
     const qint64 months = qint64(iMonth) - date.month();
-    if (FitsInt(months))
-        UpdateCurrentPage(date.addMonths(int(months)));
+    UpdateCurrentPage(date.addMonths(int(qBound<qint64>(std::numeric_limits<int>::min(), months,
+                                                        std::numeric_limits<int>::max()))));
 }
 
 void CCalendarWidget::OnSelectedYear(int iYear)

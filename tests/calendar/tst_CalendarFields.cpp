@@ -18,6 +18,7 @@
 #include "ScopedCalendarClock.h"
 #include "ScopedScreens.h"
 #include "ScopedTimeZone.h"
+#include "ShownCalendar.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
@@ -152,7 +153,7 @@ void tst_CalendarFields::shouldPickOnlyADayClickedInThePopupsGrid()
     PopupLog log(&popup);
 
     // Paging by the button or the wheel keeps the pop-up open.
-    QTest::mouseClick(popup.findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    ClickPageButton(popup.m_pCalendar, "m_pNextMonth");
     InputGestures::Wheel(popup.m_pCalendar->findChild<CCalendarView*>()->viewport(), QPoint(50, 50), 120);
     QVERIFY(popup.isVisible());
     QVERIFY(!log.lines.join(' ').contains(QLatin1String("activated")));
@@ -216,7 +217,7 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QVERIFY(popup && popup->isVisible());
     QCOMPARE(update.count(), 1);
     QCOMPARE(popup->m_pCalendar->GetFirstDayOfWeek(), Qt::Sunday);
-    QTest::mouseClick(popup->findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    ClickPageButton(popup->m_pCalendar, "m_pNextMonth");
     QVERIFY(popup->isVisible());
     ClickDay(popup->m_pCalendar, QDate(2024, 6, 15));
 
@@ -229,7 +230,7 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_COMPARE(hiding.count(), 1);
     QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
-    QTest::mouseClick(popup->findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    ClickPageButton(popup->m_pCalendar, "m_pNextMonth");
     QCOMPARE(field->date(), QDate(2024, 7, 1));
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_COMPARE(field->date(), QDate(2024, 6, 15));

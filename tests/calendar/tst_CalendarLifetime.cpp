@@ -75,6 +75,13 @@ void PressItem(QWidget* picker, const QString& text)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
 }
 
+void ClickTimeSection(CTimeEdit* edit, int position)
+{
+    QLineEdit* line = edit->findChild<QLineEdit*>();
+    const int x = line->contentsRect().left() + 4 + line->fontMetrics().horizontalAdvance(line->text().left(position));
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+}
+
 QPoint ArrowCenter(QWidget* field)
 {
     QStyleOptionComboBox option;
@@ -196,6 +203,39 @@ QMap<QString, LifetimeCase> Cases()
     cases["time panel press off the pickers"] = {
         timePanel, DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalPopup),
         [](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 290)); }};
+    cases["time panel hour pick, the field's timeChanged"] = {
+        timePanel,
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CCalendarTimeWidget*>(w)->GetTimeEdit(), &QTimeEdit::timeChanged, w, deleteIt);
+        },
+        [](QWidget* w) {
+            ClickTimeSection(static_cast<CCalendarTimeWidget*>(w)->GetTimeEdit(), 1);
+            QTRY_VERIFY(w->findChild<CHourTimeEditPopup*>() && w->findChild<CHourTimeEditPopup*>()->isVisible());
+            PressItem(w->findChild<CHourTimeEditPopup*>(), QStringLiteral("7"));
+        }};
+    cases["time panel Now, SignalSelectionDateChanged"] = {
+        [] {
+            // Another day than today, so that Now moves the selection.
+            auto* panel = new CCalendarTimeWidget;
+            panel->SetDateTime(QDateTime(QDate(2024, 6, 2), QTime(8, 0)));
+            return panel;
+        },
+        DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalSelectionDateChanged), [](QWidget* w) {
+            QTest::mouseClick(static_cast<CCalendarTimeWidget*>(w)->GetCurrentBtn(), Qt::LeftButton);
+        }};
+    cases["time panel SetDateTime, SignalSelectionDateChanged"] = {
+        timePanel, DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalSelectionDateChanged), [](QWidget* w) {
+            static_cast<CCalendarTimeWidget*>(w)->SetDateTime(QDateTime(QDate(2024, 6, 2), QTime(8, 0)));
+        }};
+    cases["time panel Up in the time field, SignalTimeChanged"] = {
+        timePanel, DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalTimeChanged), [](QWidget* w) {
+            CTimeEdit* edit = static_cast<CCalendarTimeWidget*>(w)->GetTimeEdit();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Up);
+        }};
+    cases["time panel hidden, SignalPopup"] = {timePanel,
+                                               DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalPopup),
+                                               [](QWidget* w) { w->hide(); }};
     const auto datePanel = [] {
         auto* panel = new CCalendarDateWidget;
         panel->SetDateTime(QDateTime(QDate(2024, 5, 15), QTime(10, 30)));
@@ -212,6 +252,9 @@ QMap<QString, LifetimeCase> Cases()
                                      QTest::mouseClick(w->findChild<CPushButton*>(QStringLiteral("m_pCurrentTime")),
                                                        Qt::LeftButton);
                                  }};
+    cases["date panel hidden, SignalPopup"] = {datePanel,
+                                               DeleteOn<CCalendarDateWidget>(&CCalendarDateWidget::SignalPopup),
+                                               [](QWidget* w) { w->hide(); }};
     cases["date panel confirm"] = {datePanel,
                                    DeleteOn<CCalendarDateWidget>(&CCalendarDateWidget::SignalClickedConfirmBtn),
                                    [](QWidget* w) {
@@ -233,6 +276,44 @@ QMap<QString, LifetimeCase> Cases()
             CCalendarWidget* calendar = static_cast<CCalendarTimePopup*>(w)->m_pCalendar;
             QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
         }};
+    cases["calendar pop-up Escape, hidingCalendar"] = {
+        [] { return new CCalendarTimePopup(nullptr); },
+        DeleteOn<CCalendarTimePopup>(&CCalendarTimePopup::hidingCalendar),
+        [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }};
+    cases["calendar pop-up Escape, resetButton"] = {[] { return new CCalendarTimePopup(nullptr); },
+                                                    DeleteOn<CCalendarTimePopup>(&CCalendarTimePopup::resetButton),
+                                                    [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }};
+    cases["date-time pop-up Escape, SignalPopup"] = {
+        [] { return new CComplexCalendarTimePopup(nullptr); },
+        DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalPopup),
+        [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }};
+    cases["week pop-up press outside, SignalPopup"] = {
+        [] { return new CCalendarDatePopup(nullptr); }, DeleteOn<CCalendarDatePopup>(&CCalendarDatePopup::SignalPopup),
+        [](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5)); }};
+    cases["date-time field OK in its pop-up, dateTimeChanged"] = {
+        [] { return new CDateTimeEdit(nullptr); },
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CDateTimeEdit*>(w), &QDateTimeEdit::dateTimeChanged, w, deleteIt);
+        },
+        [](QWidget* w) {
+            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, ArrowCenter(w));
+            auto* popup = w->findChild<CComplexCalendarTimePopup*>();
+            CCalendarWidget* calendar = popup->GetCalendarWidget();
+            QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
+            QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        }};
+    cases["day field opening, dateChanged"] = {
+        [] {
+            // The calendar's today lies below the field's minimum: the opening moves its selection.
+            auto* field = new CYearMonthDayEdit(nullptr);
+            field->setDateRange(QDate(2025, 1, 1), QDate(2030, 1, 1));
+            field->setDate(QDate(2026, 1, 1));
+            return field;
+        },
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CYearMonthDayEdit*>(w), &QDateEdit::dateChanged, w, deleteIt);
+        },
+        pressArrow};
     cases["date-time pop-up confirm"] = {
         [] { return new CComplexCalendarTimePopup(nullptr); },
         DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalDateChanged), [](QWidget* w) {
@@ -273,6 +354,25 @@ QMap<QString, LifetimeCase> Cases()
     cases["week field opening"] = {[] { return new CRangeDateLineEdit; },
                                    DeleteOn<CRangeDateLineEdit>(&CRangeDateLineEdit::SignalUpdateFirstDayOfWeek),
                                    clickButton};
+    const auto deleteOnText = [](QWidget* w, const std::function<void()>& deleteIt) {
+        QObject::connect(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, w, deleteIt);
+    };
+    cases["range date field set, textChanged"] = {
+        [] { return new CRangeDateEdit; }, deleteOnText,
+        [](QWidget* w) { static_cast<CRangeDateEdit*>(w)->SetDateRange(QDate(2024, 6, 1), QDate(2024, 6, 9)); }};
+    cases["day range field set, textChanged"] = {
+        [] { return new CYearMonthDayDoubleCalendarEdit; }, deleteOnText, [](QWidget* w) {
+            static_cast<CYearMonthDayDoubleCalendarEdit*>(w)->SetDateRange(QDate(2024, 6, 1).startOfDay(),
+                                                                            QDate(2024, 6, 9).startOfDay());
+        }};
+    cases["week field set, textChanged"] = {
+        [] { return new CRangeDateLineEdit; }, deleteOnText,
+        [](QWidget* w) { static_cast<CRangeDateLineEdit*>(w)->SetDateRange(QDate(2024, 6, 5).startOfDay()); }};
+    cases["date-time range field set, textChanged"] = {
+        [] { return new CRangeDateTimeEdit; }, deleteOnText, [](QWidget* w) {
+            static_cast<CRangeDateTimeEdit*>(w)->SetDateTimeRangeShow(QDate(2024, 6, 1).startOfDay(),
+                                                                      QDate(2024, 6, 9).startOfDay());
+        }};
     cases["date-time range field confirm"] = {
         [] { return new CRangeDateTimeEdit; }, DeleteOn<CRangeDateTimeEdit>(&CRangeDateTimeEdit::SignalDateSelFinished),
         [](QWidget* w) {
@@ -619,6 +719,7 @@ private Q_SLOTS:
     void initTestCase();
     void shouldSurviveASlotDeletingTheWidget_data();
     void shouldSurviveASlotDeletingTheWidget();
+    void shouldForgetAPopupCalendarTheHostDeleted();
     void shouldSurviveHostileCallsAndInput_data();
     void shouldSurviveHostileCallsAndInput();
     void shouldSurviveDeletionFromEverySignal_data();
@@ -653,6 +754,33 @@ void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget()
     testCase.gesture(widget);
 
     QTRY_VERIFY(widget.isNull());
+}
+
+void tst_CalendarLifetime::shouldForgetAPopupCalendarTheHostDeleted()
+{
+    ScopedCalendarClock clock(kMidMay);
+    CYearMonthDayEdit field(QDate(2024, 5, 3), nullptr);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
+    auto* popup = field.findChild<CCalendarTimePopup*>();
+    QVERIFY(popup);
+    popup->hide();
+
+    // The host hands in a calendar and deletes it again.
+    auto* calendar = new CCalendarWidget;
+    popup->SetCalendarWidget(calendar);
+    delete calendar;
+    QVERIFY(popup->m_pCalendar.isNull());
+
+    // Opening without a calendar shows the empty pop-up; the next calendar takes its place.
+    QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
+    QVERIFY(popup->isVisible());
+    popup->hide();
+    popup->SetCalendarWidget(new CCalendarWidget);
+    QVERIFY(popup->m_pCalendar);
+    QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
+    QCOMPARE(popup->m_pCalendar->GetSelectedDate(), QDate(2024, 5, 3));
 }
 
 void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput_data()
