@@ -771,7 +771,7 @@ void tst_CalendarLifetime::shouldForgetAPopupCalendarTheHostDeleted()
     auto* calendar = new CCalendarWidget;
     popup->SetCalendarWidget(calendar);
     delete calendar;
-    QVERIFY(popup->m_pCalendar.isNull());
+    QVERIFY(!popup->m_pCalendar);
 
     // Opening without a calendar shows the empty pop-up; the next calendar takes its place.
     QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
