@@ -4,6 +4,7 @@
 #include "Button/PushButton.h"
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarPainting_p.h"
 #include "calendar/CalendarWidget.h"
@@ -212,7 +213,9 @@ CLabel* CCalendarTimeWidget::GetTimeLabel() const
 
 void CCalendarTimeWidget::SetContentsMargins(int left, int top, int right, int bottom)
 {
-    m_pUi->m_pFrame->setContentsMargins(left, top, right, bottom);
+    // Bounded, so that the layout's sums of margins and sizes stay inside int.
+    m_pUi->m_pFrame->setContentsMargins(BoundedLength(left), BoundedLength(top), BoundedLength(right),
+                                        BoundedLength(bottom));
 }
 
 void CCalendarTimeWidget::InitDayCalendard()
