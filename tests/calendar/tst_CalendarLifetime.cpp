@@ -95,6 +95,9 @@ struct LifetimeCase
     std::function<QWidget*()> create;
     std::function<void(QWidget*, const std::function<void()>&)> connectDelete;
     std::function<void(QWidget*)> gesture;
+    // The signal is Qt's, sent from a Qt setter that goes on with the widget after it: only the
+    // library's code after the setter can be checked, which ASan sees and memcheck would blame on Qt.
+    bool fromQtSetter = false;
 };
 
 template <typename Widget, typename Signal>
@@ -301,7 +304,7 @@ QMap<QString, LifetimeCase> Cases()
             CCalendarWidget* calendar = popup->GetCalendarWidget();
             QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
             QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
-        }};
+        }, true};
     cases["day field opening, dateChanged"] = {
         [] {
             // The calendar's today lies below the field's minimum: the opening moves its selection.
@@ -313,13 +316,12 @@ QMap<QString, LifetimeCase> Cases()
         [](QWidget* w, const std::function<void()>& deleteIt) {
             QObject::connect(static_cast<CYearMonthDayEdit*>(w), &QDateEdit::dateChanged, w, deleteIt);
         },
-        pressArrow};
+        pressArrow, true};
     cases["date-time pop-up confirm"] = {
         [] { return new CComplexCalendarTimePopup(nullptr); },
         DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalDateChanged), [](QWidget* w) {
             QTest::mouseClick(static_cast<CComplexCalendarTimePopup*>(w)->GetConfirmBtn(), Qt::LeftButton);
         }};
-    // Signals sent while a window hides are left out: Qt goes on with the hide after them.
     cases["week pop-up day click"] = {
         [] { return new CCalendarDatePopup(nullptr); },
         DeleteOn<CCalendarDatePopup>(&CCalendarDatePopup::SignalDateTimeChanged), [](QWidget* w) {
@@ -359,20 +361,20 @@ QMap<QString, LifetimeCase> Cases()
     };
     cases["range date field set, textChanged"] = {
         [] { return new CRangeDateEdit; }, deleteOnText,
-        [](QWidget* w) { static_cast<CRangeDateEdit*>(w)->SetDateRange(QDate(2024, 6, 1), QDate(2024, 6, 9)); }};
+        [](QWidget* w) { static_cast<CRangeDateEdit*>(w)->SetDateRange(QDate(2024, 6, 1), QDate(2024, 6, 9)); }, true};
     cases["day range field set, textChanged"] = {
         [] { return new CYearMonthDayDoubleCalendarEdit; }, deleteOnText, [](QWidget* w) {
             static_cast<CYearMonthDayDoubleCalendarEdit*>(w)->SetDateRange(QDate(2024, 6, 1).startOfDay(),
                                                                             QDate(2024, 6, 9).startOfDay());
-        }};
+        }, true};
     cases["week field set, textChanged"] = {
         [] { return new CRangeDateLineEdit; }, deleteOnText,
-        [](QWidget* w) { static_cast<CRangeDateLineEdit*>(w)->SetDateRange(QDate(2024, 6, 5).startOfDay()); }};
+        [](QWidget* w) { static_cast<CRangeDateLineEdit*>(w)->SetDateRange(QDate(2024, 6, 5).startOfDay()); }, true};
     cases["date-time range field set, textChanged"] = {
         [] { return new CRangeDateTimeEdit; }, deleteOnText, [](QWidget* w) {
             static_cast<CRangeDateTimeEdit*>(w)->SetDateTimeRangeShow(QDate(2024, 6, 1).startOfDay(),
                                                                       QDate(2024, 6, 9).startOfDay());
-        }};
+        }, true};
     cases["date-time range field confirm"] = {
         [] { return new CRangeDateTimeEdit; }, DeleteOn<CRangeDateTimeEdit>(&CRangeDateTimeEdit::SignalDateSelFinished),
         [](QWidget* w) {
@@ -616,7 +618,7 @@ QMap<QString, FuzzRow> FuzzRows()
                               w->setTime(QTime(r.bounded(24), r.bounded(60), r.bounded(60)));
                           }),
                           Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
-                              w->setCurrentSectionIndex(r.bounded(-1, 4));
+                              w->setCurrentSectionIndex(r.bounded(2) ? r.bounded(-1, 4) : FuzzInput::Hostile(r));
                           }),
                           Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
                               w->OnChangeTime(r.bounded(2) ? r.bounded(60) : FuzzInput::Hostile(r));
@@ -745,6 +747,8 @@ void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget()
     QFETCH(QString, name);
     ScopedCalendarClock clock(kMidMay);
     const LifetimeCase testCase = Cases().value(name);
+    if (testCase.fromQtSetter && qEnvironmentVariableIsSet("TALVO_MEMCHECK"))
+        QSKIP("Qt's setter goes on with the widget after its own signal");
 
     QPointer<QWidget> widget = testCase.create();
     widget->show();
