@@ -41,6 +41,8 @@
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -53,6 +55,8 @@ using namespace TalvoGUIToolkit;
 namespace {
 
 const QDateTime kMidMay(QDate(2024, 5, 15), QTime(10, 30, 15));
+// Steps for each signal of the every-signal mode: enough for the clicks to reach the pop-ups' buttons.
+constexpr int kSignalRounds = 40;
 
 QPoint DayCenter(CCalendarWidget* calendar, const QDate& date)
 {
@@ -413,6 +417,33 @@ void RandomInput(QWidget* root, QRandomGenerator& random, int count)
             FuzzInput::RandomInput(root, random);
     }
     QCoreApplication::processEvents();
+}
+
+// A click as a user aims it, on a shown button, day or picker cell of the widget or of a pop-up it
+// opened, or on a field's drop-down arrow.
+void AimedClick(QWidget* widget, QRandomGenerator& random)
+{
+    QVector<QPair<QWidget*, QPoint>> targets;
+    const auto anywhere = [&random](QWidget* target) {
+        return QPoint(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
+    };
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled())
+            targets.append({button, anywhere(button)});
+    }
+    for (QAbstractItemView* view : widget->findChildren<QAbstractItemView*>()) {
+        if (view->isVisible())
+            targets.append({view->viewport(), anywhere(view->viewport())});
+    }
+    if (qobject_cast<QAbstractSpinBox*>(widget))
+        targets.append({widget, ArrowCenter(widget)});
+    if (targets.isEmpty())
+        return;
+    const QPair<QWidget*, QPoint> target = targets.at(random.bounded(targets.size()));
+    const QPointer<QWidget> guard(target.first);
+    QTest::mousePress(target.first, Qt::LeftButton, Qt::NoModifier, target.second);
+    if (guard)
+        QTest::mouseRelease(target.first, Qt::LeftButton, Qt::NoModifier, target.second);
 }
 
 // Santiago skips 2024-09-08 00:00, Cairo 2024-04-26 00:00.
@@ -976,8 +1007,16 @@ void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal()
     ScopedCalendarClock clock(kMidMay);
     SetCalendarNoticeSink([](const struInfoTipsData&) {});
     const FuzzRow row = FuzzRows().value(widget);
+    // A setter or a click where the user aims it, as often.
     SignalFuzz::DeleteFromEverySignal(
-        row.make, [&row](QWidget* w, QRandomGenerator& r) { row.setters.at(r.bounded(row.setters.size()))(w, r); }, 1u);
+        row.make,
+        [&row](QWidget* w, QRandomGenerator& r) {
+            if (r.bounded(2))
+                AimedClick(w, r);
+            else
+                row.setters.at(r.bounded(row.setters.size()))(w, r);
+        },
+        1u, kSignalRounds);
     SetCalendarNoticeSink({});
 }
 
