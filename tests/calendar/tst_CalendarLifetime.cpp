@@ -500,6 +500,11 @@ Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
     return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
 }
 
+void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
+{
+    setters.at(random.bounded(setters.size()))(widget, random);
+}
+
 // A widget of the folder and the public setters a host calls on it, with hostile values.
 struct FuzzRow
 {
@@ -836,21 +841,9 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         auto* calendar = AsCalendar(owner.get());
         owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        const QVector<Setter> setters = CalendarSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(12)) {
-            case 0: calendar->SetSelectedDate(HostileDate(random)); break;
-            case 1: calendar->SetSelectedDate(HostileDate(random), HostileDate(random), HostileDate(random)); break;
-            case 2: calendar->SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 3: calendar->SetMinimumDate(HostileDate(random)); break;
-            case 4: calendar->SetMaximumDate(HostileDate(random)); break;
-            case 5: calendar->SetCurrentYearMonth(FuzzInput::Hostile(random), FuzzInput::Hostile(random)); break;
-            case 6: calendar->SetFirstDayOfWeek(HostileDay(random)); break;
-            case 7: calendar->SetSelectionMode(CCalendarWidget::SelectionMode(FuzzInput::Hostile(random))); break;
-            case 8: calendar->SetHorizontalHeaderFormat(struCalendarData::HorizontalHeaderFormat(FuzzInput::Hostile(random))); break;
-            case 9: calendar->SetDayMarkColor(HostileDate(random), QColor(random.bounded(256), 0, 0)); break;
-            case 10: calendar->SetOtherDayShown(random.bounded(2)); break;
-            default: calendar->ShowNextYear(); calendar->ShowPreviousMonth(); break;
-            }
+            CallOne(setters, calendar, random);
             RandomInput(owner.get(), random, 3);
             QCOMPARE(calendar->GetModel()->rowCount(), calendar->GetModel()->m_nFirstRow + 6);
         }
@@ -859,26 +852,18 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         CCalendarTimeWidget panel;
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QVector<Setter> setters = TimePanelSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(5)) {
-            case 0: panel.SetDateTime(QDateTime(HostileDate(random), QTime(random.bounded(24), 0))); break;
-            case 1: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 2: panel.SetBeginCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
-            case 3: panel.SetEndCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
-            default: panel.GetTimeEdit()->OnChangeTime(FuzzInput::Hostile(random)); break;
-            }
+            CallOne(setters, &panel, random);
             RandomInput(&panel, random, 4);
         }
     } else if (widget == QLatin1String("date panel")) {
         CCalendarDateWidget panel;
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QVector<Setter> setters = DatePanelSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(3)) {
-            case 0: panel.SetDateTime(QDateTime(HostileDate(random), QTime(0, 0))); break;
-            case 1: panel.SetFirstDayOfWeek(HostileDay(random)); break;
-            default: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            }
+            CallOne(setters, &panel, random);
             RandomInput(&panel, random, 4);
         }
     } else if (widget == QLatin1String("begin/end")) {
@@ -886,15 +871,12 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         CBeginEndCalendarWidget range(nullptr, true);
         range.show();
         QVERIFY(QTest::qWaitForWindowExposed(&range));
+        const QVector<Setter> setters = BeginEndSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(6)) {
-            case 0: range.SetDate(HostileDate(random), HostileDate(random)); break;
-            case 1: range.SetDateTime(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
-            case 2: range.SetCalendarFlag(HostileFlags(random)); break;
-            case 3: range.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 4: range.SetFirstDayOfWeek(HostileDay(random)); break;
-            default: QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn"); break;
-            }
+            if (random.bounded(6) == 0)
+                QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn");
+            else
+                CallOne(setters, &range, random);
             RandomInput(&range, random, 4);
         }
         SetCalendarNoticeSink({});
@@ -968,9 +950,8 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         host.resize(480, 380);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const QStringList texts{"", "abc", "-1", "7", "2024", "2147483647", "-2147483648", "55"};
         for (int round = 0; round < kRounds; ++round) {
-            const QString text = texts.at(random.bounded(texts.size()));
+            const QString text = HostileText(random);
             hours->SetCurrentText(text);
             hours->SetYearAndMonth(FuzzInput::Hostile(random), FuzzInput::Hostile(random));
             minutes->SetCurrentText(text);
@@ -1014,7 +995,7 @@ void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal()
             if (r.bounded(2))
                 AimedClick(w, r);
             else
-                row.setters.at(r.bounded(row.setters.size()))(w, r);
+                CallOne(row.setters, w, r);
         },
         1u, kSignalRounds);
     SetCalendarNoticeSink({});
