@@ -424,7 +424,7 @@ void CBeginEndCalendarWidget::OnNextMonthClicked()
 void CBeginEndCalendarWidget::OnClickedCurTimeBtn()
 {
     const QDate today = CCalendarClock::Now().date();
-    const QDateTime begin(today, QTime(0, 0));
+    const QDateTime begin = today.startOfDay();
     const QDateTime end(today, QTime(23, 59, 59));
     m_pUi->begin.calendar->SetDateTime(begin);
     m_pUi->end.calendar->SetDateTime(end);

@@ -23,7 +23,7 @@ class TALVOGUITOOLKIT_EXPORT CBeginEndCalendarWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum CalendarFlag { CalendarDateTime = 1, CalendarDate = 2, CalendarMonth = 4 };
+    enum CalendarFlag : int { CalendarDateTime = 1, CalendarDate = 2, CalendarMonth = 4 };
     Q_DECLARE_FLAGS(CalendarFlags, CalendarFlag)
     Q_FLAG(CalendarFlags)
 

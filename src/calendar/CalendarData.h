@@ -7,7 +7,7 @@ namespace TalvoGUIToolkit {
 struct struCalendarData
 {
     // The header row of the month grid. Any other value keeps the row with empty texts.
-    enum HorizontalHeaderFormat { NoHorizontalHeader = 0, NarrowDayNames = 1 };
+    enum HorizontalHeaderFormat : int { NoHorizontalHeader = 0, NarrowDayNames = 1 };
 };
 
 } // namespace TalvoGUIToolkit

@@ -239,10 +239,7 @@ void CCalendarDateWidget::OnClickedConfirmBtn()
 
 void CCalendarDateWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
-    m_pUi->m_pCalendarWidget->SetMonthButtonChecked(false);
-    m_pUi->m_pCalendarWidget->SetYearButtonChecked(false);
-    CalendarLook::HideCover(m_pCoverFrame);
+    ClosePickers();
     emit SignalPopup(false);
 }
 
@@ -339,10 +336,18 @@ void CCalendarDateWidget::showEvent(QShowEvent* event)
 void CCalendarDateWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    QPointer<CCalendarDateWidget> self(this);
-    OnHidePopupTimeWnd();
-    if (self)
-        m_pUi->m_pCalendarWidget->ClearAllDayColor();
+    ClosePickers();
+    m_pUi->m_pCalendarWidget->ClearAllDayColor();
+    // Queued: a slot may delete the panel, and Qt goes on hiding it after this handler.
+    QMetaObject::invokeMethod(this, [this] { emit SignalPopup(false); }, Qt::QueuedConnection);
+}
+
+void CCalendarDateWidget::ClosePickers()
+{
+    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
+    m_pUi->m_pCalendarWidget->SetMonthButtonChecked(false);
+    m_pUi->m_pCalendarWidget->SetYearButtonChecked(false);
+    CalendarLook::HideCover(m_pCoverFrame);
 }
 
 QDate CCalendarDateWidget::WeekStart(const QDate& date) const

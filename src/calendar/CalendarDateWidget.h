@@ -49,6 +49,7 @@ Q_SIGNALS:
     // The chosen day at its first instant: on a new selection, Today, and Confirm with a new day.
     void SignalDateTimeChanged(QDateTime dateTime);
     void SignalClickedConfirmBtn();
+    // SignalPopup(false) from a hiding is sent once Qt has finished it.
     void SignalPopup(bool isPopup);
 
 private Q_SLOTS:
@@ -71,6 +72,8 @@ private:
     QDate WeekStart(const QDate& date) const;
     void ShadeWeek(const QDate& date);
     QPoint PickerPosition() const;
+    // OnHidePopupTimeWnd without its SignalPopup(false).
+    void ClosePickers();
 
     Ui::CCalendarDateWidgetClassUi* m_pUi = nullptr;
     QDateTime m_dateTime;

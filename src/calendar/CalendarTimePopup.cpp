@@ -68,10 +68,18 @@ void CCalendarTimePopup::mouseReleaseEvent(QMouseEvent*)
 
 void CCalendarTimePopup::hideEvent(QHideEvent*)
 {
-    QPointer<CCalendarTimePopup> self(this);
-    emit resetButton();
-    if (self && !m_bDateChanged)
-        emit hidingCalendar(m_oldDate);
+    // Queued: a slot may delete the pop-up, and Qt goes on hiding it after this handler.
+    const bool restore = !m_bDateChanged;
+    const QDate date = m_oldDate;
+    QMetaObject::invokeMethod(
+        this,
+        [this, restore, date] {
+            QPointer<CCalendarTimePopup> self(this);
+            emit resetButton();
+            if (self && restore)
+                emit hidingCalendar(date);
+        },
+        Qt::QueuedConnection);
 }
 
 void CCalendarTimePopup::dateSelected(QDate date)
@@ -86,7 +94,8 @@ void CCalendarTimePopup::dateSelected(QDate date)
 void CCalendarTimePopup::dateSelectionChanged()
 {
     m_bDateChanged = true;
-    emit newDateSelected(m_pCalendar->GetSelectedDate());
+    if (m_pCalendar)
+        emit newDateSelected(m_pCalendar->GetSelectedDate());
 }
 
 } // namespace TalvoGUIToolkit

@@ -4,6 +4,7 @@
 #include "TalvoGUIToolkitGlobal.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 namespace TalvoGUIToolkit {
@@ -23,8 +24,9 @@ public:
     // Hosts calendar in place of the current one, which is deleted; null or the current one is ignored.
     void SetCalendarWidget(CCalendarWidget* calendar);
 
-    // The hosted calendar; the owning field sets its range, date and first day of the week.
-    CCalendarWidget* m_pCalendar = nullptr;
+    // The hosted calendar; the owning field sets its range, date and first day of the week. Null once
+    // the host deleted it.
+    QPointer<CCalendarWidget> m_pCalendar;
     // Reported by hidingCalendar when the pop-up closes without a pick.
     QDate m_oldDate;
     // A pick or a selection change happened since construction or the last Escape.
@@ -35,9 +37,9 @@ Q_SIGNALS:
     void activated(QDate date);
     // The calendar's selection changed, by keys or by the owner.
     void newDateSelected(QDate date);
-    // The pop-up closed without a pick: the date to go back to.
+    // The pop-up closed without a pick: the date to go back to. Sent once Qt has finished hiding.
     void hidingCalendar(QDate date);
-    // The owner restores its drop-down arrow.
+    // The owner restores its drop-down arrow. From a hiding, sent once Qt has finished it.
     void resetButton();
 
 protected:

@@ -4,6 +4,7 @@
 #include "Button/PushButton.h"
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarPainting_p.h"
 #include "calendar/CalendarWidget.h"
@@ -138,7 +139,8 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
     connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnDateClicked(QDate)));
     connect(m_pUi->m_pTimeEdit, SIGNAL(SignalClicked()), this, SLOT(OnClickedTimeEdit()));
-    connect(m_pUi->m_pTimeEdit, SIGNAL(timeChanged(QTime)), this, SIGNAL(SignalTimeChanged()));
+    // Queued: Qt's spin box goes on with the field after timeChanged, and a slot may delete the panel.
+    connect(m_pUi->m_pTimeEdit, SIGNAL(timeChanged(QTime)), this, SIGNAL(SignalTimeChanged()), Qt::QueuedConnection);
     connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
     connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
     connect(m_pUi->m_pCurTimeBtn, SIGNAL(clicked()), this, SLOT(OnClickedCurTimeBtn()));
@@ -157,8 +159,11 @@ CCalendarTimeWidget::~CCalendarTimeWidget()
 void CCalendarTimeWidget::SetDateTime(const QDateTime& dateTime)
 {
     m_dateTime = dateTime;
+    // The calendar's selection signals reach the host: a slot may delete the panel.
+    QPointer<CCalendarTimeWidget> self(this);
     m_pUi->m_pCalendarWidget->SetSelectedDate(dateTime.date());
-    m_pUi->m_pTimeEdit->setTime(dateTime.time());
+    if (self)
+        m_pUi->m_pTimeEdit->setTime(dateTime.time());
 }
 
 void CCalendarTimeWidget::GetDateTime(QDateTime& dateTime) const
@@ -175,8 +180,10 @@ void CCalendarTimeWidget::SetDateRange(const QDate& minimum, const QDate& maximu
 void CCalendarTimeWidget::SetCurrentTime()
 {
     const QDateTime now = CCalendarClock::Now();
+    QPointer<CCalendarTimeWidget> self(this);
     m_pUi->m_pCalendarWidget->SetSelectedDate(now.date());
-    m_pUi->m_pTimeEdit->setTime(now.time());
+    if (self)
+        m_pUi->m_pTimeEdit->setTime(now.time());
 }
 
 CCalendarWidget* CCalendarTimeWidget::GetCalendarWidget() const
@@ -206,7 +213,9 @@ CLabel* CCalendarTimeWidget::GetTimeLabel() const
 
 void CCalendarTimeWidget::SetContentsMargins(int left, int top, int right, int bottom)
 {
-    m_pUi->m_pFrame->setContentsMargins(left, top, right, bottom);
+    // Bounded, so that the layout's sums of margins and sizes stay inside int.
+    m_pUi->m_pFrame->setContentsMargins(BoundedLength(left), BoundedLength(top), BoundedLength(right),
+                                        BoundedLength(bottom));
 }
 
 void CCalendarTimeWidget::InitDayCalendard()
@@ -331,22 +340,16 @@ void CCalendarTimeWidget::OnClickedConfirmBtn()
 
 void CCalendarTimeWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
-    m_pCoverFrame->hide();
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    calendar->HideTriangleLabel();
-    calendar->SetMonthButtonChecked(false);
-    calendar->SetYearButtonChecked(false);
-    QPointer<CCalendarTimeWidget> self(this);
-    emit SignalPopup(false);
-    if (self)
-        CalendarLook::HideCover(m_pCoverFrame);
+    ClosePickers();
+    ReportPickersClosed();
 }
 
 void CCalendarTimeWidget::OnClickedCurTimeBtn()
 {
+    QPointer<CCalendarTimeWidget> self(this);
     SetCurrentTime();
-    ReportValue();
+    if (self)
+        ReportValue();
 }
 
 void CCalendarTimeWidget::OnMonthPopup()
@@ -421,7 +424,27 @@ void CCalendarTimeWidget::showEvent(QShowEvent* event)
 void CCalendarTimeWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    OnHidePopupTimeWnd();
+    ClosePickers();
+    // Queued: a slot may delete the panel, and Qt goes on hiding it after this handler.
+    QMetaObject::invokeMethod(this, &CCalendarTimeWidget::ReportPickersClosed, Qt::QueuedConnection);
+}
+
+void CCalendarTimeWidget::ClosePickers()
+{
+    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
+    m_pCoverFrame->hide();
+    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
+    calendar->HideTriangleLabel();
+    calendar->SetMonthButtonChecked(false);
+    calendar->SetYearButtonChecked(false);
+}
+
+void CCalendarTimeWidget::ReportPickersClosed()
+{
+    QPointer<CCalendarTimeWidget> self(this);
+    emit SignalPopup(false);
+    if (self)
+        CalendarLook::HideCover(m_pCoverFrame);
 }
 
 QDateTime CCalendarTimeWidget::CurrentValue() const

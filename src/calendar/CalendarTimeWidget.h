@@ -66,11 +66,13 @@ Q_SIGNALS:
     // Confirm with a representable value, also an unchanged one.
     void SignalDateChanged(QDateTime dateTime);
     void SignalClickedConfirmBtn();
+    // SignalPopup(false) from a hiding is sent once Qt has finished it.
     void SignalPopup(bool isPopup);
     // A day click, a page move or Now gave a representable value other than the last one given or
     // reported.
     void SignalDatetimeChange(QDateTime dateTime);
-    // Every change of the time field, and once more for each minute-picker pick.
+    // Every change of the time field (sent once the field has handled it), and once more for each
+    // minute-picker pick.
     void SignalTimeChanged();
     void SignalSelDateChanged(QDate dtBegin, QDate dtEnd);
     void SignalSelectionDateChanged();
@@ -91,6 +93,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // OnHidePopupTimeWnd in two: the pickers and the cover close, then SignalPopup(false).
+    void ClosePickers();
+    void ReportPickersClosed();
     QDateTime CurrentValue() const;
     // Emits SignalDatetimeChange for a representable value other than the last one.
     void ReportValue();

@@ -21,6 +21,8 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStyle>
 
+#include <limits>
+
 namespace TalvoGUIToolkit {
 
 namespace Ui {
@@ -212,8 +214,9 @@ CCalendarWidget::CCalendarWidget(QWidget* parent)
     connect(view, SIGNAL(SignalClicked(QDate)), this, SIGNAL(SignalClicked(QDate)));
     connect(view, SIGNAL(SignalSelectDate(QDate, QDate)), this, SLOT(OnSelectDate(QDate, QDate)));
     connect(view, SIGNAL(SignalEnterCalendar()), this, SIGNAL(SignalEnterCalendar()));
-    connect(m_pUi->m_pPrevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()));
-    connect(m_pUi->m_pNextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()));
+    // Queued: Qt's tool button goes on with itself after clicked, and the page's signals may delete the calendar.
+    connect(m_pUi->m_pPrevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()), Qt::QueuedConnection);
+    connect(m_pUi->m_pNextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()), Qt::QueuedConnection);
     connect(m_pUi->m_pMonthButton, &QAbstractButton::clicked, this, &CCalendarWidget::SignalMonthPopup);
     connect(m_pUi->m_pYearButton, &QAbstractButton::clicked, this, &CCalendarWidget::SignalYearPopup);
 
@@ -295,34 +298,45 @@ void CCalendarWidget::SetCurrentYearMonth(int year, int month)
         m_pUi->m_pView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
+namespace {
+
+// The page of year and month; none past the years an int holds.
+void ShowPage(CCalendarWidget* calendar, qint64 year, int month)
+{
+    if (year >= std::numeric_limits<int>::min() && year <= std::numeric_limits<int>::max())
+        calendar->SetCurrentYearMonth(int(year), month);
+}
+
+} // namespace
+
 void CCalendarWidget::ShowNextMonth()
 {
-    const int year = GetYearShown();
+    const qint64 year = GetYearShown();
     const int month = GetMonthShown();
     if (month == 12)
-        SetCurrentYearMonth(year + 1, 1);
+        ShowPage(this, year + 1, 1);
     else
-        SetCurrentYearMonth(year, month + 1);
+        ShowPage(this, year, month + 1);
 }
 
 void CCalendarWidget::ShowPreviousMonth()
 {
-    const int year = GetYearShown();
+    const qint64 year = GetYearShown();
     const int month = GetMonthShown();
     if (month == 1)
-        SetCurrentYearMonth(year - 1, 12);
+        ShowPage(this, year - 1, 12);
     else
-        SetCurrentYearMonth(year, month - 1);
+        ShowPage(this, year, month - 1);
 }
 
 void CCalendarWidget::ShowNextYear()
 {
-    SetCurrentYearMonth(GetYearShown() + 1, GetMonthShown());
+    ShowPage(this, qint64(GetYearShown()) + 1, GetMonthShown());
 }
 
 void CCalendarWidget::ShowPreviousYear()
 {
-    SetCurrentYearMonth(GetYearShown() - 1, GetMonthShown());
+    ShowPage(this, qint64(GetYearShown()) - 1, GetMonthShown());
 }
 
 QDate CCalendarWidget::GetMinimumDate() const
@@ -392,6 +406,9 @@ CCalendarWidget::SelectionMode CCalendarWidget::GetSelectionMode() const
 
 void CCalendarWidget::SetSelectionMode(SelectionMode mode)
 {
+    // Any other number is no mode of the view at all.
+    if (mode < NoSelection || mode > QAbstractItemView::ContiguousSelection)
+        return;
     m_pUi->m_pView->setSelectionMode(static_cast<QAbstractItemView::SelectionMode>(mode));
     Update();
 }
@@ -787,13 +804,17 @@ void CCalendarWidget::OnPrevMonthClicked()
 void CCalendarWidget::OnSelectedMonth(int iMonth)
 {
     const QDate date = GetCurrentDate();
-    UpdateCurrentPage(date.addMonths(iMonth - date.month()));
+    // As far as an int goes: the page is clamped to the range anyway.
+    const qint64 months = qint64(iMonth) - date.month();
+    UpdateCurrentPage(date.addMonths(int(qBound<qint64>(std::numeric_limits<int>::min(), months,
+                                                        std::numeric_limits<int>::max()))));
 }
 
 void CCalendarWidget::OnSelectedYear(int iYear)
 {
     const QDate date = GetCurrentDate();
-    UpdateCurrentPage(date.addYears(iYear - date.year()));
+    // The same day in that year, built directly: the distance between the years may not fit an int.
+    UpdateCurrentPage(QDate(iYear, date.month(), qMin(date.day(), QDate(iYear, date.month(), 1).daysInMonth())));
 }
 
 void CCalendarWidget::OnNextMonthClicked()

@@ -44,7 +44,7 @@ class TALVOGUITOOLKIT_EXPORT CCalendarWidget : public CFrame
 public:
     // Handed unchanged to the grid's QAbstractItemView selection mode. NoSelection still shows the
     // current date but turns the grid's keys and mouse off.
-    enum SelectionMode { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
+    enum SelectionMode : int { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
     Q_ENUM(SelectionMode)
 
     explicit CCalendarWidget(QWidget* parent = nullptr);
@@ -76,6 +76,7 @@ public:
     struCalendarData::HorizontalHeaderFormat GetHorizontalHeaderFormat() const;
     void SetOtherDayShown(bool shown);
     SelectionMode GetSelectionMode() const;
+    // A number outside the view's selection modes is ignored.
     void SetSelectionMode(SelectionMode mode);
     void SetFirstDayOfWeek(Qt::DayOfWeek day);
     Qt::DayOfWeek GetFirstDayOfWeek() const;

@@ -130,9 +130,12 @@ void CDateTimeEdit::wheelEvent(QWheelEvent* event)
 void CDateTimeEdit::OnSetDateTime(const QDateTime& dateTime)
 {
     m_bCleared = false;
+    // dateTimeChanged reaches the host: a slot may delete the field.
+    QPointer<CDateTimeEdit> self(this);
     setDateTime(dateTime);
     // Shown again even when the value is the one held.
-    lineEdit()->setText(textFromDateTime(this->dateTime()));
+    if (self)
+        lineEdit()->setText(textFromDateTime(this->dateTime()));
 }
 
 void CDateTimeEdit::EndBlankState()
@@ -142,8 +145,9 @@ void CDateTimeEdit::EndBlankState()
     // The value shows again, and the step acts on it in the section it was in.
     const int section = currentSectionIndex();
     m_bCleared = false;
+    QPointer<CDateTimeEdit> self(this);
     lineEdit()->setText(textFromDateTime(dateTime()));
-    if (section >= 0)
+    if (self && section >= 0)
         setCurrentSectionIndex(section);
 }
 

@@ -69,8 +69,10 @@ void CRangeDateEdit::OnShowCalendar()
 
 void CRangeDateEdit::OnDateChanged(const QDate& begin, const QDate& end)
 {
+    // textChanged reaches the host: a slot may delete the field.
+    QPointer<CRangeDateEdit> self(this);
     setText(CalendarFields::CustomOrRangeText(m_strCustom, begin, end));
-    if (begin == m_beginDate && end == m_endDate)
+    if (!self || (begin == m_beginDate && end == m_endDate))
         return;
     m_beginDate = begin;
     m_endDate = end;

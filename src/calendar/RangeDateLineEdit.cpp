@@ -102,11 +102,15 @@ void CRangeDateLineEdit::OnDateChanged(const QDateTime& dateTime)
     const int offset = (date.dayOfWeek() - m_nFirstDayOfWeek + kDaysPerWeek) % kDaysPerWeek;
     const QDate first = date.addDays(-offset);
     const QDate last = first.addDays(kDaysPerWeek - 1);
+    // textChanged reaches the host: a slot may delete the field.
+    QPointer<CRangeDateLineEdit> self(this);
     setText(CalendarFields::CustomOrRangeText(m_strCustom, first, last));
+    if (!self)
+        return;
     m_chosen = dateTime;
     m_begin.setDate(first);
     if (m_end.isNull())
-        m_end = QDateTime(last, QTime(0, 0));
+        m_end = last.startOfDay();
     else
         m_end.setDate(last);
     emit SignalDateChanged(first, last);

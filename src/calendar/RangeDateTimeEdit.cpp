@@ -107,8 +107,10 @@ void CRangeDateTimeEdit::ApplyRange(const QDateTime& begin, const QDateTime& end
         return;
     }
     const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    // textChanged reaches the host: a slot may delete the field.
+    QPointer<CRangeDateTimeEdit> self(this);
     setText(begin.toString(format) + QLatin1Char('-') + end.toString(format));
-    if (begin == m_begin && end == m_end)
+    if (!self || (begin == m_begin && end == m_end))
         return;
     m_begin = begin;
     m_end = end;

@@ -34,16 +34,19 @@ void CTimeEdit::OnChangeTime(int value)
 {
     const Section section = sectionAt(currentSectionIndex());
     const QTime time = this->time();
+    QPointer<CTimeEdit> self(this);
     if (section == HourSection || section == MinuteSection || section == SecondSection) {
         const QTime changed(section == HourSection ? value : time.hour(), section == MinuteSection ? value : time.minute(),
                             section == SecondSection ? value : time.second(), time.msec());
         // A value outside the section's range changes nothing.
         if (changed.isValid()) {
+            // timeChanged reaches the host: a slot may delete the field.
             setTime(changed);
+            if (!self)
+                return;
             setSelectedSection(section);
         }
     }
-    QPointer<CTimeEdit> self(this);
     emit SignalTimeChanged(this->time());
     if (self)
         emit SignalPopup(false);

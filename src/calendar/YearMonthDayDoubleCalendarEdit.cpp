@@ -77,7 +77,11 @@ void CYearMonthDayDoubleCalendarEdit::OnShowCalendar()
 
 void CYearMonthDayDoubleCalendarEdit::OnDateChanged(const QDateTime& begin, const QDateTime& end)
 {
+    // textChanged reaches the host: a slot may delete the field.
+    QPointer<CYearMonthDayDoubleCalendarEdit> self(this);
     setText(CalendarFields::CustomOrRangeText(m_strCustom, begin.date(), end.date()));
+    if (!self)
+        return;
     m_begin = begin;
     m_end = end;
     emit SignalDateChanged(begin.date(), end.date());
@@ -85,7 +89,10 @@ void CYearMonthDayDoubleCalendarEdit::OnDateChanged(const QDateTime& begin, cons
 
 void CYearMonthDayDoubleCalendarEdit::OnDayChanged(const QDate& begin, const QDate& end)
 {
+    QPointer<CYearMonthDayDoubleCalendarEdit> self(this);
     setText(CalendarFields::CustomOrRangeText(m_strCustom, begin, end));
+    if (!self)
+        return;
     m_begin = begin.startOfDay();
     m_end = QDateTime(end, kDayEnd);
     emit SignalDateChanged(begin, end);

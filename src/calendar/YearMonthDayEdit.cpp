@@ -54,12 +54,22 @@ void CYearMonthDayEdit::mousePressEvent(QMouseEvent*)
     emit SignalUpdateFirstDayOfWeek();
     if (!self)
         return;
-    CCalendarWidget* calendar = m_pPopup->m_pCalendar;
-    calendar->SetMinimumDate(minimumDate());
-    calendar->SetMaximumDate(maximumDate());
-    m_pPopup->m_oldDate = date();
-    calendar->SetSelectedDate(date());
-    calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    // The host may have deleted the calendar it handed to the pop-up. Each call on the calendar may move
+    // its selection, which the field follows: a slot may delete the field.
+    if (CCalendarWidget* calendar = m_pPopup->m_pCalendar) {
+        calendar->SetMinimumDate(minimumDate());
+        if (self)
+            calendar->SetMaximumDate(maximumDate());
+        if (!self)
+            return;
+        m_pPopup->m_oldDate = date();
+        calendar->SetSelectedDate(date());
+        if (!self)
+            return;
+        calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    } else {
+        m_pPopup->m_oldDate = date();
+    }
     m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup, CalendarFields::PopupAlignment::Left));
     m_pPopup->show();
 }

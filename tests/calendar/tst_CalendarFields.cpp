@@ -18,6 +18,7 @@
 #include "ScopedCalendarClock.h"
 #include "ScopedScreens.h"
 #include "ScopedTimeZone.h"
+#include "ShownCalendar.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
@@ -152,7 +153,7 @@ void tst_CalendarFields::shouldPickOnlyADayClickedInThePopupsGrid()
     PopupLog log(&popup);
 
     // Paging by the button or the wheel keeps the pop-up open.
-    QTest::mouseClick(popup.findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    ClickPageButton(popup.m_pCalendar, "m_pNextMonth");
     InputGestures::Wheel(popup.m_pCalendar->findChild<CCalendarView*>()->viewport(), QPoint(50, 50), 120);
     QVERIFY(popup.isVisible());
     QVERIFY(!log.lines.join(' ').contains(QLatin1String("activated")));
@@ -161,7 +162,8 @@ void tst_CalendarFields::shouldPickOnlyADayClickedInThePopupsGrid()
     ClickDay(popup.m_pCalendar, QDate(2024, 5, 20));
 
     QVERIFY(!popup.isVisible());
-    QCOMPARE(log.lines, QStringList({"newDateSelected 2024-05-20", "activated 2024-05-20", "resetButton"}));
+    // The hiding's signals come once Qt has finished hiding.
+    QTRY_COMPARE(log.lines, QStringList({"newDateSelected 2024-05-20", "activated 2024-05-20", "resetButton"}));
     // A null calendar or the one held is ignored.
     CCalendarWidget* calendar = popup.m_pCalendar;
     popup.SetCalendarWidget(nullptr);
@@ -180,7 +182,7 @@ void tst_CalendarFields::shouldGiveTheOldDateBackOnEscape()
     QTest::keyClick(&popup, Qt::Key_Escape);
 
     QVERIFY(!popup.isVisible());
-    QCOMPARE(log.lines, QStringList({"resetButton", "hidingCalendar 2020-02-02"}));
+    QTRY_COMPARE(log.lines, QStringList({"resetButton", "hidingCalendar 2020-02-02"}));
 }
 
 void tst_CalendarFields::shouldCloseWithoutReopeningOnTheFieldsArrow()
@@ -215,7 +217,7 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QVERIFY(popup && popup->isVisible());
     QCOMPARE(update.count(), 1);
     QCOMPARE(popup->m_pCalendar->GetFirstDayOfWeek(), Qt::Sunday);
-    QTest::mouseClick(popup->findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    ClickPageButton(popup->m_pCalendar, "m_pNextMonth");
     QVERIFY(popup->isVisible());
     ClickDay(popup->m_pCalendar, QDate(2024, 6, 15));
 
@@ -223,13 +225,15 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QCOMPARE(field->date(), QDate(2024, 6, 15));
 
     // Reopened and left with Escape after paging, the field goes back to its date.
+    QSignalSpy hiding(popup, &CCalendarTimePopup::hidingCalendar);
     QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
     QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_COMPARE(hiding.count(), 1);
     QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
-    QTest::mouseClick(popup->findChild<CIconStatusButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+    ClickPageButton(popup->m_pCalendar, "m_pNextMonth");
     QCOMPARE(field->date(), QDate(2024, 7, 1));
     QTest::keyClick(popup, Qt::Key_Escape);
-    QCOMPARE(field->date(), QDate(2024, 6, 15));
+    QTRY_COMPARE(field->date(), QDate(2024, 6, 15));
 }
 
 void tst_CalendarFields::shouldConfirmADateTimeAndKeepTheBlankState()

@@ -30,14 +30,19 @@
 #include "calendar/CalendarView_p.h"
 
 #include "EnUsLocale.h"
+#include "FuzzInput.h"
 #include "InputGestures.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
+#include "ScopedTimeZone.h"
+#include "SignalFuzz.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -50,6 +55,8 @@ using namespace TalvoGUIToolkit;
 namespace {
 
 const QDateTime kMidMay(QDate(2024, 5, 15), QTime(10, 30, 15));
+// Steps for each signal of the every-signal mode: enough for the clicks to reach the pop-ups' buttons.
+constexpr int kSignalRounds = 40;
 
 QPoint DayCenter(CCalendarWidget* calendar, const QDate& date)
 {
@@ -72,6 +79,13 @@ void PressItem(QWidget* picker, const QString& text)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(item).center());
 }
 
+void ClickTimeSection(CTimeEdit* edit, int position)
+{
+    QLineEdit* line = edit->findChild<QLineEdit*>();
+    const int x = line->contentsRect().left() + 4 + line->fontMetrics().horizontalAdvance(line->text().left(position));
+    QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+}
+
 QPoint ArrowCenter(QWidget* field)
 {
     QStyleOptionComboBox option;
@@ -85,6 +99,9 @@ struct LifetimeCase
     std::function<QWidget*()> create;
     std::function<void(QWidget*, const std::function<void()>&)> connectDelete;
     std::function<void(QWidget*)> gesture;
+    // The signal is Qt's, sent from a Qt setter that goes on with the widget after it: only the
+    // library's code after the setter can be checked, which ASan sees and memcheck would blame on Qt.
+    bool fromQtSetter = false;
 };
 
 template <typename Widget, typename Signal>
@@ -193,6 +210,39 @@ QMap<QString, LifetimeCase> Cases()
     cases["time panel press off the pickers"] = {
         timePanel, DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalPopup),
         [](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 290)); }};
+    cases["time panel hour pick, the field's timeChanged"] = {
+        timePanel,
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CCalendarTimeWidget*>(w)->GetTimeEdit(), &QTimeEdit::timeChanged, w, deleteIt);
+        },
+        [](QWidget* w) {
+            ClickTimeSection(static_cast<CCalendarTimeWidget*>(w)->GetTimeEdit(), 1);
+            QTRY_VERIFY(w->findChild<CHourTimeEditPopup*>() && w->findChild<CHourTimeEditPopup*>()->isVisible());
+            PressItem(w->findChild<CHourTimeEditPopup*>(), QStringLiteral("7"));
+        }};
+    cases["time panel Now, SignalSelectionDateChanged"] = {
+        [] {
+            // Another day than today, so that Now moves the selection.
+            auto* panel = new CCalendarTimeWidget;
+            panel->SetDateTime(QDateTime(QDate(2024, 6, 2), QTime(8, 0)));
+            return panel;
+        },
+        DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalSelectionDateChanged), [](QWidget* w) {
+            QTest::mouseClick(static_cast<CCalendarTimeWidget*>(w)->GetCurrentBtn(), Qt::LeftButton);
+        }};
+    cases["time panel SetDateTime, SignalSelectionDateChanged"] = {
+        timePanel, DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalSelectionDateChanged), [](QWidget* w) {
+            static_cast<CCalendarTimeWidget*>(w)->SetDateTime(QDateTime(QDate(2024, 6, 2), QTime(8, 0)));
+        }};
+    cases["time panel Up in the time field, SignalTimeChanged"] = {
+        timePanel, DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalTimeChanged), [](QWidget* w) {
+            CTimeEdit* edit = static_cast<CCalendarTimeWidget*>(w)->GetTimeEdit();
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Up);
+        }};
+    cases["time panel hidden, SignalPopup"] = {timePanel,
+                                               DeleteOn<CCalendarTimeWidget>(&CCalendarTimeWidget::SignalPopup),
+                                               [](QWidget* w) { w->hide(); }};
     const auto datePanel = [] {
         auto* panel = new CCalendarDateWidget;
         panel->SetDateTime(QDateTime(QDate(2024, 5, 15), QTime(10, 30)));
@@ -209,6 +259,9 @@ QMap<QString, LifetimeCase> Cases()
                                      QTest::mouseClick(w->findChild<CPushButton*>(QStringLiteral("m_pCurrentTime")),
                                                        Qt::LeftButton);
                                  }};
+    cases["date panel hidden, SignalPopup"] = {datePanel,
+                                               DeleteOn<CCalendarDateWidget>(&CCalendarDateWidget::SignalPopup),
+                                               [](QWidget* w) { w->hide(); }};
     cases["date panel confirm"] = {datePanel,
                                    DeleteOn<CCalendarDateWidget>(&CCalendarDateWidget::SignalClickedConfirmBtn),
                                    [](QWidget* w) {
@@ -230,12 +283,49 @@ QMap<QString, LifetimeCase> Cases()
             CCalendarWidget* calendar = static_cast<CCalendarTimePopup*>(w)->m_pCalendar;
             QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
         }};
+    cases["calendar pop-up Escape, hidingCalendar"] = {
+        [] { return new CCalendarTimePopup(nullptr); },
+        DeleteOn<CCalendarTimePopup>(&CCalendarTimePopup::hidingCalendar),
+        [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }};
+    cases["calendar pop-up Escape, resetButton"] = {[] { return new CCalendarTimePopup(nullptr); },
+                                                    DeleteOn<CCalendarTimePopup>(&CCalendarTimePopup::resetButton),
+                                                    [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }};
+    cases["date-time pop-up Escape, SignalPopup"] = {
+        [] { return new CComplexCalendarTimePopup(nullptr); },
+        DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalPopup),
+        [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }};
+    cases["week pop-up press outside, SignalPopup"] = {
+        [] { return new CCalendarDatePopup(nullptr); }, DeleteOn<CCalendarDatePopup>(&CCalendarDatePopup::SignalPopup),
+        [](QWidget* w) { QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5)); }};
+    cases["date-time field OK in its pop-up, dateTimeChanged"] = {
+        [] { return new CDateTimeEdit(nullptr); },
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CDateTimeEdit*>(w), &QDateTimeEdit::dateTimeChanged, w, deleteIt);
+        },
+        [](QWidget* w) {
+            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, ArrowCenter(w));
+            auto* popup = w->findChild<CComplexCalendarTimePopup*>();
+            CCalendarWidget* calendar = popup->GetCalendarWidget();
+            QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
+            QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        }, true};
+    cases["day field opening, dateChanged"] = {
+        [] {
+            // The calendar's today lies below the field's minimum: the opening moves its selection.
+            auto* field = new CYearMonthDayEdit(nullptr);
+            field->setDateRange(QDate(2025, 1, 1), QDate(2030, 1, 1));
+            field->setDate(QDate(2026, 1, 1));
+            return field;
+        },
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CYearMonthDayEdit*>(w), &QDateEdit::dateChanged, w, deleteIt);
+        },
+        pressArrow, true};
     cases["date-time pop-up confirm"] = {
         [] { return new CComplexCalendarTimePopup(nullptr); },
         DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalDateChanged), [](QWidget* w) {
             QTest::mouseClick(static_cast<CComplexCalendarTimePopup*>(w)->GetConfirmBtn(), Qt::LeftButton);
         }};
-    // Signals sent while a window hides are left out: Qt goes on with the hide after them.
     cases["week pop-up day click"] = {
         [] { return new CCalendarDatePopup(nullptr); },
         DeleteOn<CCalendarDatePopup>(&CCalendarDatePopup::SignalDateTimeChanged), [](QWidget* w) {
@@ -270,6 +360,25 @@ QMap<QString, LifetimeCase> Cases()
     cases["week field opening"] = {[] { return new CRangeDateLineEdit; },
                                    DeleteOn<CRangeDateLineEdit>(&CRangeDateLineEdit::SignalUpdateFirstDayOfWeek),
                                    clickButton};
+    const auto deleteOnText = [](QWidget* w, const std::function<void()>& deleteIt) {
+        QObject::connect(static_cast<QLineEdit*>(w), &QLineEdit::textChanged, w, deleteIt);
+    };
+    cases["range date field set, textChanged"] = {
+        [] { return new CRangeDateEdit; }, deleteOnText,
+        [](QWidget* w) { static_cast<CRangeDateEdit*>(w)->SetDateRange(QDate(2024, 6, 1), QDate(2024, 6, 9)); }, true};
+    cases["day range field set, textChanged"] = {
+        [] { return new CYearMonthDayDoubleCalendarEdit; }, deleteOnText, [](QWidget* w) {
+            static_cast<CYearMonthDayDoubleCalendarEdit*>(w)->SetDateRange(QDate(2024, 6, 1).startOfDay(),
+                                                                            QDate(2024, 6, 9).startOfDay());
+        }, true};
+    cases["week field set, textChanged"] = {
+        [] { return new CRangeDateLineEdit; }, deleteOnText,
+        [](QWidget* w) { static_cast<CRangeDateLineEdit*>(w)->SetDateRange(QDate(2024, 6, 5).startOfDay()); }, true};
+    cases["date-time range field set, textChanged"] = {
+        [] { return new CRangeDateTimeEdit; }, deleteOnText, [](QWidget* w) {
+            static_cast<CRangeDateTimeEdit*>(w)->SetDateTimeRangeShow(QDate(2024, 6, 1).startOfDay(),
+                                                                      QDate(2024, 6, 9).startOfDay());
+        }, true};
     cases["date-time range field confirm"] = {
         [] { return new CRangeDateTimeEdit; }, DeleteOn<CRangeDateTimeEdit>(&CRangeDateTimeEdit::SignalDateSelFinished),
         [](QWidget* w) {
@@ -281,46 +390,66 @@ QMap<QString, LifetimeCase> Cases()
     return cases;
 }
 
-// Random mouse and key input over a widget and its children.
+// The calendar's drag selection: a press, moves with the button held, a release, at the child under the point.
+void Drag(QWidget* root, QRandomGenerator& random)
+{
+    const QPoint from(random.bounded(qMax(1, root->width())), random.bounded(qMax(1, root->height())));
+    QWidget* target = root->childAt(from);
+    if (!target)
+        target = root;
+    const QPointer<QWidget> guard(target);
+    const QPoint pos = target->mapFrom(root, from);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
+    if (guard)
+        InputGestures::MoveHeld(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
+    if (guard)
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// `count` inputs as a user makes them over root, now and then a drag, then what they posted.
 void RandomInput(QWidget* root, QRandomGenerator& random, int count)
 {
-    QPointer<QWidget> guard(root);
-    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
-                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Tab, Qt::Key_A, Qt::Key_5};
+    const QPointer<QWidget> guard(root);
     for (int i = 0; i < count && guard; ++i) {
-        QList<QWidget*> targets = root->findChildren<QWidget*>();
-        targets << root;
-        QWidget* target = targets.at(random.bounded(targets.size()));
-        if (!target->isVisible())
-            continue;
-        const QPoint pos(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
-        switch (random.bounded(5)) {
-        case 0:
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
-            break;
-        case 1:
-            QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, pos);
-            InputGestures::MoveHeld(target, QPoint(random.bounded(qMax(1, target->width())), pos.y()));
-            if (guard)
-                QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, pos);
-            break;
-        case 2:
-            InputGestures::Wheel(target, pos, random.bounded(-480, 481));
-            break;
-        case 3:
-            QTest::keyClick(target, keys[random.bounded(int(sizeof(keys) / sizeof(keys[0])))]);
-            break;
-        default:
-            QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, pos);
-            break;
-        }
+        if (random.bounded(6) == 0)
+            Drag(root, random);
+        else
+            FuzzInput::RandomInput(root, random);
     }
     QCoreApplication::processEvents();
 }
 
+// A click as a user aims it, on a shown button, day or picker cell of the widget or of a pop-up it
+// opened, or on a field's drop-down arrow.
+void AimedClick(QWidget* widget, QRandomGenerator& random)
+{
+    QVector<QPair<QWidget*, QPoint>> targets;
+    const auto anywhere = [&random](QWidget* target) {
+        return QPoint(random.bounded(qMax(1, target->width())), random.bounded(qMax(1, target->height())));
+    };
+    for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled())
+            targets.append({button, anywhere(button)});
+    }
+    for (QAbstractItemView* view : widget->findChildren<QAbstractItemView*>()) {
+        if (view->isVisible())
+            targets.append({view->viewport(), anywhere(view->viewport())});
+    }
+    if (qobject_cast<QAbstractSpinBox*>(widget))
+        targets.append({widget, ArrowCenter(widget)});
+    if (targets.isEmpty())
+        return;
+    const QPair<QWidget*, QPoint> target = targets.at(random.bounded(targets.size()));
+    const QPointer<QWidget> guard(target.first);
+    QTest::mousePress(target.first, Qt::LeftButton, Qt::NoModifier, target.second);
+    if (guard)
+        QTest::mouseRelease(target.first, Qt::LeftButton, Qt::NoModifier, target.second);
+}
+
+// Santiago skips 2024-09-08 00:00, Cairo 2024-04-26 00:00.
 QDate HostileDate(QRandomGenerator& random)
 {
-    switch (random.bounded(6)) {
+    switch (random.bounded(7)) {
     case 0:
         return QDate();
     case 1:
@@ -329,22 +458,293 @@ QDate HostileDate(QRandomGenerator& random)
         return QDate(7999, 12, 31).addDays(random.bounded(-3, 4));
     case 3:
         return QDate(1, 1, 1);
+    case 4:
+        return random.bounded(2) ? QDate(2024, 9, 8) : QDate(2024, 4, 26);
     default:
         return QDate(2024, 1, 1).addDays(random.bounded(-800, 800));
     }
 }
 
-// 0 is no day; larger values would not fit the enumeration at all.
+QDateTime HostileDateTime(QRandomGenerator& random)
+{
+    const QDate date = HostileDate(random);
+    switch (random.bounded(3)) {
+    case 0:
+        return date.startOfDay();
+    case 1:
+        // Invalid on a day whose midnight is skipped.
+        return QDateTime(date, QTime(0, 0));
+    default:
+        return QDateTime(date, QTime(random.bounded(24), random.bounded(60), random.bounded(60)));
+    }
+}
+
+// 0 is no day; larger values would not fit Qt's enumeration at all.
 Qt::DayOfWeek HostileDay(QRandomGenerator& random)
 {
     return static_cast<Qt::DayOfWeek>(random.bounded(0, 8));
 }
 
-int HostileInt(QRandomGenerator& random)
+QString HostileText(QRandomGenerator& random)
 {
-    static const int values[] = {0, -1, 1, 7, 8, 12, 13, 59, 60, 100, 9999, -9999, std::numeric_limits<int>::max(),
-                                 std::numeric_limits<int>::min()};
-    return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
+    static const char* const texts[] = {"", "abc", "-1", "0", "7", "12", "13", "59", "60", "2024", "2147483647",
+                                        "-2147483648", "99999999999"};
+    return QString::fromLatin1(texts[random.bounded(int(sizeof(texts) / sizeof(texts[0])))]);
+}
+
+using Setter = std::function<void(QWidget*, QRandomGenerator&)>;
+
+template <typename Widget>
+Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
+{
+    return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
+}
+
+void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
+{
+    setters.at(random.bounded(setters.size()))(widget, random);
+}
+
+// A widget of the folder and the public setters a host calls on it, with hostile values.
+struct FuzzRow
+{
+    SignalFuzz::Make make;
+    QVector<Setter> setters;
+};
+
+template <typename Widget>
+QWidget* Child(QWidget* host)
+{
+    return new Widget(host);
+}
+
+// A pop-up window of the host, shown as its field shows it.
+template <typename Popup>
+QWidget* ShownPopup(QWidget* host)
+{
+    auto* popup = new Popup(host);
+    popup->move(host->geometry().topLeft() + QPoint(20, 20));
+    popup->show();
+    return popup;
+}
+
+QWidget* ShownRangePopup(QWidget* host)
+{
+    auto* popup = new CBeginEndCalendarTimePopup(true, host);
+    popup->show();
+    return popup;
+}
+
+CBeginEndCalendarWidget::CalendarFlags HostileFlags(QRandomGenerator& random)
+{
+    return CBeginEndCalendarWidget::CalendarFlags(FuzzInput::Hostile(random));
+}
+
+QVector<Setter> CalendarSetters()
+{
+    using W = CCalendarWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetSelectedDate(HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetSelectedDate(HostileDate(r), HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetMinimumDate(HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetMaximumDate(HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetCurrentYearMonth(FuzzInput::Hostile(r), r.bounded(3) ? r.bounded(1, 13) : FuzzInput::Hostile(r));
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            switch (r.bounded(4)) {
+            case 0: w->ShowNextMonth(); break;
+            case 1: w->ShowPreviousMonth(); break;
+            case 2: w->ShowNextYear(); break;
+            default: w->ShowPreviousYear(); break;
+            }
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetSelectionMode(W::SelectionMode(FuzzInput::Hostile(r))); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetHorizontalHeaderFormat(struCalendarData::HorizontalHeaderFormat(FuzzInput::Hostile(r)));
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDayMarkColor(HostileDate(r), QColor(r.bounded(256), 0, 0)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetOtherDayShown(r.bounded(2)); }),
+    };
+}
+
+QVector<Setter> TimePanelSetters()
+{
+    using W = CCalendarTimeWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTime(HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator&) { w->SetCurrentTime(); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetBeginCalendarRangeColor(HostileDateTime(r), HostileDateTime(r), Qt::red);
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetEndCalendarRangeColor(HostileDateTime(r), HostileDateTime(r), Qt::red);
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) {
+            w->SetContentsMargins(FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r),
+                                  FuzzInput::Hostile(r));
+        }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->GetTimeEdit()->OnChangeTime(FuzzInput::Hostile(r)); }),
+    };
+}
+
+QVector<Setter> DatePanelSetters()
+{
+    using W = CCalendarDateWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTime(HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+    };
+}
+
+QVector<Setter> BeginEndSetters()
+{
+    using W = CBeginEndCalendarWidget;
+    return {
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDate(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTime(HostileDateTime(r), HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetCalendarFlag(HostileFlags(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTimeRange(HostileDateTime(r), HostileDateTime(r)); }),
+        Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+        Set<W>([](W* w, QRandomGenerator&) { w->ResetTodayDate(); }),
+    };
+}
+
+QMap<QString, FuzzRow> FuzzRows()
+{
+    QMap<QString, FuzzRow> rows;
+    rows["month calendar"] = {Child<CCalendarWidget>, CalendarSetters()};
+    rows["month table"] = {Child<CCalendarMonthWidget>,
+                           {Set<CCalendarMonthWidget>([](CCalendarMonthWidget* w, QRandomGenerator& r) {
+                               w->SetSelectedDate(HostileDate(r));
+                           })}};
+    rows["hour picker"] = {Child<CHourTimeEditPopup>,
+                           {Set<CHourTimeEditPopup>([](CHourTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetCurrentText(HostileText(r));
+                            }),
+                            Set<CHourTimeEditPopup>([](CHourTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetYearAndMonth(FuzzInput::Hostile(r), FuzzInput::Hostile(r));
+                            })}};
+    rows["minute picker"] = {Child<CMinuteTimeEditPopup>,
+                             {Set<CMinuteTimeEditPopup>([](CMinuteTimeEditPopup* w, QRandomGenerator& r) {
+                                 w->SetCurrentText(HostileText(r));
+                             })}};
+    rows["month picker"] = {Child<CMonthTimeEditPopup>,
+                            {Set<CMonthTimeEditPopup>([](CMonthTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetCurrentText(HostileText(r));
+                            })}};
+    rows["year picker"] = {Child<CYearTimeEditPopup>,
+                           {Set<CYearTimeEditPopup>([](CYearTimeEditPopup* w, QRandomGenerator& r) {
+                                w->SetCurrentText(HostileText(r));
+                            }),
+                            Set<CYearTimeEditPopup>([](CYearTimeEditPopup* w, QRandomGenerator& r) {
+                                if (r.bounded(2))
+                                    w->OnNextClicked();
+                                else
+                                    w->OnPrevClicked();
+                            })}};
+    rows["time edit"] = {Child<CTimeEdit>,
+                         {Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
+                              w->setTime(QTime(r.bounded(24), r.bounded(60), r.bounded(60)));
+                          }),
+                          Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
+                              w->setCurrentSectionIndex(r.bounded(2) ? r.bounded(-1, 4) : FuzzInput::Hostile(r));
+                          }),
+                          Set<CTimeEdit>([](CTimeEdit* w, QRandomGenerator& r) {
+                              w->OnChangeTime(r.bounded(2) ? r.bounded(60) : FuzzInput::Hostile(r));
+                          })}};
+    rows["date-time panel"] = {Child<CCalendarTimeWidget>, TimePanelSetters()};
+    rows["date panel"] = {Child<CCalendarDateWidget>, DatePanelSetters()};
+    rows["begin/end calendar"] = {Child<CBeginEndCalendarWidget>, BeginEndSetters()};
+    {
+        using W = CCalendarTimePopup;
+        rows["calendar pop-up"] = {
+            ShownPopup<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) {
+                 w->m_oldDate = HostileDate(r);
+                 w->m_pCalendar->SetSelectedDate(HostileDate(r));
+             }),
+             Set<W>([](W* w, QRandomGenerator&) { w->SetCalendarWidget(new CCalendarWidget); }),
+             Set<W>([](W* w, QRandomGenerator&) { w->setVisible(!w->isVisible()); })}};
+    }
+    rows["date-time pop-up"] = {ShownPopup<CComplexCalendarTimePopup>, TimePanelSetters()};
+    rows["week pop-up"] = {ShownPopup<CCalendarDatePopup>, DatePanelSetters()};
+    rows["begin/end pop-up"] = {ShownRangePopup, BeginEndSetters()};
+    {
+        using W = CDateTimeEdit;
+        rows["date-time field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator&) { w->ClearDateTime(); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetAlignment(r.bounded(2) ? Qt::AlignLeft : Qt::AlignRight); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateTime(HostileDateTime(r)); })}};
+    }
+    {
+        using W = CDateEdit;
+        rows["date field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetAlignment(r.bounded(2) ? Qt::AlignLeft : Qt::AlignHCenter); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDate(HostileDate(r)); })}};
+    }
+    {
+        using W = CYearMonthDayEdit;
+        rows["year-month-day field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->setDate(HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CRangeDateEdit;
+        rows["range date field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDate(r), HostileDate(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCalendarFlag(HostileFlags(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCustom(HostileText(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CYearMonthDayDoubleCalendarEdit;
+        rows["day range field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDateTime(r), HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCalendarFlag(HostileFlags(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCustom(HostileText(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CRangeDateLineEdit;
+        rows["week field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateRange(HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator&) { w->FisrtInitRangeTime(); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetCustom(HostileText(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); })}};
+    }
+    {
+        using W = CRangeDateTimeEdit;
+        rows["date-time range field"] = {
+            Child<W>,
+            {Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTimeRange(HostileDateTime(r), HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetDateTimeRangeShow(HostileDateTime(r), HostileDateTime(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) {
+                 QDateTime minimum = HostileDateTime(r);
+                 QDateTime maximum = HostileDateTime(r);
+                 w->SetMinMaxTime(minimum, maximum);
+             }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->SetFirstDayOfWeek(HostileDay(r)); }),
+             Set<W>([](W* w, QRandomGenerator&) { w->ShowCalendar(); })}};
+    }
+    return rows;
 }
 
 } // namespace
@@ -357,8 +757,11 @@ private Q_SLOTS:
     void initTestCase();
     void shouldSurviveASlotDeletingTheWidget_data();
     void shouldSurviveASlotDeletingTheWidget();
+    void shouldForgetAPopupCalendarTheHostDeleted();
     void shouldSurviveHostileCallsAndInput_data();
     void shouldSurviveHostileCallsAndInput();
+    void shouldSurviveDeletionFromEverySignal_data();
+    void shouldSurviveDeletionFromEverySignal();
 };
 
 void tst_CalendarLifetime::initTestCase()
@@ -380,6 +783,8 @@ void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget()
     QFETCH(QString, name);
     ScopedCalendarClock clock(kMidMay);
     const LifetimeCase testCase = Cases().value(name);
+    if (testCase.fromQtSetter && qEnvironmentVariableIsSet("TALVO_MEMCHECK"))
+        QSKIP("Qt's setter goes on with the widget after its own signal");
 
     QPointer<QWidget> widget = testCase.create();
     widget->show();
@@ -391,15 +796,36 @@ void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget()
     QTRY_VERIFY(widget.isNull());
 }
 
+void tst_CalendarLifetime::shouldForgetAPopupCalendarTheHostDeleted()
+{
+    ScopedCalendarClock clock(kMidMay);
+    CYearMonthDayEdit field(QDate(2024, 5, 3), nullptr);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
+    auto* popup = field.findChild<CCalendarTimePopup*>();
+    QVERIFY(popup);
+    popup->hide();
+
+    // The host hands in a calendar and deletes it again.
+    auto* calendar = new CCalendarWidget;
+    popup->SetCalendarWidget(calendar);
+    delete calendar;
+    QVERIFY(!popup->m_pCalendar);
+
+    // Opening without a calendar shows the empty pop-up; the next calendar takes its place.
+    QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
+    QVERIFY(popup->isVisible());
+    popup->hide();
+    popup->SetCalendarWidget(new CCalendarWidget);
+    QVERIFY(popup->m_pCalendar);
+    QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, ArrowCenter(&field));
+    QCOMPARE(popup->m_pCalendar->GetSelectedDate(), QDate(2024, 5, 3));
+}
+
 void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput_data()
 {
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    for (const char* widget : {"calendar", "time panel", "date panel", "pickers", "fields", "begin/end", "range fields"}) {
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(QLatin1String(widget)).arg(seed)))
-                << QString::fromLatin1(widget) << seed;
-    }
+    FuzzInput::AddWidgetSeedRows({"calendar", "time panel", "date panel", "pickers", "fields", "begin/end", "range fields"});
 }
 
 void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
@@ -415,21 +841,9 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         auto* calendar = AsCalendar(owner.get());
         owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        const QVector<Setter> setters = CalendarSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(12)) {
-            case 0: calendar->SetSelectedDate(HostileDate(random)); break;
-            case 1: calendar->SetSelectedDate(HostileDate(random), HostileDate(random), HostileDate(random)); break;
-            case 2: calendar->SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 3: calendar->SetMinimumDate(HostileDate(random)); break;
-            case 4: calendar->SetMaximumDate(HostileDate(random)); break;
-            case 5: calendar->SetCurrentYearMonth(HostileInt(random), HostileInt(random)); break;
-            case 6: calendar->SetFirstDayOfWeek(HostileDay(random)); break;
-            case 7: calendar->SetSelectionMode(static_cast<CCalendarWidget::SelectionMode>(random.bounded(-1, 5))); break;
-            case 8: calendar->SetHorizontalHeaderFormat(static_cast<struCalendarData::HorizontalHeaderFormat>(random.bounded(-1, 3))); break;
-            case 9: calendar->SetDayMarkColor(HostileDate(random), QColor(random.bounded(256), 0, 0)); break;
-            case 10: calendar->SetOtherDayShown(random.bounded(2)); break;
-            default: calendar->ShowNextYear(); calendar->ShowPreviousMonth(); break;
-            }
+            CallOne(setters, calendar, random);
             RandomInput(owner.get(), random, 3);
             QCOMPARE(calendar->GetModel()->rowCount(), calendar->GetModel()->m_nFirstRow + 6);
         }
@@ -438,26 +852,18 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         CCalendarTimeWidget panel;
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QVector<Setter> setters = TimePanelSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(5)) {
-            case 0: panel.SetDateTime(QDateTime(HostileDate(random), QTime(random.bounded(24), 0))); break;
-            case 1: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 2: panel.SetBeginCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
-            case 3: panel.SetEndCalendarRangeColor(HostileDate(random).startOfDay(), HostileDate(random).startOfDay(), Qt::red); break;
-            default: panel.GetTimeEdit()->OnChangeTime(HostileInt(random)); break;
-            }
+            CallOne(setters, &panel, random);
             RandomInput(&panel, random, 4);
         }
     } else if (widget == QLatin1String("date panel")) {
         CCalendarDateWidget panel;
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QVector<Setter> setters = DatePanelSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(3)) {
-            case 0: panel.SetDateTime(QDateTime(HostileDate(random), QTime(0, 0))); break;
-            case 1: panel.SetFirstDayOfWeek(HostileDay(random)); break;
-            default: panel.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            }
+            CallOne(setters, &panel, random);
             RandomInput(&panel, random, 4);
         }
     } else if (widget == QLatin1String("begin/end")) {
@@ -465,15 +871,12 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         CBeginEndCalendarWidget range(nullptr, true);
         range.show();
         QVERIFY(QTest::qWaitForWindowExposed(&range));
+        const QVector<Setter> setters = BeginEndSetters();
         for (int round = 0; round < kRounds; ++round) {
-            switch (random.bounded(6)) {
-            case 0: range.SetDate(HostileDate(random), HostileDate(random)); break;
-            case 1: range.SetDateTime(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
-            case 2: range.SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
-            case 3: range.SetDateRange(HostileDate(random), HostileDate(random)); break;
-            case 4: range.SetFirstDayOfWeek(HostileDay(random)); break;
-            default: QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn"); break;
-            }
+            if (random.bounded(6) == 0)
+                QMetaObject::invokeMethod(&range, "OnClickedConfirmBtn");
+            else
+                CallOne(setters, &range, random);
             RandomInput(&range, random, 4);
         }
         SetCalendarNoticeSink({});
@@ -497,7 +900,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             case 2: week->SetDateRange(HostileDate(random).startOfDay()); break;
             case 3: times->SetDateTimeRangeShow(HostileDate(random).startOfDay(), HostileDate(random).startOfDay()); break;
             case 4: week->SetFirstDayOfWeek(HostileDay(random)); break;
-            case 5: days->SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags(random.bounded(8))); break;
+            case 5: days->SetCalendarFlag(HostileFlags(random)); break;
             default: times->ShowCalendar(); break;
             }
             RandomInput(&host, random, 3);
@@ -547,11 +950,10 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
         host.resize(480, 380);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const QStringList texts{"", "abc", "-1", "7", "2024", "2147483647", "-2147483648", "55"};
         for (int round = 0; round < kRounds; ++round) {
-            const QString text = texts.at(random.bounded(texts.size()));
+            const QString text = HostileText(random);
             hours->SetCurrentText(text);
-            hours->SetYearAndMonth(HostileInt(random), HostileInt(random));
+            hours->SetYearAndMonth(FuzzInput::Hostile(random), FuzzInput::Hostile(random));
             minutes->SetCurrentText(text);
             months->SetCurrentText(text);
             years->SetCurrentText(text);
@@ -563,6 +965,40 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
             RandomInput(&host, random, 4);
         }
     }
+}
+
+void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal_data()
+{
+    QTest::addColumn<QString>("widget");
+    const QStringList names = FuzzRows().keys();
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal()
+{
+    QFETCH(QString, widget);
+    // The range fields are line edits of the controls folder, whose focus signals still come while Qt's
+    // focus change goes on with the edit.
+    static const QStringList lineEdits{"range date field", "day range field", "week field", "date-time range field"};
+    if (lineEdits.contains(widget))
+        QSKIP("CLineEdit::SignalFocusIn and SignalFousOut are not yet delivered once Qt's focus change is done");
+    // A zone whose midnight is skipped, as the hostile dates' 2024-09-08.
+    ScopedTimeZone zone("America/Santiago");
+    ScopedCalendarClock clock(kMidMay);
+    SetCalendarNoticeSink([](const struInfoTipsData&) {});
+    const FuzzRow row = FuzzRows().value(widget);
+    // A setter or a click where the user aims it, as often.
+    SignalFuzz::DeleteFromEverySignal(
+        row.make,
+        [&row](QWidget* w, QRandomGenerator& r) {
+            if (r.bounded(2))
+                AimedClick(w, r);
+            else
+                CallOne(row.setters, w, r);
+        },
+        1u, kSignalRounds);
+    SetCalendarNoticeSink({});
 }
 
 QTEST_MAIN(tst_CalendarLifetime)

@@ -211,7 +211,7 @@ void tst_CalendarPanels::shouldTakeAMinutePickAndReportItTwice()
     PressItem(panel->findChild<CMinuteTimeEditPopup*>(), QStringLiteral("35"));
 
     QTRY_COMPARE(panel->GetTimeEdit()->time(), QTime(10, 35, 15));
-    QCOMPARE(timeChanged.count(), 2);
+    QTRY_COMPARE(timeChanged.count(), 2);
     QCOMPARE(panel->GetTimeEdit()->currentSection(), QDateTimeEdit::MinuteSection);
 }
 

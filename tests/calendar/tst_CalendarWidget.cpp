@@ -15,6 +15,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 
+#include <climits>
 #include <memory>
 
 using namespace TalvoGUIToolkit;
@@ -118,6 +119,10 @@ private Q_SLOTS:
     void shouldMoveTheDateWithKeys();
     void shouldMirrorLeftAndRightKeysRightToLeft();
     void shouldKeepTheDayWithinTheMonthWhenTheYearChanges();
+    void shouldStopPagingAtTheYearsAnIntHolds_data();
+    void shouldStopPagingAtTheYearsAnIntHolds();
+    void shouldTakeAPickedYearOrMonthAtTheLimits_data();
+    void shouldTakeAPickedYearOrMonthAtTheLimits();
     void shouldStartFromThePageWhenThereIsNoCurrentCell_data();
     void shouldStartFromThePageWhenThereIsNoCurrentCell();
     void shouldSelectARangeByDragging_data();
@@ -169,7 +174,7 @@ void tst_CalendarWidget::shouldSelectDayOneOfTheNextPageInOrder()
     SignalLog log(calendar.get());
 
     // When the next-month button is clicked
-    QTest::mouseClick(NavButton<CIconStatusButton>(*calendar, "m_pNextMonth"), Qt::LeftButton);
+    ClickPageButton(calendar.get(), "m_pNextMonth");
 
     // Then April shows with 1 April selected, the signals in this order
     QCOMPARE(log.Take(), QStringList({"YearMonthChanged 2024 4", "DateChanged 2024-04-01 2024-04-01",
@@ -186,11 +191,11 @@ void tst_CalendarWidget::shouldClampAPageMoveToTheMinimum()
     calendar->SetMinimumDate(QDate(2024, 3, 15));
     auto* previous = NavButton<CIconStatusButton>(*calendar, "m_pPrevMonth");
     QVERIFY(!previous->isEnabled());
-    QTest::mouseClick(NavButton<CIconStatusButton>(*calendar, "m_pNextMonth"), Qt::LeftButton);
+    ClickPageButton(calendar.get(), "m_pNextMonth");
     QVERIFY(previous->isEnabled());
     SignalLog log(calendar.get());
 
-    QTest::mouseClick(previous, Qt::LeftButton);
+    ClickPageButton(calendar.get(), "m_pPrevMonth");
 
     // March shows with the minimum current; the signals carry day 1.
     QCOMPARE(log.Take(), QStringList({"YearMonthChanged 2024 3", "DateChanged 2024-03-15 2024-03-15",
@@ -271,6 +276,70 @@ void tst_CalendarWidget::shouldKeepTheDayWithinTheMonthWhenTheYearChanges()
     QCOMPARE(log.Count(QStringLiteral("YearMonthChanged 2023 2")), 1);
 }
 
+void tst_CalendarWidget::shouldStopPagingAtTheYearsAnIntHolds_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("move");
+    QTest::newRow("last December, next month") << INT_MAX << 12 << "next month";
+    QTest::newRow("last year, next year") << INT_MAX << 5 << "next year";
+    QTest::newRow("first January, previous month") << INT_MIN << 1 << "previous month";
+    QTest::newRow("first year, previous year") << INT_MIN << 5 << "previous year";
+}
+
+void tst_CalendarWidget::shouldStopPagingAtTheYearsAnIntHolds()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QString, move);
+    ScopedCalendarClock clock(kMidMarch);
+    auto calendar = ShownCalendar();
+    QVERIFY(calendar);
+    calendar->SetCurrentYearMonth(year, month);
+    QCOMPARE(calendar->GetYearShown(), year);
+
+    if (move == QLatin1String("next month"))
+        calendar->ShowNextMonth();
+    else if (move == QLatin1String("next year"))
+        calendar->ShowNextYear();
+    else if (move == QLatin1String("previous month"))
+        calendar->ShowPreviousMonth();
+    else
+        calendar->ShowPreviousYear();
+
+    // There is no page past the last year an int holds: the page stays.
+    QCOMPARE(calendar->GetYearShown(), year);
+    QCOMPARE(calendar->GetMonthShown(), month);
+}
+
+void tst_CalendarWidget::shouldTakeAPickedYearOrMonthAtTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QDate>("current");
+    // A year or month that far away shows the page of the range's end.
+    QTest::newRow("year INT_MIN") << QByteArray("OnSelectedYear") << INT_MIN << QDate(2020, 1, 1);
+    QTest::newRow("year INT_MAX") << QByteArray("OnSelectedYear") << INT_MAX << QDate(2030, 12, 31);
+    QTest::newRow("month INT_MIN") << QByteArray("OnSelectedMonth") << INT_MIN << QDate(2020, 1, 1);
+    QTest::newRow("month INT_MAX") << QByteArray("OnSelectedMonth") << INT_MAX << QDate(2030, 12, 31);
+}
+
+void tst_CalendarWidget::shouldTakeAPickedYearOrMonthAtTheLimits()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, value);
+    QFETCH(QDate, current);
+    ScopedCalendarClock clock(kMidMarch);
+    auto calendar = ShownCalendar();
+    QVERIFY(calendar);
+    calendar->SetDateRange(QDate(2020, 1, 1), QDate(2030, 12, 31));
+
+    QVERIFY(QMetaObject::invokeMethod(calendar.get(), slot.constData(), Q_ARG(int, value)));
+
+    QCOMPARE(calendar->GetYearShown(), current.year());
+    QCOMPARE(calendar->GetMonthShown(), current.month());
+}
+
 void tst_CalendarWidget::shouldStartFromThePageWhenThereIsNoCurrentCell_data()
 {
     QTest::addColumn<QString>("gesture");
@@ -295,7 +364,7 @@ void tst_CalendarWidget::shouldStartFromThePageWhenThereIsNoCurrentCell()
     QVERIFY(!View(*calendar)->currentIndex().isValid());
 
     if (gesture == QLatin1String("next"))
-        QTest::mouseClick(NavButton<CIconStatusButton>(*calendar, "m_pNextMonth"), Qt::LeftButton);
+        ClickPageButton(calendar.get(), "m_pNextMonth");
     else if (gesture == QLatin1String("right"))
         QTest::keyClick(View(*calendar), Qt::Key_Right);
     else

@@ -3,7 +3,9 @@
 
 #include "calendar/CalendarWidget.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 
 #include <memory>
 
@@ -19,6 +21,14 @@ inline std::unique_ptr<TalvoGUIToolkit::CCalendarWidget> ShownCalendar()
     if (!QTest::qWaitForWindowExposed(calendar.get()))
         return nullptr;
     return calendar;
+}
+
+// A click on the calendar's previous- or next-month button (by object name); the calendar pages once the
+// button has handled the click.
+inline void ClickPageButton(TalvoGUIToolkit::CCalendarWidget* calendar, const char* name)
+{
+    QTest::mouseClick(calendar->findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(calendar, QEvent::MetaCall);
 }
 
 #endif // TALVO_TESTS_SUPPORT_SHOWNCALENDAR_H
