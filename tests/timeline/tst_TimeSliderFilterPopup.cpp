@@ -224,7 +224,9 @@ private Q_SLOTS:
         QSignalSpy resized(fixture.popup, &CTimeSliderFilterPopup::SignalResized);
         const QSize before = fixture.popup->size();
         fixture.popup->resize(before + QSize(40, 30));
-        QCOMPARE(resized.count(), 1);
+        // Queued: nothing before Qt has finished the resize.
+        QCOMPARE(resized.count(), 0);
+        QTRY_COMPARE(resized.count(), 1);
         QCOMPARE(resized.at(0).at(0).toSize(), before + QSize(40, 30));
         QCOMPARE(resized.at(0).at(1).toSize(), before);
     }

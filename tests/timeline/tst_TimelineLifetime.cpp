@@ -54,6 +54,14 @@ QWidget* ShownRuler()
     return ruler;
 }
 
+// A ruler sliding 20000 s on, landing after 3 s of ticks.
+QWidget* SlidingRuler()
+{
+    auto* ruler = static_cast<Ruler*>(ShownRuler());
+    ruler->SetPlayBackTime(unsigned(kStart + 20000), true, 3000, Ruler::AnimationInDuration);
+    return ruler;
+}
+
 template<typename View>
 QWidget* ShownView()
 {
@@ -213,10 +221,6 @@ QVector<DeleteCase> DeleteCases()
         if (guard)
             step("OnInertiaTimeOut", 3000)(w);
     };
-    const auto slide = [step](QWidget* w) {
-        static_cast<Ruler*>(w)->SetPlayBackTime(unsigned(kStart + 100), true, 300, Ruler::AnimationInDuration);
-        step("OnSlideTimeOut", 20)(w);
-    };
     const auto render = [](QWidget* w) {
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(w, &event);
@@ -250,7 +254,8 @@ QVector<DeleteCase> DeleteCases()
         {"ruler level", &ShownRuler, On(&Ruler::SignalLevelChanged), zoomAndStep},
         {"ruler inertia tick", &ShownRuler, On(&Ruler::SignalMovingAtAtTime), inertia},
         {"ruler inertia end", &ShownRuler, On(&Ruler::SignalClickedAtTime), inertia},
-        {"ruler slide landing", &ShownRuler, On(&Ruler::SignalStopAtTime), slide},
+        // SetPlayBackTime signals the target at once: the slide starts before the slot is connected.
+        {"ruler slide landing", &SlidingRuler, On(&Ruler::SignalStopAtTime), step("OnSlideTimeOut", 200)},
         {"multi view render", &ShownView<CMultiChartView>, On(&CChartView::SignalMove), render},
         {"multi view zoom in", &ShownView<CMultiChartView>, On(&CChartView::SignalZoomIn), pressChild("ZoomInBtn")},
         {"multi view calendar", &ShownView<CMultiChartView>, On(&CChartView::SignalCalendarBtnClicked), pressChild("CalendarBtn")},
@@ -345,7 +350,10 @@ QVector<DeleteCase> DeleteCases()
         {"filter pop-up storage", &ShownPopup, On(&CTimeSliderFilterPopup::SignalStorageTypeChanged),
             [](QWidget* w) { QTest::mouseClick(static_cast<CTimeSliderFilterPopup*>(w)->m_pAuxStorageRadio, Qt::LeftButton); }},
         {"filter pop-up resize", &ShownPopup, On(&CTimeSliderFilterPopup::SignalResized),
-            [](QWidget* w) { w->resize(w->size() + QSize(10, 10)); }},
+            [](QWidget* w) {
+                w->resize(w->size() + QSize(10, 10));
+                QCoreApplication::processEvents();
+            }},
     };
 }
 
