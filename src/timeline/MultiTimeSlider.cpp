@@ -125,7 +125,7 @@ CMultiTimeSlider::~CMultiTimeSlider()
             animation->stop();
     }
     qApp->removeEventFilter(this);
-    delete std::exchange(m_pThumbnailWraper, nullptr);
+    delete m_pThumbnailWraper.data();
 }
 
 void CMultiTimeSlider::SetTimeSliderCount(unsigned int n)
@@ -515,7 +515,11 @@ CThumbnailWraper* CMultiTimeSlider::ThumbnailWraper()
 {
     if (m_pThumbnailWraper)
         return m_pThumbnailWraper;
+    // The animations of a window a host deleted have no target.
+    DropThumbnails();
     m_pThumbnailWraper = new CThumbnailWraper(this);
+    // A host may delete the window: its pictures are its children, so they go first.
+    connect(m_pThumbnailWraper, &QObject::destroyed, this, &CMultiTimeSlider::DropThumbnails);
     m_pThumbnailWraper->setFixedHeight(m_nThumbnailHeight + kStripHeight);
     m_pThumbnailWraper->setWindowOpacity(0);
     m_pThumbnailWraper->hide();
@@ -562,17 +566,23 @@ void CMultiTimeSlider::RequestThumbnailLater()
 
 void CMultiTimeSlider::ClearThumbnails()
 {
-    m_setRequested.clear();
-    m_mapThumbnails.clear();
+    DropThumbnails();
     m_bThumbnailSupport = true;
-    qApp->removeEventFilter(this);
     if (m_pThumbnailWraper) {
         m_bWraperPinned = m_pThumbnailWraper->PinButton()->isChecked();
+        disconnect(m_pThumbnailWraper, &QObject::destroyed, this, nullptr);
         m_pThumbnailWraper->hide();
         m_pThumbnailWraper->deleteLater();
         m_pThumbnailWraper = nullptr;
     }
-    for (QPropertyAnimation** animation : {&m_pShowAnimation, &m_pHideAnimation}) {
+}
+
+void CMultiTimeSlider::DropThumbnails()
+{
+    m_setRequested.clear();
+    m_mapThumbnails.clear();
+    qApp->removeEventFilter(this);
+    for (QPointer<QPropertyAnimation>* animation : {&m_pShowAnimation, &m_pHideAnimation}) {
         if (*animation) {
             (*animation)->stop();
             (*animation)->deleteLater();
@@ -1177,7 +1187,8 @@ bool CMultiTimeSlider::FilterThumbnailEvent(QObject* watched, QEvent* event)
     }
     const bool handled = type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
         || type == QEvent::Leave || type == QEvent::Move;
-    if (!m_pThumbnailWraper || !handled)
+    // A window being deleted sends child events before its destroyed(): they are not looked at.
+    if (!handled || !m_pThumbnailWraper)
         return false;
     CThumbnailWraper* wraper = m_pThumbnailWraper;
     const QPoint cursor = QCursor::pos();

@@ -107,7 +107,7 @@ public:
     // A one-picture label this slider does not have: nothing is shown.
     void ShowThumbnail(const QPixmap& pixmap);
 
-    // The thumbnail window, created on first use.
+    // The thumbnail window, created on first use (again after a host deleted it, with new animations).
     CThumbnailWraper* ThumbnailWraper();
     QPropertyAnimation* ShowThumbnailAnimation();
     QPropertyAnimation* HideThumbnailAnimation();
@@ -188,10 +188,11 @@ protected:
     QSet<time_t> m_setRequested;
     int m_nThumbnailHeight = 0;
     int m_nThumbnailWidth = 200;
-    CThumbnailWraper* m_pThumbnailWraper = nullptr;
+    // Handed out by the accessors: a host may delete them.
+    QPointer<CThumbnailWraper> m_pThumbnailWraper;
     bool m_bResizingWraper = false;
-    QPropertyAnimation* m_pHideAnimation = nullptr;
-    QPropertyAnimation* m_pShowAnimation = nullptr;
+    QPointer<QPropertyAnimation> m_pHideAnimation;
+    QPointer<QPropertyAnimation> m_pShowAnimation;
     bool m_bThumbnailSupport = true;
     bool m_bWraperPinned = false;
     QPointer<QWidget> m_pLastWindow;
@@ -200,6 +201,8 @@ private:
     using ThumbnailIterator = QMap<time_t, QSharedPointer<CTimeSilderPictureLabel>>::iterator;
 
     bool ThumbnailsEnabled() const;
+    // Drops the pictures, the requests, the application-wide filter and the animations.
+    void DropThumbnails();
     // Drops the pictures and asks again later.
     void RefreshThumbnails();
     // false when a slot of SignalThumbnail deleted the slider.

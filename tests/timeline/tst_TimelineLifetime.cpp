@@ -15,6 +15,8 @@
 #include "timeline/TimeSliderFilterPopup_p.h"
 #include "controls/CheckBox.h"
 
+#include <QtCore/QPropertyAnimation>
+
 #include <QtWidgets/QRadioButton>
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
@@ -436,6 +438,41 @@ private Q_SLOTS:
         QVERIFY2(!widget, "the gesture did not emit");
         QCOMPARE(calls, 1);
         QCoreApplication::processEvents();
+    }
+
+    void shouldSurviveTheHostDeletingWhatAnAccessorReturned_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("thumbnail window") << 0;
+        QTest::newRow("show animation") << 1;
+        QTest::newRow("hide animation") << 2;
+    }
+    void shouldSurviveTheHostDeletingWhatAnAccessorReturned()
+    {
+        // Given a slider whose strip is up with the pictures the host answered
+        QFETCH(int, index);
+        std::unique_ptr<CMultiTimeSlider> slider(static_cast<CMultiTimeSlider*>(ThumbnailSlider()));
+        CMultiTimeSlider* raw = slider.get();
+        connect(raw, qOverload<bool, time_t>(&CMultiTimeSlider::SignalThumbnail), this,
+            [raw](bool, time_t t) { raw->ShowThumbnail(t, QPixmap(8, 8)); });
+        slider->OnHoverTimerOut();
+        QVERIFY(slider->ThumbnailWraper()->findChild<CTimeSilderPictureLabel*>());
+
+        // When the host deletes the window or an animation
+        QObject* const handed[] = {slider->ThumbnailWraper(), slider->ShowThumbnailAnimation(), slider->HideThumbnailAnimation()};
+        delete handed[index];
+
+        // Then the strip fades, comes back with new pictures and goes, as before
+        slider->HideThumbnails();
+        slider->ShowThumbnails();
+        QVERIFY(slider->ThumbnailWraper()->isVisible());
+        slider->OnHoverTimerOut();
+        QVERIFY(slider->ThumbnailWraper()->findChild<CTimeSilderPictureLabel*>());
+        slider->OnMove();
+        slider->HideThumbnails();
+        QCOMPARE(slider->HideThumbnailAnimation()->state(), QAbstractAnimation::Running);
+        slider->ClearThumbnails();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void shouldSurviveHostileRulerCalls()
