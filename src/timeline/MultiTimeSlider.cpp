@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/ScrollBar.h"
 #include "timeline/AxisSeries.h"
 #include "timeline/BackGroundSeries.h"
@@ -520,7 +521,7 @@ CThumbnailWraper* CMultiTimeSlider::ThumbnailWraper()
     m_pThumbnailWraper = new CThumbnailWraper(this);
     // A host may delete the window: its pictures are its children, so they go first.
     connect(m_pThumbnailWraper, &QObject::destroyed, this, &CMultiTimeSlider::DropThumbnails);
-    m_pThumbnailWraper->setFixedHeight(m_nThumbnailHeight + kStripHeight);
+    m_pThumbnailWraper->setFixedHeight(BoundedExtent(m_nThumbnailHeight + kStripHeight));
     m_pThumbnailWraper->setWindowOpacity(0);
     m_pThumbnailWraper->hide();
     m_pThumbnailWraper->SetPinned(m_bWraperPinned);
@@ -622,8 +623,9 @@ void CMultiTimeSlider::SetThumbnailSurpot(bool on)
 
 void CMultiTimeSlider::SetThumbnailHeight(int height)
 {
-    m_nThumbnailHeight = qMax(0, height);
-    m_nThumbnailWidth = m_nThumbnailHeight * 4 / 3;
+    // A widget size, and so is the width, 4/3 of it.
+    m_nThumbnailHeight = BoundedExtent(height);
+    m_nThumbnailWidth = int(qMin<qint64>(qint64(m_nThumbnailHeight) * 4 / 3, QWIDGETSIZE_MAX));
 }
 
 int CMultiTimeSlider::GetThumbnailHeight()
@@ -864,13 +866,14 @@ void CMultiTimeSlider::mouseMoveEvent(QMouseEvent* event)
         m_pChartView->setCursor(Qt::ArrowCursor);
 }
 
+// Both crossing signals are queued: Qt goes on sending the crossing to the widgets it lists with
+// the slider (its view among them), and a slot may delete the slider.
 void CMultiTimeSlider::enterEvent(QEvent* event)
 {
     CTimeSlider::enterEvent(event);
-    QPointer<CMultiTimeSlider> self(this);
-    Q_EMIT SignalMouseEnter();
-    if (self && !m_pThumbnailWraper && window()->isActiveWindow())
+    if (!m_pThumbnailWraper && window()->isActiveWindow())
         m_pThumbnailTimer->start(kEnterDelay);
+    QMetaObject::invokeMethod(this, &CTimeSlider::SignalMouseEnter, Qt::QueuedConnection);
 }
 
 void CMultiTimeSlider::leaveEvent(QEvent* event)
@@ -880,13 +883,10 @@ void CMultiTimeSlider::leaveEvent(QEvent* event)
         text->Clear();
     m_pHoverTimer->stop();
     m_pThumbnailTimer->stop();
-    QPointer<CMultiTimeSlider> self(this);
-    Q_EMIT SignalMouseLeave();
-    if (!self)
-        return;
     m_pChartView->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
     RepaintTimeSlider();
+    QMetaObject::invokeMethod(this, &CTimeSlider::SignalMouseLeave, Qt::QueuedConnection);
 }
 
 void CMultiTimeSlider::resizeEvent(QResizeEvent* event)

@@ -118,14 +118,15 @@ public:
     // The host's picture of moment t; pictures not asked for, or answered already, are dropped.
     void ShowThumbnail(time_t t, const QPixmap& pixmap);
     void SetThumbnailSurpot(bool on);
-    // 0 (or below) turns thumbnails off; the width is 4/3 of the height.
+    // 0 (or below) turns thumbnails off; the width is 4/3 of the height. Both stay widget sizes.
     void SetThumbnailHeight(int height);
     int GetThumbnailHeight();
     void SetAllwaysShow(bool pinned);
     bool IsAllwaysShow();
 
 Q_SIGNALS:
-    // Every signal may be answered by a slot that deletes the slider.
+    // Every signal may be answered by a slot that deletes the slider. SignalMouseEnter and
+    // SignalMouseLeave arrive queued, once Qt has finished the crossing.
     // The user released a drag or a click in the plot: play from t (then the int form with 0).
     void SignalMouseClick(time_t t);
     void SignalMouseClick(int index, time_t t);
