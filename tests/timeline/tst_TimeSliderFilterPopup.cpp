@@ -221,6 +221,7 @@ private Q_SLOTS:
         Fixture fixture;
         fixture.popup->resize(100, 80);
         fixture.popup->show();
+        QCoreApplication::processEvents(); // the resizes of the show
         QSignalSpy resized(fixture.popup, &CTimeSliderFilterPopup::SignalResized);
         const QSize before = fixture.popup->size();
         fixture.popup->resize(before + QSize(40, 30));

@@ -742,6 +742,9 @@ QVector<Setter> MultiSliderSetters()
         }),
         Set<Slider>([](Slider* w, QRandomGenerator&) { EnterAndLeave(w); }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) { w->SetCalendarHide(r.bounded(2)); }),
+        Set<Slider>([](Slider* w, QRandomGenerator& r) {
+            InTurn(w, [](Slider* x) { x->OnSlotReleaseMove(); }, [&r](Slider* x) { x->SetCurrentTime(HostileDateTime(r)); });
+        }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) { PushAnyButton(w, r); }),
     };
 }
@@ -775,10 +778,12 @@ QVector<Setter> PopupSetters()
             QTest::mouseClick(r.bounded(2) ? static_cast<QWidget*>(w->m_pAllCheckBox) : w->m_pAuxStorageRadio, Qt::LeftButton);
         }),
         Set<Popup>([](Popup* w, QRandomGenerator& r) {
-            if (r.bounded(2))
-                w->show();
-            else
+            if (r.bounded(4) == 0) {
                 w->OnClickCancelBtn();
+                return;
+            }
+            w->show();
+            w->resize(w->size() + QSize(r.bounded(-20, 20), r.bounded(-20, 20)));
         }),
         Set<Popup>([](Popup* w, QRandomGenerator&) {
             QList<int> levels;
