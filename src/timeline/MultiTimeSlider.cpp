@@ -148,7 +148,8 @@ void CMultiTimeSlider::SetShowIndex(unsigned int row)
     const long long first = m_pScrollBar->value() / step;
     if (row >= first && row < first + kShownRows)
         return;
-    m_pScrollBar->setValue(int(step * qMax<long long>(static_cast<long long>(row) - (kShownRows - 1), 0)));
+    const long long value = step * qMax<long long>(static_cast<long long>(row) - (kShownRows - 1), 0);
+    m_pScrollBar->setValue(int(qMin<long long>(value, std::numeric_limits<int>::max())));
 }
 
 void CMultiTimeSlider::SetChartName(unsigned int index, const QString& name)

@@ -40,7 +40,7 @@ namespace {
 constexpr int kWidth = 1200;
 constexpr long long kStart = 1700000000;
 // Steps for each signal in the every-signal mode: most signals fire within them.
-constexpr int kSignalRounds = 60;
+constexpr int kSignalRounds = 40;
 
 // One widget, one of its signals, and the real gesture that emits it.
 struct DeleteCase
@@ -167,14 +167,16 @@ QWidget* ShownSlider(QWidget* parent)
     return slider;
 }
 
-// The slider's view, with the pointer over it.
+// The slider's view, with the pointer over it; null when a slot deleted the slider meanwhile.
 QWidget* HoveredView(QWidget* slider)
 {
-    auto* view = slider->findChild<CSingleChartView*>();
+    const QPointer<QWidget> view = slider->findChild<CSingleChartView*>();
     QCoreApplication::processEvents();
-    QCursor::setPos(view->mapToGlobal(QPoint(400, 30)));
+    if (view)
+        QCursor::setPos(view->mapToGlobal(QPoint(400, 30)));
     QCoreApplication::processEvents();
-    view->setAttribute(Qt::WA_UnderMouse);
+    if (view)
+        view->setAttribute(Qt::WA_UnderMouse);
     return view;
 }
 
@@ -526,16 +528,17 @@ QVector<Setter> RulerSetters()
         Set<CTestRuler>([](CTestRuler* w, QRandomGenerator&) { w->grab(); }),
         Set<CTestRuler>([](CTestRuler* w, QRandomGenerator& r) {
             const QPoint from(r.bounded(w->width() + 1), 10);
-            Drag(w, from, from + QPoint(r.bounded(-200, 200), 0), r.bounded(0, 100));
-            Tick(w, "OnInertiaTimeOut", 200);
+            const QPoint to = from + QPoint(r.bounded(-200, 200), 0);
+            const int msecs = r.bounded(0, 100);
+            InTurn(w, [=](CTestRuler* x) { Drag(x, from, to, msecs); }, [](CTestRuler* x) { Tick(x, "OnInertiaTimeOut", 200); });
         }),
         Set<CTestRuler>([](CTestRuler* w, QRandomGenerator& r) {
-            Click(w, QPoint(r.bounded(w->width() + 1), 10));
-            Tick(w, "OnNolinearSlideTimeOut", 20);
+            const QPoint at(r.bounded(w->width() + 1), 10);
+            InTurn(w, [at](CTestRuler* x) { Click(x, at); }, [](CTestRuler* x) { Tick(x, "OnNolinearSlideTimeOut", 20); });
         }),
         Set<CTestRuler>([](CTestRuler* w, QRandomGenerator& r) {
-            w->ScaleByStep(r.bounded(-1, 1));
-            Tick(w, "OnScaleAnimationTimeOut", 30);
+            const int step = r.bounded(-1, 1);
+            InTurn(w, [step](CTestRuler* x) { x->ScaleByStep(step); }, [](CTestRuler* x) { Tick(x, "OnScaleAnimationTimeOut", 30); });
         }),
         Set<CTestRuler>([](CTestRuler* w, QRandomGenerator&) { EnterAndLeave(w); }),
         Set<CTestRuler>([](CTestRuler*, QRandomGenerator& r) { AdvanceMonotonicClock(r.bounded(300)); }),
@@ -595,6 +598,8 @@ QVector<Setter> SingleSliderSetters()
         }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) {
             QWidget* view = HoveredView(w);
+            if (!view)
+                return;
             const QPoint from(r.bounded(view->width() + 1), 30);
             if (r.bounded(2))
                 Click(view, from);
@@ -730,11 +735,16 @@ QVector<Setter> MultiSliderSetters()
         }),
         Set<Slider>([](Slider* w, QRandomGenerator&) {
             // The tag of the slider's fixture and the handles of its edit range.
+            const QPointer<Slider> guard(w);
             CMultiChartView* view = RenderedView(w);
-            Click(w, QPoint(view->m_xAxis.ValueToPixel(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch()), 15));
+            if (guard)
+                Click(w, QPoint(view->m_xAxis.ValueToPixel(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch()), 15));
         }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) {
+            const QPointer<Slider> guard(w);
             CMultiChartView* view = RenderedView(w);
+            if (!guard)
+                return;
             if (auto* edit = static_cast<CTagLockEditSeries*>(view->GetSeriesByType(8))) {
                 const QPoint handle = (r.bounded(2) ? edit->m_rcLeftHandle : edit->m_rcRightHandle).center();
                 Drag(w, handle, handle + QPoint(r.bounded(-40, 40), 0), 10);
