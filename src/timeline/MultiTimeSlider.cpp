@@ -517,10 +517,9 @@ CThumbnailWraper* CMultiTimeSlider::ThumbnailWraper()
 {
     if (m_pThumbnailWraper)
         return m_pThumbnailWraper;
-    // The animations of a window a host deleted have no target.
-    DropThumbnails();
     m_pThumbnailWraper = new CThumbnailWraper(this);
-    // A host may delete the window: its pictures are its children, so they go first.
+    // A host may delete the window: its pictures are its children, so they go first, and its
+    // animations with it.
     connect(m_pThumbnailWraper, &QObject::destroyed, this, &CMultiTimeSlider::DropThumbnails);
     m_pThumbnailWraper->setFixedHeight(BoundedExtent(m_nThumbnailHeight + kStripHeight));
     m_pThumbnailWraper->setWindowOpacity(0);
