@@ -470,6 +470,29 @@ void InTurn(Widget* widget, Calls... calls)
     ((guard ? calls(widget) : void()), ...);
 }
 
+StorageSetting HostileStorage(QRandomGenerator& random)
+{
+    StorageSetting setting;
+    setting.nMainShow = FuzzInput::Hostile(random);
+    setting.nAuxShow = FuzzInput::Hostile(random);
+    setting.nMainFirst = FuzzInput::Hostile(random);
+    setting.nMainSecond = FuzzInput::Hostile(random);
+    setting.nAuxFirst = FuzzInput::Hostile(random);
+    setting.nAuxSecond = FuzzInput::Hostile(random);
+    return setting;
+}
+
+// A zoom step of either slider.
+Setter ZoomSetter()
+{
+    return Set<CTimeSlider>([](CTimeSlider* w, QRandomGenerator& r) {
+        if (r.bounded(2))
+            w->OnSlotZoomIn();
+        else
+            w->OnSlotZoomOut();
+    });
+}
+
 // A shown button among the widget's children, pushed.
 void PushAnyButton(QWidget* widget, QRandomGenerator& random)
 {
@@ -565,12 +588,7 @@ QVector<Setter> SingleSliderSetters()
             QList<struTimeSliderData::TimeSegmentParam> segments = HostileSegments(r).toList();
             w->AddTime(segments);
         }),
-        Set<Slider>([](Slider* w, QRandomGenerator& r) {
-            if (r.bounded(2))
-                w->OnSlotZoomIn();
-            else
-                w->OnSlotZoomOut();
-        }),
+        ZoomSetter(),
         Set<Slider>([](Slider* w, QRandomGenerator& r) { w->SetDSTState(CTimeSlider::DSTState(FuzzInput::Hostile(r))); }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) {
             CTimeSlider::DSTTimeData data;
@@ -644,12 +662,7 @@ QVector<Setter> MultiSliderSetters()
             w->SetTagLockTimeRange(HostileDateTime(r), HostileDateTime(r), r.bounded(2));
         }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) { w->SetSpanType(TimeSliderOneScale(FuzzInput::Hostile(r))); }),
-        Set<Slider>([](Slider* w, QRandomGenerator& r) {
-            if (r.bounded(2))
-                w->OnSlotZoomIn();
-            else
-                w->OnSlotZoomOut();
-        }),
+        ZoomSetter(),
         Set<Slider>([](Slider* w, QRandomGenerator& r) {
             w->AddTimeLevel(QIcon(), QStringLiteral("a&b"), FuzzInput::Hostile(r));
         }),
@@ -664,12 +677,7 @@ QVector<Setter> MultiSliderSetters()
         }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) { w->ClearTime(r.bounded(2) ? r.bounded(-1, 3) : FuzzInput::Hostile(r)); }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) {
-            StorageSetting setting;
-            setting.nMainShow = FuzzInput::Hostile(r);
-            setting.nAuxShow = FuzzInput::Hostile(r);
-            setting.nMainFirst = FuzzInput::Hostile(r);
-            setting.nAuxFirst = FuzzInput::Hostile(r);
-            w->SetStorageType(setting, FuzzInput::Hostile(r), FuzzInput::Hostile(r));
+            w->SetStorageType(HostileStorage(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r));
         }),
         Set<Slider>([](Slider* w, QRandomGenerator&) { w->OnPopupFilterMenu(); }),
         Set<Slider>([](Slider* w, QRandomGenerator& r) {
@@ -771,12 +779,7 @@ QVector<Setter> PopupSetters()
                 w->ClearTimeLevel();
         }),
         Set<Popup>([](Popup* w, QRandomGenerator& r) {
-            StorageSetting setting;
-            setting.nMainShow = FuzzInput::Hostile(r);
-            setting.nAuxShow = FuzzInput::Hostile(r);
-            setting.nMainFirst = FuzzInput::Hostile(r);
-            setting.nAuxFirst = FuzzInput::Hostile(r);
-            w->SetStorageType(setting, FuzzInput::Hostile(r), FuzzInput::Hostile(r));
+            w->SetStorageType(HostileStorage(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r));
         }),
         Set<Popup>([](Popup* w, QRandomGenerator& r) {
             if (!w->m_mapLevelBoxes.isEmpty()) {
