@@ -62,12 +62,24 @@ QWidget* ShownRuler(QWidget* parent)
     return ruler;
 }
 
-// A ruler sliding 20000 s on, landing after 3 s of ticks.
-QWidget* SlidingRuler(QWidget* parent)
+// A ruler sliding 20000 s on, landing after msecs of ticks.
+QWidget* SlidingRuler(QWidget* parent, int msecs)
 {
     auto* ruler = static_cast<Ruler*>(ShownRuler(parent));
-    ruler->SetPlayBackTime(unsigned(kStart + 20000), true, 3000, Ruler::AnimationInDuration);
+    ruler->SetPlayBackTime(unsigned(kStart + 20000), true, msecs, Ruler::AnimationInDuration);
     return ruler;
+}
+
+// Long enough for any number of stepped ticks before it lands.
+QWidget* LongSlidingRuler(QWidget* parent)
+{
+    return SlidingRuler(parent, 3000);
+}
+
+// Landing on its own timer, well after the window is shown.
+QWidget* ShortSlidingRuler(QWidget* parent)
+{
+    return SlidingRuler(parent, 600);
 }
 
 template<typename View>
@@ -308,7 +320,12 @@ QVector<DeleteCase> DeleteCases()
         {"ruler inertia tick", &ShownRuler, On(&Ruler::SignalMovingAtAtTime), inertia},
         {"ruler inertia end", &ShownRuler, On(&Ruler::SignalClickedAtTime), inertia},
         // SetPlayBackTime signals the target at once: the slide starts before the slot is connected.
-        {"ruler slide landing", &SlidingRuler, On(&Ruler::SignalStopAtTime), step("OnSlideTimeOut", 200)},
+        {"ruler slide landing", &LongSlidingRuler, On(&Ruler::SignalStopAtTime), step("OnSlideTimeOut", 200)},
+        {"ruler slide landing on its timer", &ShortSlidingRuler, On(&Ruler::SignalStopAtTime),
+            [](QWidget* w) {
+                const QPointer<QWidget> guard(w);
+                QTRY_VERIFY_WITH_TIMEOUT(!guard, 5000);
+            }},
         {"multi view render", &ShownView<CMultiChartView>, On(&CChartView::SignalMove), render},
         {"multi view zoom in", &ShownView<CMultiChartView>, On(&CChartView::SignalZoomIn), pressChild("ZoomInBtn")},
         {"multi view calendar", &ShownView<CMultiChartView>, On(&CChartView::SignalCalendarBtnClicked), pressChild("CalendarBtn")},
@@ -856,7 +873,7 @@ void AddFuzzRows(const QVector<quint32>& seeds)
             QTest::addRow("%s seed %u", name, seed) << fuzz << seed;
     };
     row("ruler", {&ShownRuler, RulerSetters()});
-    row("sliding ruler", {&SlidingRuler, RulerSetters()});
+    row("sliding ruler", {&LongSlidingRuler, RulerSetters()});
     row("single slider", {&ShownSlider, SingleSliderSetters()});
     row("multi slider", {&ShownMultiSlider, MultiSliderSetters()});
     row("thumbnail slider", {&AnsweredThumbnailSlider, MultiSliderSetters()});
