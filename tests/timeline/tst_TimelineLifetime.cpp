@@ -975,6 +975,7 @@ private Q_SLOTS:
         host.resize(900, 300);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(&host); // the thumbnail strip shows only in the active window
 
         // When the host calls its setters with any values and resizes it while the user works in it, nothing fails
         for (int i = 0; i < 300; ++i) {
