@@ -646,22 +646,20 @@ void CAnimationProgressBar::wheelEvent(QWheelEvent* event)
         ScaleByStep(notches);
 }
 
+// Both crossing signals are queued: Qt goes on sending the crossing to the widgets it lists with
+// the ruler, and a slot may delete the ruler.
 void CAnimationProgressBar::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
-    QPointer<CAnimationProgressBar> self(this);
-    Q_EMIT SignalEnter();
-    if (self)
-        SetTimeTipTimerState(true);
+    SetTimeTipTimerState(true);
+    QMetaObject::invokeMethod(this, &CAnimationProgressBar::SignalEnter, Qt::QueuedConnection);
 }
 
 void CAnimationProgressBar::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    QPointer<CAnimationProgressBar> self(this);
-    Q_EMIT SignalLeave();
-    if (self)
-        SetTimeTipTimerState(false);
+    SetTimeTipTimerState(false);
+    QMetaObject::invokeMethod(this, &CAnimationProgressBar::SignalLeave, Qt::QueuedConnection);
 }
 
 void CAnimationProgressBar::paintEvent(QPaintEvent*)

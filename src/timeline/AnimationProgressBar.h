@@ -30,7 +30,7 @@ class TALVOGUITOOLKIT_EXPORT CAnimationProgressBar : public QWidget
 
 public:
     // Zoom levels: seconds of one of the 12 units across the width.
-    enum TotalValue {
+    enum TotalValue : int {
         Level24Hours = 0, // 7200 s a unit
         Level12Hours = 1, // 3600 s
         Level6Hours = 2,  // 1800 s
@@ -42,7 +42,7 @@ public:
 
     // 0 slides in the given duration unless that is slower than 0.02 px/ms; other values always
     // slide at 0.02 px/ms.
-    enum AnimationType {
+    enum AnimationType : int {
         AnimationInDuration = 0,
         AnimationAtMinimumSpeed = 1
     };
@@ -129,6 +129,7 @@ Q_SIGNALS:
     void SignalStopAtTime(QDateTime dt);
     void SignalMovingAtAtTime(uint t);
     void SignalLevelChanged(TalvoGUIToolkit::CAnimationProgressBar::TotalValue level);
+    // Queued: they arrive once Qt has finished the crossing.
     void SignalEnter();
     void SignalLeave();
     void SignalScalingStarted();

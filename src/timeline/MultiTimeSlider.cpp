@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/ScrollBar.h"
 #include "timeline/AxisSeries.h"
 #include "timeline/BackGroundSeries.h"
@@ -125,7 +126,7 @@ CMultiTimeSlider::~CMultiTimeSlider()
             animation->stop();
     }
     qApp->removeEventFilter(this);
-    delete std::exchange(m_pThumbnailWraper, nullptr);
+    delete m_pThumbnailWraper.data();
 }
 
 void CMultiTimeSlider::SetTimeSliderCount(unsigned int n)
@@ -147,7 +148,8 @@ void CMultiTimeSlider::SetShowIndex(unsigned int row)
     const long long first = m_pScrollBar->value() / step;
     if (row >= first && row < first + kShownRows)
         return;
-    m_pScrollBar->setValue(int(step * qMax<long long>(static_cast<long long>(row) - (kShownRows - 1), 0)));
+    const long long value = step * qMax<long long>(static_cast<long long>(row) - (kShownRows - 1), 0);
+    m_pScrollBar->setValue(int(qMin<long long>(value, std::numeric_limits<int>::max())));
 }
 
 void CMultiTimeSlider::SetChartName(unsigned int index, const QString& name)
@@ -516,7 +518,10 @@ CThumbnailWraper* CMultiTimeSlider::ThumbnailWraper()
     if (m_pThumbnailWraper)
         return m_pThumbnailWraper;
     m_pThumbnailWraper = new CThumbnailWraper(this);
-    m_pThumbnailWraper->setFixedHeight(m_nThumbnailHeight + kStripHeight);
+    // A host may delete the window: its pictures are its children, so they go first, and its
+    // animations with it.
+    connect(m_pThumbnailWraper, &QObject::destroyed, this, &CMultiTimeSlider::DropThumbnails);
+    m_pThumbnailWraper->setFixedHeight(BoundedExtent(m_nThumbnailHeight + kStripHeight));
     m_pThumbnailWraper->setWindowOpacity(0);
     m_pThumbnailWraper->hide();
     m_pThumbnailWraper->SetPinned(m_bWraperPinned);
@@ -562,17 +567,23 @@ void CMultiTimeSlider::RequestThumbnailLater()
 
 void CMultiTimeSlider::ClearThumbnails()
 {
-    m_setRequested.clear();
-    m_mapThumbnails.clear();
+    DropThumbnails();
     m_bThumbnailSupport = true;
-    qApp->removeEventFilter(this);
     if (m_pThumbnailWraper) {
         m_bWraperPinned = m_pThumbnailWraper->PinButton()->isChecked();
+        disconnect(m_pThumbnailWraper, &QObject::destroyed, this, nullptr);
         m_pThumbnailWraper->hide();
         m_pThumbnailWraper->deleteLater();
         m_pThumbnailWraper = nullptr;
     }
-    for (QPropertyAnimation** animation : {&m_pShowAnimation, &m_pHideAnimation}) {
+}
+
+void CMultiTimeSlider::DropThumbnails()
+{
+    m_setRequested.clear();
+    m_mapThumbnails.clear();
+    qApp->removeEventFilter(this);
+    for (QPointer<QPropertyAnimation>* animation : {&m_pShowAnimation, &m_pHideAnimation}) {
         if (*animation) {
             (*animation)->stop();
             (*animation)->deleteLater();
@@ -612,8 +623,9 @@ void CMultiTimeSlider::SetThumbnailSurpot(bool on)
 
 void CMultiTimeSlider::SetThumbnailHeight(int height)
 {
-    m_nThumbnailHeight = qMax(0, height);
-    m_nThumbnailWidth = m_nThumbnailHeight * 4 / 3;
+    // A widget size, and so is the width, 4/3 of it.
+    m_nThumbnailHeight = BoundedExtent(height);
+    m_nThumbnailWidth = int(qMin<qint64>(qint64(m_nThumbnailHeight) * 4 / 3, QWIDGETSIZE_MAX));
 }
 
 int CMultiTimeSlider::GetThumbnailHeight()
@@ -854,13 +866,14 @@ void CMultiTimeSlider::mouseMoveEvent(QMouseEvent* event)
         m_pChartView->setCursor(Qt::ArrowCursor);
 }
 
+// Both crossing signals are queued: Qt goes on sending the crossing to the widgets it lists with
+// the slider (its view among them), and a slot may delete the slider.
 void CMultiTimeSlider::enterEvent(QEvent* event)
 {
     CTimeSlider::enterEvent(event);
-    QPointer<CMultiTimeSlider> self(this);
-    Q_EMIT SignalMouseEnter();
-    if (self && !m_pThumbnailWraper && window()->isActiveWindow())
+    if (!m_pThumbnailWraper && window()->isActiveWindow())
         m_pThumbnailTimer->start(kEnterDelay);
+    QMetaObject::invokeMethod(this, &CTimeSlider::SignalMouseEnter, Qt::QueuedConnection);
 }
 
 void CMultiTimeSlider::leaveEvent(QEvent* event)
@@ -870,13 +883,10 @@ void CMultiTimeSlider::leaveEvent(QEvent* event)
         text->Clear();
     m_pHoverTimer->stop();
     m_pThumbnailTimer->stop();
-    QPointer<CMultiTimeSlider> self(this);
-    Q_EMIT SignalMouseLeave();
-    if (!self)
-        return;
     m_pChartView->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
     RepaintTimeSlider();
+    QMetaObject::invokeMethod(this, &CTimeSlider::SignalMouseLeave, Qt::QueuedConnection);
 }
 
 void CMultiTimeSlider::resizeEvent(QResizeEvent* event)
@@ -1177,7 +1187,8 @@ bool CMultiTimeSlider::FilterThumbnailEvent(QObject* watched, QEvent* event)
     }
     const bool handled = type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
         || type == QEvent::Leave || type == QEvent::Move;
-    if (!m_pThumbnailWraper || !handled)
+    // A window being deleted sends child events before its destroyed(): they are not looked at.
+    if (!handled || !m_pThumbnailWraper)
         return false;
     CThumbnailWraper* wraper = m_pThumbnailWraper;
     const QPoint cursor = QCursor::pos();

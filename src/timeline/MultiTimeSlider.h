@@ -107,7 +107,7 @@ public:
     // A one-picture label this slider does not have: nothing is shown.
     void ShowThumbnail(const QPixmap& pixmap);
 
-    // The thumbnail window, created on first use.
+    // The thumbnail window, created on first use (again after a host deleted it, with new animations).
     CThumbnailWraper* ThumbnailWraper();
     QPropertyAnimation* ShowThumbnailAnimation();
     QPropertyAnimation* HideThumbnailAnimation();
@@ -118,14 +118,15 @@ public:
     // The host's picture of moment t; pictures not asked for, or answered already, are dropped.
     void ShowThumbnail(time_t t, const QPixmap& pixmap);
     void SetThumbnailSurpot(bool on);
-    // 0 (or below) turns thumbnails off; the width is 4/3 of the height.
+    // 0 (or below) turns thumbnails off; the width is 4/3 of the height. Both stay widget sizes.
     void SetThumbnailHeight(int height);
     int GetThumbnailHeight();
     void SetAllwaysShow(bool pinned);
     bool IsAllwaysShow();
 
 Q_SIGNALS:
-    // Every signal may be answered by a slot that deletes the slider.
+    // Every signal may be answered by a slot that deletes the slider. SignalMouseEnter and
+    // SignalMouseLeave arrive queued, once Qt has finished the crossing.
     // The user released a drag or a click in the plot: play from t (then the int form with 0).
     void SignalMouseClick(time_t t);
     void SignalMouseClick(int index, time_t t);
@@ -188,10 +189,11 @@ protected:
     QSet<time_t> m_setRequested;
     int m_nThumbnailHeight = 0;
     int m_nThumbnailWidth = 200;
-    CThumbnailWraper* m_pThumbnailWraper = nullptr;
+    // Handed out by the accessors: a host may delete them.
+    QPointer<CThumbnailWraper> m_pThumbnailWraper;
     bool m_bResizingWraper = false;
-    QPropertyAnimation* m_pHideAnimation = nullptr;
-    QPropertyAnimation* m_pShowAnimation = nullptr;
+    QPointer<QPropertyAnimation> m_pHideAnimation;
+    QPointer<QPropertyAnimation> m_pShowAnimation;
     bool m_bThumbnailSupport = true;
     bool m_bWraperPinned = false;
     QPointer<QWidget> m_pLastWindow;
@@ -200,6 +202,8 @@ private:
     using ThumbnailIterator = QMap<time_t, QSharedPointer<CTimeSilderPictureLabel>>::iterator;
 
     bool ThumbnailsEnabled() const;
+    // Drops the pictures, the requests, the application-wide filter and the animations.
+    void DropThumbnails();
     // Drops the pictures and asks again later.
     void RefreshThumbnails();
     // false when a slot of SignalThumbnail deleted the slider.

@@ -29,7 +29,11 @@ CThumbnailWraper::CThumbnailWraper(QWidget* parent)
     ptr_wraper_background_->setStyleSheet(QStringLiteral("QLabel{color: white}"));
 }
 
-CThumbnailWraper::~CThumbnailWraper() = default;
+CThumbnailWraper::~CThumbnailWraper()
+{
+    // Hidden while still whole: the slider's application-wide filter sees the events of the hide.
+    hide();
+}
 
 CPushButton* CThumbnailWraper::PinButton()
 {

@@ -208,7 +208,8 @@ void CTimeSlider::ZoomIn()
 
 void CTimeSlider::ZoomOut()
 {
-    if (m_nZoomType != kNarrowestZoomType) {
+    // A host's type beyond the narrowest stays where it is.
+    if (m_nZoomType < kNarrowestZoomType) {
         ++m_nZoomType;
         ShowZoomByType(m_nZoomType);
     }

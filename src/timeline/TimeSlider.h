@@ -24,7 +24,7 @@ class TALVOGUITOOLKIT_EXPORT CTimeSlider : public QFrame
 
 public:
     // The daylight-saving state of the shown day: the length of a "24h" span.
-    enum DSTState {
+    enum DSTState : int {
         DSTNone = 0,  // 86400 s
         DSTStart = 1, // 82800 s
         DSTEnd = 2    // 90000 s

@@ -192,7 +192,12 @@ void CTimeSliderFilterPopup::mousePressEvent(QMouseEvent* event)
 void CTimeSliderFilterPopup::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    Q_EMIT SignalResized(size(), event->oldSize());
+    // Queued with the pop-up as context: Qt goes on with its geometry after this handler, and a
+    // slot may delete the pop-up.
+    const QSize newSize = event->size();
+    const QSize oldSize = event->oldSize();
+    QMetaObject::invokeMethod(
+        this, [this, newSize, oldSize] { Q_EMIT SignalResized(newSize, oldSize); }, Qt::QueuedConnection);
 }
 
 } // namespace TalvoGUIToolkit

@@ -55,6 +55,7 @@ public:
 Q_SIGNALS:
     // The unchecked levels.
     void SignalFilter(QList<int> levels);
+    // The new and the old size; queued, so it arrives once Qt has finished the resize.
     void SignalResized(QSize size, QSize oldSize);
     void SignalStorageTypeChanged(int first, int second);
 

@@ -4,7 +4,7 @@
 namespace TalvoGUIToolkit {
 
 // The zoom types of the time sliders: the span across the view and its tick step.
-enum TimeSliderOneScale {
+enum TimeSliderOneScale : int {
     TimeSlider24HoursBy12Hours = 7,
     TimeSlider24HoursBy6Hours = 8,
     TimeSlider24HoursBy2Hours = 9,

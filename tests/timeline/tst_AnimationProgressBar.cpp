@@ -718,14 +718,15 @@ private Q_SLOTS:
         QCursor::setPos(ruler->mapToGlobal(QPoint(700, 30)));
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(ruler.get(), &enter);
-        QCOMPARE(entered.count(), 1);
+        QCOMPARE(entered.count(), 0); // queued
+        QTRY_COMPARE(entered.count(), 1);
         ruler->OnUpdateTimeTip();
         QVERIFY(tip->isVisible());
         QCOMPARE(tip->text(), ruler->TimeTConvertToDateTime(700).toString(QStringLiteral("hh:mm:ss")));
         QCOMPARE(tip->pos(), QPoint(715, ruler->rect().bottom() - tip->height()));
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(ruler.get(), &leave);
-        QCOMPARE(left.count(), 1);
+        QTRY_COMPARE(left.count(), 1);
         QVERIFY(!tip->isVisible());
     }
 

@@ -221,10 +221,13 @@ private Q_SLOTS:
         Fixture fixture;
         fixture.popup->resize(100, 80);
         fixture.popup->show();
+        QCoreApplication::processEvents(); // the resizes of the show
         QSignalSpy resized(fixture.popup, &CTimeSliderFilterPopup::SignalResized);
         const QSize before = fixture.popup->size();
         fixture.popup->resize(before + QSize(40, 30));
-        QCOMPARE(resized.count(), 1);
+        // Queued: nothing before Qt has finished the resize.
+        QCOMPARE(resized.count(), 0);
+        QTRY_COMPARE(resized.count(), 1);
         QCOMPARE(resized.at(0).at(0).toSize(), before + QSize(40, 30));
         QCOMPARE(resized.at(0).at(1).toSize(), before);
     }
