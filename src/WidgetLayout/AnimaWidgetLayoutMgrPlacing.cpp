@@ -228,7 +228,9 @@ void CAnimaWidgetLayoutMgr::ScaleLayout(CGUIBaseWidget* widget, QPoint pos, Scal
     int columns = 0;
     int rows = 0;
     if (GetScaledRect(pos, area, target, columns, rows)) {
-        Q_EMIT SignalWidgetScaled(IdOf(widget), columns, rows, area, widget->WidgetTypes() == WIDGET_TYPE_MAP);
+        Emit([this, index = IdOf(widget), columns, rows, area, map = widget->WidgetTypes() == WIDGET_TYPE_MAP] {
+            Q_EMIT SignalWidgetScaled(index, columns, rows, area, map);
+        });
         // Only free units may be taken.
         for (int i = 0; i < candidates.size(); ++i) {
             if (i != scaled && target.intersects(rects.value(i))) {
@@ -244,121 +246,129 @@ void CAnimaWidgetLayoutMgr::ScaleLayout(CGUIBaseWidget* widget, QPoint pos, Scal
 
 void CAnimaWidgetLayoutMgr::ScaleWidgetByUnitPos(int index, int columns, int rows, int area, bool map)
 {
-    int u = 0;
-    int v = 0;
-    if (!GetUnitSize(u, v))
-        return;
-    CGUIBaseWidget* widget = map ? m_pMapWidget.data() : GetWidget(index);
-    if (!widget || !GetCandidates().contains(widget))
-        return;
-    // Index-driven changes work on the grid places, also while a cell is maximised.
-    GetGridRect(widget, m_rectPressWidget);
-    const QRect& r = m_rectPressWidget;
-    const int dx = columns * (u + m_nSpacing);
-    const int dy = rows * (v + m_nSpacing);
-    QPoint pos;
-    switch (area) {
-    case SCALE_TOP_LEFT:
-    case SCALE_LEFT:
-    case SCALE_TOP:
-        pos = QPoint(r.right() - dx, r.bottom() - dy);
-        break;
-    case SCALE_TOP_RIGHT:
-        pos = QPoint(r.left() + dx, r.bottom() - dy);
-        break;
-    case SCALE_BOTTOM_LEFT:
-        pos = QPoint(r.right() - dx, r.top() + dy);
-        break;
-    case SCALE_BOTTOM_RIGHT:
-    case SCALE_RIGHT:
-    case SCALE_BOTTOM:
-        pos = QPoint(r.left() + dx, r.top() + dy);
-        break;
-    default:
-        break;
-    }
-    m_bLayoutValid = false;
-    ScaleLayout(widget, pos, static_cast<ScalePressArea>(area));
-    FinishLayoutChange();
+    Hold([&] {
+        int u = 0;
+        int v = 0;
+        if (!GetUnitSize(u, v))
+            return;
+        CGUIBaseWidget* widget = map ? m_pMapWidget.data() : GetWidget(index);
+        if (!widget || !GetCandidates().contains(widget))
+            return;
+        // Index-driven changes work on the grid places, also while a cell is maximised.
+        GetGridRect(widget, m_rectPressWidget);
+        const QRect& r = m_rectPressWidget;
+        const int dx = columns * (u + m_nSpacing);
+        const int dy = rows * (v + m_nSpacing);
+        QPoint pos;
+        switch (area) {
+        case SCALE_TOP_LEFT:
+        case SCALE_LEFT:
+        case SCALE_TOP:
+            pos = QPoint(r.right() - dx, r.bottom() - dy);
+            break;
+        case SCALE_TOP_RIGHT:
+            pos = QPoint(r.left() + dx, r.bottom() - dy);
+            break;
+        case SCALE_BOTTOM_LEFT:
+            pos = QPoint(r.right() - dx, r.top() + dy);
+            break;
+        case SCALE_BOTTOM_RIGHT:
+        case SCALE_RIGHT:
+        case SCALE_BOTTOM:
+            pos = QPoint(r.left() + dx, r.top() + dy);
+            break;
+        default:
+            break;
+        }
+        m_bLayoutValid = false;
+        ScaleLayout(widget, pos, static_cast<ScalePressArea>(area));
+        FinishLayoutChange();
+    });
 }
 
 void CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex(int from, int to)
 {
-    CGUIBaseWidget* widget = GetWidget(from);
-    if (!widget) {
-        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
-                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", from,
-                                            kLogSource, __LINE__);
-        return;
-    }
-    m_pPressWidget = widget;
-    GetGridRect(widget, m_rectPressWidget);
-    CGUIBaseWidget* target = GetWidget(to);
-    if (!target) {
-        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
-                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", to,
-                                            kLogSource, __LINE__);
-        return;
-    }
-    QRect targetRect;
-    GetGridRect(target, targetRect);
-    m_bDragging = true;
-    SwitchDisplay(widget, IsRightToLeft() ? targetRect.topRight() : targetRect.topLeft());
-    m_bDragging = false;
-    if (m_pContainer)
-        m_pContainer->update();
+    Hold([&] {
+        CGUIBaseWidget* widget = GetWidget(from);
+        if (!widget) {
+            Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                                "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", from,
+                                                kLogSource, __LINE__);
+            return;
+        }
+        m_pPressWidget = widget;
+        GetGridRect(widget, m_rectPressWidget);
+        CGUIBaseWidget* target = GetWidget(to);
+        if (!target) {
+            Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                                "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", to,
+                                                kLogSource, __LINE__);
+            return;
+        }
+        QRect targetRect;
+        GetGridRect(target, targetRect);
+        m_bDragging = true;
+        SwitchDisplay(widget, IsRightToLeft() ? targetRect.topRight() : targetRect.topLeft());
+        m_bDragging = false;
+        if (m_pContainer)
+            m_pContainer->update();
+    });
 }
 
 void CAnimaWidgetLayoutMgr::SwitchWidgetToInter(int index, int column, int row)
 {
-    CGUIBaseWidget* widget = GetWidget(index);
-    if (!widget) {
-        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
-                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetToInter", index,
-                                            kLogSource, __LINE__);
-        return;
-    }
-    m_pPressWidget = widget;
-    GetGridRect(widget, m_rectPressWidget);
-    int u = 0;
-    int v = 0;
-    if (!GetUnitSize(u, v))
-        return;
-    const QPoint origin = GetOccupiedOrigin();
-    const int x = IsRightToLeft() ? origin.x() - column * (u + m_nSpacing) : origin.x() + column * (u + m_nSpacing);
-    m_bDragging = true;
-    SwitchDisplay(widget, QPoint(x, origin.y() + row * (v + m_nSpacing)));
-    m_bDragging = false;
+    Hold([&] {
+        CGUIBaseWidget* widget = GetWidget(index);
+        if (!widget) {
+            Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                                "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetToInter", index,
+                                                kLogSource, __LINE__);
+            return;
+        }
+        m_pPressWidget = widget;
+        GetGridRect(widget, m_rectPressWidget);
+        int u = 0;
+        int v = 0;
+        if (!GetUnitSize(u, v))
+            return;
+        const QPoint origin = GetOccupiedOrigin();
+        const int x = IsRightToLeft() ? origin.x() - column * (u + m_nSpacing) : origin.x() + column * (u + m_nSpacing);
+        m_bDragging = true;
+        SwitchDisplay(widget, QPoint(x, origin.y() + row * (v + m_nSpacing)));
+        m_bDragging = false;
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::AddWidgetToDisplayByPos(CGUIBaseWidget* widget, QPoint pos, bool animate)
 {
-    if (!widget || !m_pContainer || !(CheckWidgetValid(widget) || widget == m_pMapWidget))
-        return false;
-    if (m_bMaximized && m_pMaxWidget) {
-        PlaceInMaximized(widget);
+    return Hold([&]() -> bool {
+        if (!widget || !m_pContainer || !(CheckWidgetValid(widget) || widget == m_pMapWidget))
+            return false;
+        if (m_bMaximized && m_pMaxWidget) {
+            PlaceInMaximized(widget);
+            return true;
+        }
+        if (m_pAnimDirector)
+            m_pAnimDirector->SetAnimate(animate);
+        if (!CheckMapWidget() || !IsAbleToInsertWidgetAtPoint(widget, pos))
+            return false;
+        m_bLayoutValid = false;
+        if (GetCandidates().contains(widget)) {
+            m_rectPressWidget = widget->geometry();
+        } else {
+            int u = 0;
+            int v = 0;
+            GetUnitSize(u, v);
+            m_rectPressWidget = QRect(0, m_pContainer->height() / 2, u, v);
+        }
+        AddLayoutByPos(widget, pos);
+        m_bLayoutValid = true;
+        SetLayoutWidgetShow();
+        m_bPressSignalled = false;
+        ReLayout(animate);
+        Emit([this] { Q_EMIT SignalAnimationEnd(); });
         return true;
-    }
-    if (m_pAnimDirector)
-        m_pAnimDirector->SetAnimate(animate);
-    if (!CheckMapWidget() || !IsAbleToInsertWidgetAtPoint(widget, pos))
-        return false;
-    m_bLayoutValid = false;
-    if (GetCandidates().contains(widget)) {
-        m_rectPressWidget = widget->geometry();
-    } else {
-        int u = 0;
-        int v = 0;
-        GetUnitSize(u, v);
-        m_rectPressWidget = QRect(0, m_pContainer->height() / 2, u, v);
-    }
-    AddLayoutByPos(widget, pos);
-    m_bLayoutValid = true;
-    SetLayoutWidgetShow();
-    m_bPressSignalled = false;
-    ReLayout(animate);
-    Q_EMIT SignalAnimationEnd();
-    return true;
+    });
 }
 
 // The maximised picture shows `widget` instead of the maximised cell.
@@ -500,7 +510,7 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         FillLayoutWithIdle(1, 1, m_bMapMode);
         m_nRows = 1;
         m_nColumns = 1;
-        Q_EMIT SignalWidgetAddByPos(0, 0);
+        Emit([this] { Q_EMIT SignalWidgetAddByPos(0, 0); });
         return;
     }
 
@@ -533,7 +543,9 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         const QPair<int, int> size = GetSizeOfUnitedWidgets(shown);
         m_nRows = size.first;
         m_nColumns = size.second;
-        Q_EMIT SignalWidgetAddByPos(widget->m_layoutElement.column, widget->m_layoutElement.row);
+        Emit([this, column = widget->m_layoutElement.column, row = widget->m_layoutElement.row] {
+            Q_EMIT SignalWidgetAddByPos(column, row);
+        });
         FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
         return;
     }
@@ -553,7 +565,7 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
     int column = 0;
     GetFreeUnitAtPoint(widget, pos, row, column);
     MoveUnitedWidgetsToOrigin(others);
-    Q_EMIT SignalWidgetAddByPos(column, row);
+    Emit([this, column, row] { Q_EMIT SignalWidgetAddByPos(column, row); });
     SetWidgetLayoutElement(widget, -1, row, column, 1, 1);
     QList<CGUIBaseWidget*> shown = GetCandidates();
     MoveUnitedWidgetsToOrigin(shown);

@@ -5,11 +5,36 @@
 
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 #include "WidgetLayout/GUIBaseWidget.h"
+#include "controls/PendingEmits_p.h"
 
 #include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
+#include <type_traits>
+
 namespace TalvoGUIToolkit {
+
+// Runs one operation of the manager with the signals it raises held until the outermost operation
+// has ended; each is then sent while the manager still exists. Returns the operation's result, also
+// when a slot deleted the manager.
+template<typename Operation>
+auto CAnimaWidgetLayoutMgr::Hold(Operation operation)
+{
+    using Result = decltype(operation());
+    if constexpr (std::is_void_v<Result>) {
+        m_pPendingEmits->Run(this, [&operation] {
+            operation();
+            return true;
+        });
+    } else {
+        Result result{};
+        m_pPendingEmits->Run(this, [&operation, &result] {
+            result = operation();
+            return true;
+        });
+        return result;
+    }
+}
 namespace AnimaLayout {
 
 // The container's count of relayouts under way; a container resize starts no relayout while it
