@@ -13,6 +13,7 @@
 #include "WidgetLayout/MaskWidget.h"
 #include "WidgetLayout/SilenceWidget.h"
 #include "WidgetLayout/SplitTypeTables_p.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtCore/QRectF>
 #include <QtCore/QVariant>
@@ -632,7 +633,7 @@ void CAnimaWidgetLayoutMgr::SetLayoutSpacer(int spacing)
 {
     // A negative spacing would make QGridLayout take the style's spacing instead.
     if (spacing >= 0)
-        m_nSpacing = spacing;
+        m_nSpacing = BoundedExtent(spacing);
 }
 
 bool CAnimaWidgetLayoutMgr::SetScale(int width, int height)
@@ -725,7 +726,7 @@ CGUIBaseWidget* CAnimaWidgetLayoutMgr::GetWidget(int index) const
 {
     if (CGUIBaseWidget* widget = GetWidgetByIndexInList(m_listDisplayWidgets, index))
         return widget;
-    if (m_pMapWidget && m_pMapWidget->GetTileNumber() == index + 1)
+    if (m_pMapWidget && m_pMapWidget->GetTileNumber() == qint64(index) + 1)
         return m_pMapWidget.data();
     if (m_bMapMode && m_pMapWidget && IdOf(m_pMapWidget.data()) == index)
         return m_pMapWidget.data();

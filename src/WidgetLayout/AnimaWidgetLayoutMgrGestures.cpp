@@ -143,16 +143,18 @@ void CAnimaWidgetLayoutMgr::HandleContainerEvent(QEvent* event)
         if (m_bPaintGuideLines && !m_listPlayWidgets.isEmpty())
             PaintLine();
         break;
-    case QEvent::Resize:
-        if (m_bMaximized) {
+    case QEvent::Resize: {
+        // A relayout under way that resized the container goes on by itself.
+        const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
+        if (depth.isValid() && depth.toUInt() != 0)
+            break;
+        if (m_bMaximized)
             RelayoutShowMax(false);
-        } else {
-            const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
+        else
             // Qt goes on with the container once its resize event is handled.
-            if (!depth.isValid() || depth.toUInt() == 0)
-                HoldUntilEventLoop([this] { ReLayout(true); });
-        }
+            HoldUntilEventLoop([this] { ReLayout(true); });
         break;
+    }
     case QEvent::DragEnter:
         HandleDragEnter(static_cast<QDragEnterEvent*>(event));
         break;

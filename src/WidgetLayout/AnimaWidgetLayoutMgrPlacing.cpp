@@ -5,6 +5,7 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr_p.h"
 #include "WidgetLayout/BaseItemAnimDirector.h"
 #include "VandiBase/KolmFormatLog.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <cmath>
 
@@ -17,6 +18,13 @@ namespace {
 constexpr int kLogLevel = 3;
 const char* const kLogModule = "Zorvel";
 const char* const kLogSource = "WidgetLayout\\AnimaWidgetLayoutMgr";
+
+// A count of units from a place: one beyond the largest grid either way is refused as any farther
+// one is, and bounded so its pixels stay inside int.
+int BoundedUnits(int units, int largest)
+{
+    return qBound(-largest, units, largest);
+}
 
 } // namespace
 
@@ -257,8 +265,8 @@ void CAnimaWidgetLayoutMgr::ScaleWidgetByUnitPos(int index, int columns, int row
         // Index-driven changes work on the grid places, also while a cell is maximised.
         GetGridRect(widget, m_rectPressWidget);
         const QRect& r = m_rectPressWidget;
-        const int dx = columns * (u + m_nSpacing);
-        const int dy = rows * (v + m_nSpacing);
+        const int dx = BoundedUnits(columns, MAX_COLUMN_NUM) * (u + m_nSpacing);
+        const int dy = BoundedUnits(rows, MAX_ROW_NUM) * (v + m_nSpacing);
         QPoint pos;
         switch (area) {
         case SCALE_TOP_LEFT:
@@ -332,15 +340,18 @@ void CAnimaWidgetLayoutMgr::SwitchWidgetToInter(int index, int column, int row)
         if (!GetUnitSize(u, v))
             return;
         const QPoint origin = GetOccupiedOrigin();
-        const int x = IsRightToLeft() ? origin.x() - column * (u + m_nSpacing) : origin.x() + column * (u + m_nSpacing);
+        const int dx = BoundedUnits(column, MAX_COLUMN_NUM) * (u + m_nSpacing);
+        const int x = IsRightToLeft() ? origin.x() - dx : origin.x() + dx;
         m_bDragging = true;
-        SwitchDisplay(widget, QPoint(x, origin.y() + row * (v + m_nSpacing)));
+        SwitchDisplay(widget, QPoint(x, origin.y() + BoundedUnits(row, MAX_ROW_NUM) * (v + m_nSpacing)));
         m_bDragging = false;
     });
 }
 
 bool CAnimaWidgetLayoutMgr::AddWidgetToDisplayByPos(CGUIBaseWidget* widget, QPoint pos, bool animate)
 {
+    // A point farther out than any widget reaches is as far out as one there.
+    pos = QPoint(BoundedLength(pos.x()), BoundedLength(pos.y()));
     return Hold([&]() -> bool {
         if (!widget || !m_pContainer || !(CheckWidgetValid(widget) || widget == m_pMapWidget))
             return false;
@@ -550,6 +561,12 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         return;
     }
 
+    // A unit on a gap or past the largest grid takes no cell (cells without a size pass the checks
+    // of IsAbleToInsertWidgetAtPoint).
+    int row = 0;
+    int column = 0;
+    if (!GetFreeUnitAtPoint(widget, pos, row, column))
+        return;
     JoinAsShown(widget);
     QList<CGUIBaseWidget*> others = GetCandidates();
     others.removeAll(widget);
@@ -561,9 +578,6 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         m_nColumns = 1;
         return;
     }
-    int row = 0;
-    int column = 0;
-    GetFreeUnitAtPoint(widget, pos, row, column);
     MoveUnitedWidgetsToOrigin(others);
     Emit([this, column, row] { Q_EMIT SignalWidgetAddByPos(column, row); });
     SetWidgetLayoutElement(widget, -1, row, column, 1, 1);
@@ -629,11 +643,12 @@ void CAnimaWidgetLayoutMgr::AddWidgetDisplayByUnitPos(CGUIBaseWidget* widget, in
         return;
     const QPoint origin = GetOccupiedOrigin();
     const int s = m_nSpacing;
-    QRect unit(0, origin.y() + row * (v + s), u, v);
+    QRect unit(0, origin.y() + BoundedUnits(row, MAX_ROW_NUM) * (v + s), u, v);
+    const int dx = BoundedUnits(column, MAX_COLUMN_NUM) * (u + s);
     if (IsRightToLeft())
-        unit.moveRight(origin.x() - column * (u + s));
+        unit.moveRight(origin.x() - dx);
     else
-        unit.moveLeft(origin.x() + column * (u + s));
+        unit.moveLeft(origin.x() + dx);
     AddWidgetToDisplayByPos(widget, unit.center(), true);
 }
 

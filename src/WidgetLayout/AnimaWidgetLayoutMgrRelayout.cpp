@@ -75,11 +75,33 @@ void ShowOrCollapse(QWidget* widget, bool show, const QWidget* container)
 int CandidateUnitWidth(int rows, int columns, int width, int height, int spacing, int aspectWidth,
                        int aspectHeight)
 {
-    int unitWidth = (width - spacing * (columns - 1)) / columns;
-    if (height - spacing * (rows - 1) - rows * ((aspectHeight * unitWidth) / aspectWidth) < 0)
-        unitWidth = (aspectWidth * ((height - spacing * (rows - 1)) / rows)) / aspectHeight;
+    const int unitWidth = (width - spacing * (columns - 1)) / columns;
+    if (height - spacing * (rows - 1) - rows * ScaledByAspect(unitWidth, aspectHeight, aspectWidth) < 0)
+        return int(ScaledByAspect((height - spacing * (rows - 1)) / rows, aspectWidth, aspectHeight));
     return unitWidth;
 }
+
+// Counts a relayout under way in the container's kRelayoutDepthProperty while it lives.
+class RelayoutUnderWay
+{
+public:
+    explicit RelayoutUnderWay(QWidget* container)
+        : m_pContainer(container)
+    {
+        Add(1);
+    }
+    ~RelayoutUnderWay() { Add(-1); }
+
+private:
+    void Add(int step)
+    {
+        const QVariant depth = m_pContainer ? m_pContainer->property(kRelayoutDepthProperty) : QVariant();
+        if (depth.isValid())
+            m_pContainer->setProperty(kRelayoutDepthProperty, depth.toInt() + step);
+    }
+
+    const QPointer<QWidget> m_pContainer;
+};
 
 int CeilDiv(int value, int divisor)
 {
@@ -356,9 +378,7 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
 {
     if (!m_pContainer)
         return true;
-    const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
-    if (depth.isValid())
-        m_pContainer->setProperty(kRelayoutDepthProperty, depth.toInt() + 1);
+    const RelayoutUnderWay underWay(m_pContainer);
 
     int uw = 0;
     int uh = 0;
@@ -460,10 +480,6 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
         m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
         Emit([this] { Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString()); });
     }
-
-    const QVariant after = m_pContainer->property(kRelayoutDepthProperty);
-    if (after.isValid())
-        m_pContainer->setProperty(kRelayoutDepthProperty, after.toInt() - 1);
     return true;
 }
 
@@ -546,8 +562,9 @@ void CAnimaWidgetLayoutMgr::FillLayoutWithIdle(int rows, int columns, bool mapMo
     m_listDisplayWidgets.clear();
     CGUIBaseWidget* map = (mapMode && m_pMapWidget) ? m_pMapWidget.data() : nullptr;
     int key = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
+    // Unit cells exist for the largest grid only.
+    for (int r = 0; r < qMin(rows, MAX_ROW_NUM); ++r) {
+        for (int c = 0; c < qMin(columns, MAX_COLUMN_NUM); ++c) {
             if (AnyCovers(m_listPlayWidgets, r, c) || AnyCovers(m_listSilenceWidgets, r, c)
                 || (map && Covers(map, r, c)))
                 continue;
@@ -698,14 +715,17 @@ void CAnimaWidgetLayoutMgr::GetUnitWidgetSize(int rows, int columns, int& unitWi
     const int height = m_pContainer->height();
     const int s = m_nSpacing;
     unitWidth = (width - s * (columns - 1)) / columns;
-    unitHeight = (m_nScaleHeight * unitWidth) / m_nScaleWidth;
-    spareHeight = height - s * (rows - 1) - unitHeight * rows;
-    if (spareHeight < 0) {
-        unitHeight = (height - s * (rows - 1)) / rows;
-        unitWidth = (m_nScaleWidth * unitHeight) / m_nScaleHeight;
-        spareWidth = width - s * (columns - 1) - unitWidth * columns;
-        spareHeight = 0;
+    const qint64 fullWidthUnitHeight = ScaledByAspect(unitWidth, m_nScaleHeight, m_nScaleWidth);
+    const qint64 spare = height - s * (rows - 1) - fullWidthUnitHeight * rows;
+    if (spare >= 0) {
+        unitHeight = int(fullWidthUnitHeight);
+        spareHeight = int(spare);
+        return;
     }
+    // The units fill the height and are at most as wide as above.
+    unitHeight = (height - s * (rows - 1)) / rows;
+    unitWidth = int(ScaledByAspect(unitHeight, m_nScaleWidth, m_nScaleHeight));
+    spareWidth = width - s * (columns - 1) - unitWidth * columns;
 }
 
 void CAnimaWidgetLayoutMgr::GetTopLeftPos(QPoint& point)
@@ -761,6 +781,8 @@ bool CAnimaWidgetLayoutMgr::RelayoutShowMax(bool animate)
 {
     if (!m_pContainer)
         return true;
+    // Showing the cell lays out the host's layouts, which may resize the container meanwhile.
+    const RelayoutUnderWay underWay(m_pContainer);
     if (m_pAnimDirector)
         m_pAnimDirector->SetAnimate(animate);
     int w, h, spareWidth, spareHeight;

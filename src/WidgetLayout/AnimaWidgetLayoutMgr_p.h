@@ -65,20 +65,30 @@ inline void CloseAndReset(CGUIBaseWidget* widget)
     ResetPlace(widget);
 }
 
+// `length` scaled by numerator / denominator (a unit aspect, any positive int), truncated; in 64 bits,
+// so a large aspect does not overflow.
+inline qint64 ScaledByAspect(int length, int numerator, int denominator)
+{
+    return qint64(numerator) * length / denominator;
+}
+
 // The largest rectangle of the aspect in a container, and the space left beside or below it.
 inline void GetLargestAspectSize(int width, int height, int aspectWidth, int aspectHeight, int& w, int& h,
                                  int& spareWidth, int& spareHeight)
 {
-    h = (aspectHeight * width) / aspectWidth;
-    w = width;
-    spareWidth = 0;
-    spareHeight = height - h;
-    if (spareHeight < 0) {
-        h = height;
-        w = (aspectWidth * height) / aspectHeight;
-        spareWidth = width - w;
-        spareHeight = 0;
+    const qint64 fullWidthHeight = ScaledByAspect(width, aspectHeight, aspectWidth);
+    if (fullWidthHeight <= height) {
+        w = width;
+        h = int(fullWidthHeight);
+        spareWidth = 0;
+        spareHeight = height - h;
+        return;
     }
+    // Narrower than the container: at most its width.
+    h = height;
+    w = int(ScaledByAspect(height, aspectWidth, aspectHeight));
+    spareWidth = width - w;
+    spareHeight = 0;
 }
 
 // Takes over the type text, position index, row, column and spans of `from`.
