@@ -76,8 +76,8 @@ int CandidateUnitWidth(int rows, int columns, int width, int height, int spacing
                        int aspectHeight)
 {
     const int unitWidth = (width - spacing * (columns - 1)) / columns;
-    if (height - spacing * (rows - 1) - rows * ScaledByAspect(unitWidth, aspectHeight, aspectWidth) < 0)
-        return int(ScaledByAspect((height - spacing * (rows - 1)) / rows, aspectWidth, aspectHeight));
+    if (height - spacing * (rows - 1) - rows * ScaledLength(unitWidth, aspectHeight, aspectWidth) < 0)
+        return int(ScaledLength((height - spacing * (rows - 1)) / rows, aspectWidth, aspectHeight));
     return unitWidth;
 }
 
@@ -715,7 +715,7 @@ void CAnimaWidgetLayoutMgr::GetUnitWidgetSize(int rows, int columns, int& unitWi
     const int height = m_pContainer->height();
     const int s = m_nSpacing;
     unitWidth = (width - s * (columns - 1)) / columns;
-    const qint64 fullWidthUnitHeight = ScaledByAspect(unitWidth, m_nScaleHeight, m_nScaleWidth);
+    const qint64 fullWidthUnitHeight = ScaledLength(unitWidth, m_nScaleHeight, m_nScaleWidth);
     const qint64 spare = height - s * (rows - 1) - fullWidthUnitHeight * rows;
     if (spare >= 0) {
         unitHeight = int(fullWidthUnitHeight);
@@ -724,7 +724,7 @@ void CAnimaWidgetLayoutMgr::GetUnitWidgetSize(int rows, int columns, int& unitWi
     }
     // The units fill the height and are at most as wide as above.
     unitHeight = (height - s * (rows - 1)) / rows;
-    unitWidth = int(ScaledByAspect(unitHeight, m_nScaleWidth, m_nScaleHeight));
+    unitWidth = int(ScaledLength(unitHeight, m_nScaleWidth, m_nScaleHeight));
     spareWidth = width - s * (columns - 1) - unitWidth * columns;
 }
 

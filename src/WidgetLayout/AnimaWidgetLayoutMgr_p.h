@@ -5,6 +5,7 @@
 
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 #include "WidgetLayout/GUIBaseWidget.h"
+#include "WidgetLayout/GUIBaseWidget_p.h"
 #include "controls/PendingEmits_p.h"
 
 #include <QtCore/QRect>
@@ -65,18 +66,11 @@ inline void CloseAndReset(CGUIBaseWidget* widget)
     ResetPlace(widget);
 }
 
-// `length` scaled by numerator / denominator (a unit aspect, any positive int), truncated; in 64 bits,
-// so a large aspect does not overflow.
-inline qint64 ScaledByAspect(int length, int numerator, int denominator)
-{
-    return qint64(numerator) * length / denominator;
-}
-
 // The largest rectangle of the aspect in a container, and the space left beside or below it.
 inline void GetLargestAspectSize(int width, int height, int aspectWidth, int aspectHeight, int& w, int& h,
                                  int& spareWidth, int& spareHeight)
 {
-    const qint64 fullWidthHeight = ScaledByAspect(width, aspectHeight, aspectWidth);
+    const qint64 fullWidthHeight = ScaledLength(width, aspectHeight, aspectWidth);
     if (fullWidthHeight <= height) {
         w = width;
         h = int(fullWidthHeight);
@@ -86,7 +80,7 @@ inline void GetLargestAspectSize(int width, int height, int aspectWidth, int asp
     }
     // Narrower than the container: at most its width.
     h = height;
-    w = int(ScaledByAspect(height, aspectWidth, aspectHeight));
+    w = int(ScaledLength(height, aspectWidth, aspectHeight));
     spareWidth = width - w;
     spareHeight = 0;
 }

@@ -29,10 +29,10 @@ CellBorderZone GetCellBorderZone(const QRect& rect, const QPoint& point)
 {
     const int w = rect.width();
     const int h = rect.height();
-    const int a = 70 * w / 480;
-    const int b = 410 * w / 480;
-    const int c = 40 * h / 270;
-    const int d = 230 * h / 270;
+    const int a = int(ScaledLength(w, 70, 480));
+    const int b = int(ScaledLength(w, 410, 480));
+    const int c = int(ScaledLength(h, 40, 270));
+    const int d = int(ScaledLength(h, 230, 270));
 
     struct Zone
     {

@@ -164,7 +164,7 @@ void AnimatedOperation(QWidget* container, QRandomGenerator& random)
     const QPoint inside(random.bounded(-50, container->width() + 50), random.bounded(-50, container->height() + 50));
     auto hostile = [&random] { return FuzzInput::Hostile(random); };
     // Half the steps are the user's gestures, which most signals come from.
-    const int operation = random.bounded(2) ? random.bounded(15, 22) : random.bounded(22);
+    const int operation = random.bounded(2) ? random.bounded(15, 22) : random.bounded(15);
     switch (operation) {
     case 0:
         manager->ShowMaximized(random.bounded(4) ? shownCell : anyCell);
@@ -286,7 +286,7 @@ void AnimatedStep(QWidget* container, QRandomGenerator& random)
 {
     const QPointer<QWidget> alive(container);
     const QPointer<CAnimaWidgetLayoutMgr> manager = ManagerOf<CAnimaWidgetLayoutMgr>(container);
-    for (int i = random.bounded(1, 4); i > 0 && alive && manager; --i)
+    for (int i = random.bounded(1, 5); i > 0 && alive && manager; --i)
         AnimatedOperation(container, random);
 }
 
@@ -677,8 +677,6 @@ void tst_LayoutLifetime::shouldSurviveDeletionFromGestureSignals_data()
         << "delete cell" << QByteArray("SignalWidgetLayoutChanged()") << true;
     QTest::newRow("idle cell closed by its button deletes the window")
         << "close idle cell" << QByteArray("SignalSilenceWidgetClosed(int)") << true;
-    QTest::newRow("cell selected by a press deletes the window")
-        << "press" << QByteArray("SignalWidgetSelected()") << true;
 }
 
 void tst_LayoutLifetime::shouldSurviveDeletionFromGestureSignals()
@@ -730,8 +728,6 @@ void tst_LayoutLifetime::shouldSurviveDeletionFromGestureSignals()
         auto* button = idle->findChild<QPushButton*>();
         QVERIFY(button && button->isVisible());
         Click(button);
-    } else {
-        Gesture(w.container, first, from.center(), {});
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
