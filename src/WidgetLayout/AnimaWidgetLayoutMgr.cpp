@@ -122,7 +122,8 @@ bool CAnimaWidgetLayoutMgr::Init(QWidget* container, const QStringList& xmlFiles
             connect(edge, &CGUIBaseWidget::SignalDropEventPrivate, this, &CAnimaWidgetLayoutMgr::OnEdgeWidgetDropEvent);
             connect(edge, &CGUIBaseWidget::SignalDragEnterPrivate, this,
                     &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragEnterEvent);
-            connect(edge, &CGUIBaseWidget::SignalDragMovePrivate, this, &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragMoveEvent);
+            connect(edge, &CGUIBaseWidget::SignalDragMovePrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragMoveEvent);
             connect(edge, &CGUIBaseWidget::SignalDragLeavePrivate, this,
                     &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragLeaveEvent);
             m_mapEdgeWidgets.insert(key, edge);

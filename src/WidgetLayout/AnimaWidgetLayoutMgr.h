@@ -206,6 +206,10 @@ public:
     void AddWidgetDisplayByUnitPos(CGUIBaseWidget* widget, int column, int row);
 
 Q_SIGNALS:
+    // A slot may delete the manager or its container: each signal comes once the operation or event
+    // that raised it has been handled, in the order raised; those of a container resize and of a
+    // deleted cell come once the event loop is back.
+
     // After ShowMaximized.
     void SignalShowMaximized();
     // After a relayout that ended the maximised state, and once more from ShowNormal.

@@ -196,7 +196,8 @@ void CAnimaWidgetLayoutMgr::ShowMaximized(CGUIBaseWidget* widget)
 {
     Hold([&] {
         // Only cells whose deletion the manager hears of may be remembered as the maximised one.
-        if (!widget || !(CheckWidgetValid(widget) || widget == m_pMapWidget || m_mapSilenceWidgets.key(widget, -1) >= 0))
+        if (!widget
+            || !(CheckWidgetValid(widget) || widget == m_pMapWidget || m_mapSilenceWidgets.key(widget, -1) >= 0))
             return;
         m_pMaxWidget = widget;
         widget->raise();

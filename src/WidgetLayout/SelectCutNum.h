@@ -46,7 +46,8 @@ public:
     bool IsMouseIn();
 
 Q_SIGNALS:
-    // The split type of the button the user clicked; the host switches the layout itself.
+    // The split type of the button the user clicked, once the click has been handled (queued); the
+    // host switches the layout itself.
     void SignalClickedBtn(int splitType);
 
 public Q_SLOTS:

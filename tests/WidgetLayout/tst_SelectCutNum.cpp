@@ -302,7 +302,9 @@ void tst_SelectCutNum::shouldEmitSplitTypeOfClickedButton()
 
     QTest::mouseClick(Button(picker, name), Qt::LeftButton);
 
-    QCOMPARE(clicked.count(), 1);
+    // once the button has handled the click
+    QCOMPARE(clicked.count(), 0);
+    QTRY_COMPARE(clicked.count(), 1);
     QTEST(clicked.at(0).at(0).toInt(), "splitType");
 }
 
@@ -315,6 +317,7 @@ void tst_SelectCutNum::shouldIgnoreSlotCallFromElsewhere()
 
     picker.OnBtnClicked();
     stranger.click();
+    QCoreApplication::processEvents();
 
     QCOMPARE(clicked.count(), 0);
 }
