@@ -587,7 +587,8 @@ void tst_LayoutLifetime::shouldSurviveDeletionFromEverySignal()
 
 namespace {
 
-// The real gestures of the table: a shown window whose container shows four cells in a 2 x 2 grid.
+// The real gestures of the table: a shown window whose container shows four cells in a 2 x 2 grid,
+// and a fifth cell the host has registered but not shown.
 struct GestureWindow
 {
     GestureWindow()
@@ -599,7 +600,7 @@ struct GestureWindow
         container = new QWidget(window);
         layout->addWidget(container);
         QList<CGUIBaseWidget*> list;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             cells << new FakeCell(container);
             list << cells.last();
         }
@@ -612,9 +613,9 @@ struct GestureWindow
                             .arg(LayoutXmlFixture::ElementConfigXml(QStringLiteral("Quad"), 200, 2, 2,
                                                                    {{0, 0, 1, 1}, {0, 1, 1, 1}, {1, 0, 1, 1},
                                                                     {1, 1, 1, 1}})));
-        for (int i = 0; i < cells.size(); ++i)
+        for (int i = 0; i < 4; ++i)
             cells.at(i)->m_layoutElement.id = i;
-        manager->AddWidgetToDisplay(list, {}, false, true);
+        manager->AddWidgetToDisplay(list.mid(0, 4), {}, false, true);
         container->layout()->activate();
     }
 
@@ -677,6 +678,10 @@ void tst_LayoutLifetime::shouldSurviveDeletionFromGestureSignals_data()
         << "delete cell" << QByteArray("SignalWidgetLayoutChanged()") << true;
     QTest::newRow("idle cell closed by its button deletes the window")
         << "close idle cell" << QByteArray("SignalSilenceWidgetClosed(int)") << true;
+    QTest::newRow("host places a cell at a point, placed deletes the manager")
+        << "place at point" << QByteArray("SignalWidgetAddByPos(int,int)") << false;
+    QTest::newRow("host adds a cell to a full grid, adaptive deletes the window")
+        << "add to full grid" << QByteArray("SignalAddWidgetByAdaptive(int,int,int)") << true;
 }
 
 void tst_LayoutLifetime::shouldSurviveDeletionFromGestureSignals()
@@ -728,6 +733,10 @@ void tst_LayoutLifetime::shouldSurviveDeletionFromGestureSignals()
         auto* button = idle->findChild<QPushButton*>();
         QVERIFY(button && button->isVisible());
         Click(button);
+    } else if (gesture == QLatin1String("place at point")) {
+        w.manager->AddWidgetToDisplayByPos(w.cells.at(4), from.center(), false);
+    } else if (gesture == QLatin1String("add to full grid")) {
+        w.manager->AddWidgetToDisplay(w.cells.at(4), false);
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
