@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 #include <QtCore/QVector>
 
 class QGridLayout;
@@ -62,7 +63,8 @@ private:
     void LayoutBtn(CFrame* bottomFrame);
     void SetBtnIcon();
 
-    CWidgetLayoutMgr* m_pLayoutMgr = nullptr;
+    // Null once the host deleted it.
+    QPointer<CWidgetLayoutMgr> m_pLayoutMgr;
     CLabel* m_pStanderdLabel = nullptr;
     CToolButton* m_pBtn1_1 = nullptr;
     CToolButton* m_pBtn2_4 = nullptr;

@@ -23,7 +23,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
-#include <memory>
 
 using namespace TalvoGUIToolkit;
 
@@ -570,6 +569,7 @@ void tst_LayoutLifetime::shouldSurviveDeletionFromEverySignal_data()
                   },
                   {}}});
 
+    // The mode runs with one seed.
     for (const auto& row : qAsConst(rows)) {
         for (const quint32 seed : FuzzInput::Seeds().mid(0, 1))
             QTest::addRow("%s seed %u", row.first.constData(), seed) << row.second << seed;

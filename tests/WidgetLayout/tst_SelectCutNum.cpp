@@ -10,6 +10,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
 
+#include <memory>
+
 using namespace TalvoGUIToolkit;
 
 using SplitType = struSplitTypeData::SplitType;
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void shouldShowButtonsUpToMaximum_data();
     void shouldShowButtonsUpToMaximum();
     void shouldTreatTypesWithoutLayoutAsEmpty();
+    void shouldIgnoreTableCallsWithoutManager_data();
     void shouldIgnoreTableCallsWithoutManager();
     void shouldEmitSplitTypeOfClickedButton_data();
     void shouldEmitSplitTypeOfClickedButton();
@@ -268,9 +271,19 @@ void tst_SelectCutNum::shouldTreatTypesWithoutLayoutAsEmpty()
     QCOMPARE(ShownButtons(picker), kButtonNames);
 }
 
+void tst_SelectCutNum::shouldIgnoreTableCallsWithoutManager_data()
+{
+    QTest::addColumn<bool>("deletedManager");
+    QTest::newRow("none given") << false;
+    QTest::newRow("deleted by the host") << true;
+}
+
 void tst_SelectCutNum::shouldIgnoreTableCallsWithoutManager()
 {
-    CSelectCutNum picker(nullptr);
+    QFETCH(bool, deletedManager);
+    auto manager = std::make_unique<CWidgetLayoutMgr>();
+    CSelectCutNum picker(deletedManager ? manager.get() : nullptr);
+    manager.reset();
 
     picker.UpdateBtnText();
     picker.SetMaxWndNum(-1);
