@@ -13,6 +13,7 @@
 #include "WidgetLayout/MaskWidget.h"
 #include "WidgetLayout/SilenceWidget.h"
 #include "WidgetLayout/SplitTypeTables_p.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtCore/QRectF>
 #include <QtCore/QVariant>
@@ -21,6 +22,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace TalvoGUIToolkit {
 
@@ -40,6 +42,7 @@ const QString kTransparentStyle = QStringLiteral("background-color:rgba(0, 0, 0,
 CAnimaWidgetLayoutMgr::CAnimaWidgetLayoutMgr(QObject* parent)
     : QObject(parent)
     , m_pConfigTable(new CLayoutConfigTable)
+    , m_pPendingEmits(std::make_unique<CPendingEmits>())
 {
 }
 
@@ -65,87 +68,90 @@ CAnimaWidgetLayoutMgr::~CAnimaWidgetLayoutMgr()
 
 bool CAnimaWidgetLayoutMgr::Init(QWidget* container, const QStringList& xmlFiles, QList<CGUIBaseWidget*> widgets)
 {
-    if (!container)
-        return false;
-    if (m_pContainer)
-        ReleaseContainer();
-    Clear();
+    return Hold([&]() -> bool {
+        if (!container)
+            return false;
+        if (m_pContainer)
+            ReleaseContainer();
+        Clear();
 
-    m_pContainer = container;
-    connect(container, &QObject::destroyed, this, [this]() { OnContainerDestroyed(); });
-    if (!container->property(kRelayoutDepthProperty).isValid())
-        container->setProperty(kRelayoutDepthProperty, 0);
-    container->setAcceptDrops(true);
-    container->installEventFilter(this);
+        m_pContainer = container;
+        connect(container, &QObject::destroyed, this, [this]() { OnContainerDestroyed(); });
+        if (!container->property(kRelayoutDepthProperty).isValid())
+            container->setProperty(kRelayoutDepthProperty, 0);
+        container->setAcceptDrops(true);
+        container->installEventFilter(this);
 
-    if (!m_pAnimDirector)
-        m_pAnimDirector = new CBaseItemAnimDirector;
-    m_pAnimDirector->SetAnimate(true);
+        if (!m_pAnimDirector)
+            m_pAnimDirector = new CBaseItemAnimDirector;
+        m_pAnimDirector->SetAnimate(true);
 
-    for (CGUIBaseWidget* widget : qAsConst(widgets))
-        AddWidget(widget);
-    for (const QString& file : xmlFiles)
-        Load(file);
-    m_bMapMode = false;
+        for (CGUIBaseWidget* widget : qAsConst(widgets))
+            AddWidget(widget);
+        for (const QString& file : xmlFiles)
+            Load(file);
+        m_bMapMode = false;
 
-    // Idle cells of an earlier container move over with the pool.
-    for (CGUIBaseWidget* silence : qAsConst(m_mapSilenceWidgets)) {
-        if (silence->parentWidget() != container) {
-            silence->setParent(container);
-            Collapse(silence, container);
+        // Idle cells of an earlier container move over with the pool.
+        for (CGUIBaseWidget* silence : qAsConst(m_mapSilenceWidgets)) {
+            if (silence->parentWidget() != container) {
+                silence->setParent(container);
+                Collapse(silence, container);
+            }
         }
-    }
 
-    m_pMaskWidget = new CMaskWidget(container);
-    m_pMaskWidget->setStyleSheet(kTransparentStyle);
-    m_pMaskWidget->setScaledContents(true);
-    m_pMaskWidget->hide();
+        m_pMaskWidget = new CMaskWidget(container);
+        m_pMaskWidget->setStyleSheet(kTransparentStyle);
+        m_pMaskWidget->setScaledContents(true);
+        m_pMaskWidget->hide();
 
-    m_pDragLabel = new CMaskWidget(container);
-    m_pDragLabel->setWindowFlags(m_pDragLabel->windowFlags() | Qt::Window | Qt::FramelessWindowHint
-                                 | Qt::WindowTransparentForInput);
-    m_pDragLabel->setScaledContents(true);
-    m_pDragLabel->setStyleSheet(kTransparentStyle);
-    m_pDragLabel->hide();
-    m_pDragLabel->installEventFilter(this);
+        m_pDragLabel = new CMaskWidget(container);
+        m_pDragLabel->setWindowFlags(m_pDragLabel->windowFlags() | Qt::Window | Qt::FramelessWindowHint
+                                     | Qt::WindowTransparentForInput);
+        m_pDragLabel->setScaledContents(true);
+        m_pDragLabel->setStyleSheet(kTransparentStyle);
+        m_pDragLabel->hide();
+        m_pDragLabel->installEventFilter(this);
 
-    for (int key = 0; key < 2; ++key) {
-        auto* edge = new CInternalWidget(container, true);
-        edge->setStyleSheet(kTransparentStyle);
-        edge->lower();
-        edge->show();
-        edge->ShowTileNumber(false);
-        connect(edge, &CGUIBaseWidget::SignalDropEventPrivate, this, &CAnimaWidgetLayoutMgr::OnEdgeWidgetDropEvent);
-        connect(edge, &CGUIBaseWidget::SignalDragEnterPrivate, this,
-                &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragEnterEvent);
-        connect(edge, &CGUIBaseWidget::SignalDragMovePrivate, this, &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragMoveEvent);
-        connect(edge, &CGUIBaseWidget::SignalDragLeavePrivate, this,
-                &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragLeaveEvent);
-        m_mapEdgeWidgets.insert(key, edge);
-    }
+        for (int key = 0; key < 2; ++key) {
+            auto* edge = new CInternalWidget(container, true);
+            edge->setStyleSheet(kTransparentStyle);
+            edge->lower();
+            edge->show();
+            edge->ShowTileNumber(false);
+            connect(edge, &CGUIBaseWidget::SignalDropEventPrivate, this, &CAnimaWidgetLayoutMgr::OnEdgeWidgetDropEvent);
+            connect(edge, &CGUIBaseWidget::SignalDragEnterPrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragEnterEvent);
+            connect(edge, &CGUIBaseWidget::SignalDragMovePrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragMoveEvent);
+            connect(edge, &CGUIBaseWidget::SignalDragLeavePrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnEdgeWidgetDragLeaveEvent);
+            m_mapEdgeWidgets.insert(key, edge);
+        }
 
-    for (int key = 0; key < MAX_WND_NUM; ++key) {
-        auto* unit = new CInternalWidget(container, false);
-        unit->setStyleSheet(kTransparentStyle);
-        unit->hide();
-        connect(unit, &CGUIBaseWidget::SignalDropEventPrivate, this,
-                &CAnimaWidgetLayoutMgr::OnInternalWidgetDropEvent);
-        connect(unit, &CGUIBaseWidget::SignalDragEnterPrivate, this,
-                &CAnimaWidgetLayoutMgr::OnInternalWidgetDragEnterEvent);
-        connect(unit, &CGUIBaseWidget::SignalDragLeavePrivate, this,
-                &CAnimaWidgetLayoutMgr::OnInternalWidgetDragLeaveEvent);
-        m_mapInternalWidgets.insert(key, unit);
-    }
+        for (int key = 0; key < MAX_WND_NUM; ++key) {
+            auto* unit = new CInternalWidget(container, false);
+            unit->setStyleSheet(kTransparentStyle);
+            unit->hide();
+            connect(unit, &CGUIBaseWidget::SignalDropEventPrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnInternalWidgetDropEvent);
+            connect(unit, &CGUIBaseWidget::SignalDragEnterPrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnInternalWidgetDragEnterEvent);
+            connect(unit, &CGUIBaseWidget::SignalDragLeavePrivate, this,
+                    &CAnimaWidgetLayoutMgr::OnInternalWidgetDragLeaveEvent);
+            m_mapInternalWidgets.insert(key, unit);
+        }
 
-    for (int key = 0; key < MAX_WND_NUM; ++key) {
-        auto* label = new CMaskWidget(container);
-        label->setStyleSheet(kTransparentStyle);
-        label->setScaledContents(true);
-        label->hide();
-        m_mapMaskLabels.insert(key, label);
-    }
+        for (int key = 0; key < MAX_WND_NUM; ++key) {
+            auto* label = new CMaskWidget(container);
+            label->setStyleSheet(kTransparentStyle);
+            label->setScaledContents(true);
+            label->hide();
+            m_mapMaskLabels.insert(key, label);
+        }
 
-    return ReLayout(true);
+        return ReLayout(true);
+    });
 }
 
 void CAnimaWidgetLayoutMgr::AddWidget(CGUIBaseWidget* widget)
@@ -376,58 +382,64 @@ QString CAnimaWidgetLayoutMgr::GetXml() const
 
 bool CAnimaWidgetLayoutMgr::SetXmlWithRedundancyElimination(const QString& xml, QVector<int>& ids, unsigned int& index)
 {
-    if (ids.isEmpty() && index == kNoIndex)
-        return false;
-    if (!m_pCustomConfig)
-        m_pCustomConfig = new CLayoutElementConfig;
-    if (!GetSingleLayoutElementByXml(m_pCustomConfig, xml))
-        return false;
-    int rows = 0;
-    int columns = 0;
-    if (!LayoutXml::CropLayoutToCells(*m_pCustomConfig, ids, index, rows, columns))
-        return false;
+    return Hold([&]() -> bool {
+        if (ids.isEmpty() && index == kNoIndex)
+            return false;
+        if (!m_pCustomConfig)
+            m_pCustomConfig = new CLayoutElementConfig;
+        if (!GetSingleLayoutElementByXml(m_pCustomConfig, xml))
+            return false;
+        int rows = 0;
+        int columns = 0;
+        if (!LayoutXml::CropLayoutToCells(*m_pCustomConfig, ids, index, rows, columns))
+            return false;
 
-    m_nRows = rows;
-    m_nColumns = columns;
-    m_listInternalWidgets.clear();
-    const QVector<struLayoutElementData>& kept = *m_pCustomConfig->GetElementItems();
-    for (int k = 0; k < kept.size() && k < MAX_WND_NUM; ++k) {
-        CGUIBaseWidget* unit = m_mapInternalWidgets.value(k);
-        if (!unit)
-            continue;
-        const struLayoutElementData& element = kept.at(k);
-        SetWidgetLayoutElement(unit, element.id, element.row, element.column, element.rowSpan, element.columnSpan);
-        m_listInternalWidgets.append(unit);
-    }
-    m_listDisplayWidgets = m_listInternalWidgets;
-    ReLayout(true);
-    return true;
+        m_nRows = rows;
+        m_nColumns = columns;
+        m_listInternalWidgets.clear();
+        const QVector<struLayoutElementData>& kept = *m_pCustomConfig->GetElementItems();
+        for (int k = 0; k < kept.size() && k < MAX_WND_NUM; ++k) {
+            CGUIBaseWidget* unit = m_mapInternalWidgets.value(k);
+            if (!unit)
+                continue;
+            const struLayoutElementData& element = kept.at(k);
+            SetWidgetLayoutElement(unit, element.id, element.row, element.column, element.rowSpan, element.columnSpan);
+            m_listInternalWidgets.append(unit);
+        }
+        m_listDisplayWidgets = m_listInternalWidgets;
+        ReLayout(true);
+        return true;
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::SetXml(SplitType type)
 {
-    CLayoutElementConfig* config = m_pConfigTable->GetConfig(type);
-    if (!config)
-        return false;
-    const QList<CGUIBaseWidget*> shownIdle = m_listSilenceWidgets;
-    m_listSilenceWidgets.clear();
-    for (CGUIBaseWidget* silence : shownIdle) {
-        CloseAndReset(silence);
-    }
-    const QList<CGUIBaseWidget*> idle = GetIdelSilenceWidgetByWndCount(config->Size());
-    LayoutConfigMapping(config, idle, m_listSilenceWidgets);
-    return true;
+    return Hold([&]() -> bool {
+        CLayoutElementConfig* config = m_pConfigTable->GetConfig(type);
+        if (!config)
+            return false;
+        const QList<CGUIBaseWidget*> shownIdle = m_listSilenceWidgets;
+        m_listSilenceWidgets.clear();
+        for (CGUIBaseWidget* silence : shownIdle) {
+            CloseAndReset(silence);
+        }
+        const QList<CGUIBaseWidget*> idle = GetIdelSilenceWidgetByWndCount(config->Size());
+        LayoutConfigMapping(config, idle, m_listSilenceWidgets);
+        return true;
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::SetXml(const QString& xml)
 {
-    if (!m_pCustomConfig)
-        m_pCustomConfig = new CLayoutElementConfig;
-    if (!GetSingleLayoutElementByXml(m_pCustomConfig, xml))
-        return false;
-    LayoutConfigMapping(m_pCustomConfig, m_mapInternalWidgets.values(), m_listInternalWidgets);
-    ReLayout(true);
-    return true;
+    return Hold([&]() -> bool {
+        if (!m_pCustomConfig)
+            m_pCustomConfig = new CLayoutElementConfig;
+        if (!GetSingleLayoutElementByXml(m_pCustomConfig, xml))
+            return false;
+        LayoutConfigMapping(m_pCustomConfig, m_mapInternalWidgets.values(), m_listInternalWidgets);
+        ReLayout(true);
+        return true;
+    });
 }
 
 void CAnimaWidgetLayoutMgr::GetUnitWidgetSize(int& unitWidth, int& unitHeight, int& spareWidth, int& spareHeight)
@@ -437,38 +449,42 @@ void CAnimaWidgetLayoutMgr::GetUnitWidgetSize(int& unitWidth, int& unitHeight, i
 
 bool CAnimaWidgetLayoutMgr::OpenMapWidget()
 {
-    if (!m_pMapWidget)
-        return false;
-    if (m_bMapMode)
+    return Hold([&]() -> bool {
+        if (!m_pMapWidget)
+            return false;
+        if (m_bMapMode)
+            return true;
+        m_bLayoutValid = false;
+        m_bMapMode = true;
+        InsertMapLayout();
+        FinishLayoutChange(true);
         return true;
-    m_bLayoutValid = false;
-    m_bMapMode = true;
-    InsertMapLayout();
-    FinishLayoutChange(true);
-    return true;
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::CloseMapModel()
 {
-    if (!m_pMapWidget)
-        return false;
-    m_bLayoutValid = false;
-    m_bMapMode = false;
-    m_pMapWidget->m_layoutElement.id = -1;
+    return Hold([&]() -> bool {
+        if (!m_pMapWidget)
+            return false;
+        m_bLayoutValid = false;
+        m_bMapMode = false;
+        m_pMapWidget->m_layoutElement.id = -1;
 
-    SortWidgetList(m_listPlayWidgets, Qt::AscendingOrder);
-    SortWidgetList(m_listSilenceWidgets, Qt::AscendingOrder);
-    const QList<CGUIBaseWidget*> cells = m_listPlayWidgets + m_listSilenceWidgets;
-    m_listPlayWidgets.clear();
-    m_listSilenceWidgets.clear();
-    m_listInternalWidgets.clear();
-    m_listDisplayWidgets.clear();
-    m_nRows = 0;
-    m_nColumns = 0;
-    AddLayout(cells, true);
+        SortWidgetList(m_listPlayWidgets, Qt::AscendingOrder);
+        SortWidgetList(m_listSilenceWidgets, Qt::AscendingOrder);
+        const QList<CGUIBaseWidget*> cells = m_listPlayWidgets + m_listSilenceWidgets;
+        m_listPlayWidgets.clear();
+        m_listSilenceWidgets.clear();
+        m_listInternalWidgets.clear();
+        m_listDisplayWidgets.clear();
+        m_nRows = 0;
+        m_nColumns = 0;
+        AddLayout(cells, true);
 
-    FinishLayoutChange(true);
-    return true;
+        FinishLayoutChange(true);
+        return true;
+    });
 }
 
 int CAnimaWidgetLayoutMgr::GetMapWidgetIndex()
@@ -478,82 +494,86 @@ int CAnimaWidgetLayoutMgr::GetMapWidgetIndex()
 
 void CAnimaWidgetLayoutMgr::CloseAllPlayWnds(bool closeMap)
 {
-    const QList<CGUIBaseWidget*> hosts = m_mapWidgets.values();
-    for (CGUIBaseWidget* host : hosts) {
-        CloseAndReset(host);
-    }
-    const QList<CGUIBaseWidget*> idle = m_listSilenceWidgets;
-    for (CGUIBaseWidget* silence : idle) {
-        CloseAndReset(silence);
-    }
-    m_listPlayWidgets.clear();
-    m_listInternalWidgets.clear();
-    m_listSilenceWidgets.clear();
-    m_listDisplayWidgets.clear();
-
-    ClearMask();
-    m_mapMaskPixmaps.clear();
-    m_mapOverlappedPixmaps.clear();
-
-    if (closeMap) {
-        m_bMapMode = false;
-        if (m_pMapWidget) {
-            CloseAndReset(m_pMapWidget.data());
+    Hold([&] {
+        const QList<CGUIBaseWidget*> hosts = m_mapWidgets.values();
+        for (CGUIBaseWidget* host : hosts) {
+            CloseAndReset(host);
         }
-        m_nRows = 0;
-        m_nColumns = 0;
-    } else if (m_bMapMode && m_pMapWidget) {
-        // The map alone fills the grid.
-        m_pMapWidget->m_layoutElement.row = 0;
-        m_pMapWidget->m_layoutElement.column = 0;
-        m_nRows = m_pMapWidget->m_layoutElement.rowSpan;
-        m_nColumns = m_pMapWidget->m_layoutElement.columnSpan;
-    } else {
-        m_nRows = 0;
-        m_nColumns = 0;
-    }
-    SetLayoutWidgetShow();
-    ReLayout(true);
+        const QList<CGUIBaseWidget*> idle = m_listSilenceWidgets;
+        for (CGUIBaseWidget* silence : idle) {
+            CloseAndReset(silence);
+        }
+        m_listPlayWidgets.clear();
+        m_listInternalWidgets.clear();
+        m_listSilenceWidgets.clear();
+        m_listDisplayWidgets.clear();
+
+        ClearMask();
+        m_mapMaskPixmaps.clear();
+        m_mapOverlappedPixmaps.clear();
+
+        if (closeMap) {
+            m_bMapMode = false;
+            if (m_pMapWidget) {
+                CloseAndReset(m_pMapWidget.data());
+            }
+            m_nRows = 0;
+            m_nColumns = 0;
+        } else if (m_bMapMode && m_pMapWidget) {
+            // The map alone fills the grid.
+            m_pMapWidget->m_layoutElement.row = 0;
+            m_pMapWidget->m_layoutElement.column = 0;
+            m_nRows = m_pMapWidget->m_layoutElement.rowSpan;
+            m_nColumns = m_pMapWidget->m_layoutElement.columnSpan;
+        } else {
+            m_nRows = 0;
+            m_nColumns = 0;
+        }
+        SetLayoutWidgetShow();
+        ReLayout(true);
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::AddWidgetToDisplay(QList<CGUIBaseWidget*> widgets, QList<int> idleIndexes, bool animate,
                                                bool noAdaptiveSignal)
 {
-    // Only cells whose deletion the manager hears of are put on show.
-    widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
-                                 [this](CGUIBaseWidget* w) {
-                                     return !w || !(CheckWidgetValid(w) || w == m_pMapWidget);
-                                 }),
-                  widgets.end());
-    if (widgets.isEmpty() && idleIndexes.isEmpty())
-        return false;
-    const QList<CGUIBaseWidget*> requested = widgets;
+    return Hold([&]() -> bool {
+        // Only cells whose deletion the manager hears of are put on show.
+        widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
+                                     [this](CGUIBaseWidget* w) {
+                                         return !w || !(CheckWidgetValid(w) || w == m_pMapWidget);
+                                     }),
+                      widgets.end());
+        if (widgets.isEmpty() && idleIndexes.isEmpty())
+            return false;
+        const QList<CGUIBaseWidget*> requested = widgets;
 
-    CGUIBaseWidget* map = m_pMapWidget.data();
-    if (map && widgets.contains(map)) {
-        // A map already on show keeps its place.
-        if (m_bMapMode)
-            widgets.removeAll(map);
-        else
-            m_bMapMode = true;
-    }
-    if (!CheckMapWidget())
-        return false;
+        CGUIBaseWidget* map = m_pMapWidget.data();
+        if (map && widgets.contains(map)) {
+            // A map already on show keeps its place.
+            if (m_bMapMode)
+                widgets.removeAll(map);
+            else
+                m_bMapMode = true;
+        }
+        if (!CheckMapWidget())
+            return false;
 
-    m_bLayoutValid = false;
-    const QList<CGUIBaseWidget*> idle = GetIdelSilenceWidgetByWndCount(idleIndexes.size());
-    for (int i = 0; i < idle.size(); ++i)
-        idle.at(i)->m_layoutElement.id = idleIndexes.at(i);
-    widgets += idle;
-    AddLayout(widgets, noAdaptiveSignal);
+        m_bLayoutValid = false;
+        const QList<CGUIBaseWidget*> idle = GetIdelSilenceWidgetByWndCount(idleIndexes.size());
+        for (int i = 0; i < idle.size(); ++i)
+            idle.at(i)->m_layoutElement.id = idleIndexes.at(i);
+        widgets += idle;
+        AddLayout(widgets, noAdaptiveSignal);
 
-    const QList<CGUIBaseWidget*> all = requested + idle;
-    const bool anyPlaced = std::any_of(all.cbegin(), all.cend(), [this](CGUIBaseWidget* w) {
-        return m_listDisplayWidgets.contains(w) || (w == m_pMapWidget && m_bMapMode);
+        const QList<CGUIBaseWidget*> all = requested + idle;
+        const bool anyPlaced = std::any_of(all.cbegin(), all.cend(), [this](CGUIBaseWidget* w) {
+            return m_listDisplayWidgets.contains(w) || (w == m_pMapWidget && m_bMapMode);
+        });
+
+        FinishLayoutChange(animate);
+        return anyPlaced;
     });
-
-    FinishLayoutChange(animate);
-    return anyPlaced;
 }
 
 bool CAnimaWidgetLayoutMgr::AddWidgetToDisplay(CGUIBaseWidget* widget, bool animate)
@@ -614,17 +634,19 @@ void CAnimaWidgetLayoutMgr::SetLayoutSpacer(int spacing)
 {
     // A negative spacing would make QGridLayout take the style's spacing instead.
     if (spacing >= 0)
-        m_nSpacing = spacing;
+        m_nSpacing = BoundedExtent(spacing);
 }
 
 bool CAnimaWidgetLayoutMgr::SetScale(int width, int height)
 {
-    // The aspect divides every unit size.
-    if (width < 1 || height < 1)
-        return false;
-    m_nScaleWidth = width;
-    m_nScaleHeight = height;
-    return m_bMaximized ? RelayoutShowMax(true) : ReLayout(true);
+    return Hold([&]() -> bool {
+        // The aspect divides every unit size.
+        if (width < 1 || height < 1)
+            return false;
+        m_nScaleWidth = width;
+        m_nScaleHeight = height;
+        return m_bMaximized ? RelayoutShowMax(true) : ReLayout(true);
+    });
 }
 
 CGUIBaseWidget* CAnimaWidgetLayoutMgr::GetWidgetByIndex(int index) const
@@ -634,18 +656,20 @@ CGUIBaseWidget* CAnimaWidgetLayoutMgr::GetWidgetByIndex(int index) const
 
 void CAnimaWidgetLayoutMgr::AddWidgetDisplayByAdaptive(QList<CGUIBaseWidget*> widgets, int rows, int columns)
 {
-    // Only cells whose deletion the manager hears of, on a grid the unit cells can fill.
-    widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
-                                 [this](CGUIBaseWidget* w) {
-                                     return !w || !(CheckWidgetValid(w) || m_mapSilenceWidgets.key(w, -1) >= 0);
-                                 }),
-                  widgets.end());
-    if (widgets.isEmpty() || rows < 1 || rows > MAX_ROW_NUM || columns < 1 || columns > MAX_COLUMN_NUM)
-        return;
-    m_bLayoutValid = false;
-    ReplaceByIndex(widgets);
-    PlaceInGrid(widgets, rows, columns);
-    FinishLayoutChange(true);
+    Hold([&] {
+        // Only cells whose deletion the manager hears of, on a grid the unit cells can fill.
+        widgets.erase(std::remove_if(widgets.begin(), widgets.end(),
+                                     [this](CGUIBaseWidget* w) {
+                                         return !w || !(CheckWidgetValid(w) || m_mapSilenceWidgets.key(w, -1) >= 0);
+                                     }),
+                      widgets.end());
+        if (widgets.isEmpty() || rows < 1 || rows > MAX_ROW_NUM || columns < 1 || columns > MAX_COLUMN_NUM)
+            return;
+        m_bLayoutValid = false;
+        ReplaceByIndex(widgets);
+        PlaceInGrid(widgets, rows, columns);
+        FinishLayoutChange(true);
+    });
 }
 
 QList<CGUIBaseWidget*> CAnimaWidgetLayoutMgr::GetIdleWidgetByWndCount(int count)
@@ -665,14 +689,16 @@ QList<CGUIBaseWidget*> CAnimaWidgetLayoutMgr::GetIdleWidgetByWndCount(int count)
 
 bool CAnimaWidgetLayoutMgr::ResetWidgets(QList<CGUIBaseWidget*> widgets)
 {
-    m_mapWidgets.clear();
-    m_listAllWidgets.clear();
-    if (!m_pContainer)
-        return false;
-    for (CGUIBaseWidget* widget : qAsConst(widgets))
-        AddWidget(widget);
-    m_bMapMode = false;
-    return ReLayout(true);
+    return Hold([&]() -> bool {
+        m_mapWidgets.clear();
+        m_listAllWidgets.clear();
+        if (!m_pContainer)
+            return false;
+        for (CGUIBaseWidget* widget : qAsConst(widgets))
+            AddWidget(widget);
+        m_bMapMode = false;
+        return ReLayout(true);
+    });
 }
 
 void CAnimaWidgetLayoutMgr::Clear()
@@ -701,7 +727,7 @@ CGUIBaseWidget* CAnimaWidgetLayoutMgr::GetWidget(int index) const
 {
     if (CGUIBaseWidget* widget = GetWidgetByIndexInList(m_listDisplayWidgets, index))
         return widget;
-    if (m_pMapWidget && m_pMapWidget->GetTileNumber() == index + 1)
+    if (m_pMapWidget && m_pMapWidget->GetTileNumber() == qint64(index) + 1)
         return m_pMapWidget.data();
     if (m_bMapMode && m_pMapWidget && IdOf(m_pMapWidget.data()) == index)
         return m_pMapWidget.data();
@@ -946,8 +972,9 @@ QList<CGUIBaseWidget*> CAnimaWidgetLayoutMgr::GetIdelSilenceWidgetByWndCount(int
         connect(silence, &CGUIBaseWidget::SignalDragLeavePrivate, this,
                 &CAnimaWidgetLayoutMgr::OnDisplayWidgetDragLeaveEvent);
         connect(silence, &CGUIBaseWidget::SignalWndSelected, this, &CAnimaWidgetLayoutMgr::OnWidgetSelected);
+        // Passed on when the operation that closed the cell has ended.
         connect(silence, &CSilenceWidget::SignalSilenceWidgetClosed, this,
-                &CAnimaWidgetLayoutMgr::SignalSilenceWidgetClosed, Qt::UniqueConnection);
+                [this](int index) { Emit([this, index] { Q_EMIT SignalSilenceWidgetClosed(index); }); });
         m_mapSilenceWidgets.insert(m_mapSilenceWidgets.size(), silence);
         collected.append(silence);
     }
@@ -998,44 +1025,46 @@ void CAnimaWidgetLayoutMgr::WatchCell(CGUIBaseWidget* widget, bool isMap)
 
 void CAnimaWidgetLayoutMgr::OnCellDestroyed(CGUIBaseWidget* widget, QObject* object, bool isMap)
 {
-    // Guarded pointers are cleared only after destroyed(); reading this one now would cast a
-    // half-destroyed object.
-    if (isMap)
-        m_pMapWidget = nullptr;
-    // Its layout item is its child and goes with it: the layout must not keep it.
-    if (QLayout* layout = m_pContainer ? m_pContainer->layout() : nullptr) {
-        for (int i = layout->count() - 1; i >= 0; --i) {
-            auto* item = dynamic_cast<CAnimLayoutItem*>(layout->itemAt(i));
-            if (item && static_cast<QObject*>(item)->parent() == object)
-                layout->takeAt(i);
+    HoldUntilEventLoop([&] {
+        // Guarded pointers are cleared only after destroyed(); reading this one now would cast a
+        // half-destroyed object.
+        if (isMap)
+            m_pMapWidget = nullptr;
+        // Its layout item is its child and goes with it: the layout must not keep it.
+        if (QLayout* layout = m_pContainer ? m_pContainer->layout() : nullptr) {
+            for (int i = layout->count() - 1; i >= 0; --i) {
+                auto* item = dynamic_cast<CAnimLayoutItem*>(layout->itemAt(i));
+                if (item && static_cast<QObject*>(item)->parent() == object)
+                    layout->takeAt(i);
+            }
         }
-    }
-    const bool wasShown = m_listDisplayWidgets.contains(widget) || (m_bMaximized && widget == m_pMaxWidget);
-    for (auto it = m_mapWidgets.begin(); it != m_mapWidgets.end();) {
-        if (it.value() == widget)
-            it = m_mapWidgets.erase(it);
-        else
-            ++it;
-    }
-    m_listAllWidgets.removeAll(widget);
-    m_listPlayWidgets.removeAll(widget);
-    m_listDisplayWidgets.removeAll(widget);
-    m_mapMaskPixmaps.remove(widget);
-    m_mapOverlappedPixmaps.remove(widget);
-    if (m_pMaxWidget == widget)
-        m_pMaxWidget = nullptr;
-    if (m_pPressWidget == widget)
-        m_pPressWidget = nullptr;
-    // Map mode ends with the map.
-    const bool mapEnded = isMap && m_bMapMode;
-    if (mapEnded)
-        m_bMapMode = false;
+        const bool wasShown = m_listDisplayWidgets.contains(widget) || (m_bMaximized && widget == m_pMaxWidget);
+        for (auto it = m_mapWidgets.begin(); it != m_mapWidgets.end();) {
+            if (it.value() == widget)
+                it = m_mapWidgets.erase(it);
+            else
+                ++it;
+        }
+        m_listAllWidgets.removeAll(widget);
+        m_listPlayWidgets.removeAll(widget);
+        m_listDisplayWidgets.removeAll(widget);
+        m_mapMaskPixmaps.remove(widget);
+        m_mapOverlappedPixmaps.remove(widget);
+        if (m_pMaxWidget == widget)
+            m_pMaxWidget = nullptr;
+        if (m_pPressWidget == widget)
+            m_pPressWidget = nullptr;
+        // Map mode ends with the map.
+        const bool mapEnded = isMap && m_bMapMode;
+        if (mapEnded)
+            m_bMapMode = false;
 
-    if (m_pContainer && (wasShown || mapEnded)) {
-        FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
-        SetLayoutWidgetShow();
-        ReLayout(true);
-    }
+        if (m_pContainer && (wasShown || mapEnded)) {
+            FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
+            SetLayoutWidgetShow();
+            ReLayout(true);
+        }
+    });
 }
 
 void CAnimaWidgetLayoutMgr::OnContainerDestroyed()
@@ -1061,6 +1090,22 @@ void CAnimaWidgetLayoutMgr::OnContainerDestroyed()
     m_pMaskWidget = nullptr;
     m_pDragLabel = nullptr;
     m_pContainer = nullptr;
+}
+
+void CAnimaWidgetLayoutMgr::Emit(std::function<void()> emitSignal)
+{
+    if (m_bPostSignals)
+        QMetaObject::invokeMethod(this, std::move(emitSignal), Qt::QueuedConnection);
+    else
+        m_pPendingEmits->Emit(std::move(emitSignal));
+}
+
+void CAnimaWidgetLayoutMgr::HoldUntilEventLoop(const std::function<void()>& operation)
+{
+    const bool posting = std::exchange(m_bPostSignals, true);
+    Hold(operation);
+    // Nothing was sent meanwhile, so the manager is still there.
+    m_bPostSignals = posting;
 }
 
 void CAnimaWidgetLayoutMgr::ReleaseContainer()

@@ -17,6 +17,9 @@
 #include <QtCore/QVector>
 #include <QtGui/QPixmap>
 
+#include <functional>
+#include <memory>
+
 class QDragEnterEvent;
 class QDropEvent;
 class QMouseEvent;
@@ -31,6 +34,7 @@ class CGUIBaseWidget;
 class CLayoutConfigTable;
 class CLayoutElementConfig;
 class CMaskWidget;
+class CPendingEmits;
 
 // Arranges the host's video cells in a container as a grid of units of a fixed aspect (16:9 by
 // default), in the standard layouts of its layout files or in custom layouts given as XML, and
@@ -202,6 +206,10 @@ public:
     void AddWidgetDisplayByUnitPos(CGUIBaseWidget* widget, int column, int row);
 
 Q_SIGNALS:
+    // A slot may delete the manager or its container: each signal comes once the operation or event
+    // that raised it has been handled, in the order raised; those of a container resize and of a
+    // deleted cell come once the event loop is back.
+
     // After ShowMaximized.
     void SignalShowMaximized();
     // After a relayout that ended the maximised state, and once more from ShowNormal.
@@ -230,8 +238,8 @@ Q_SIGNALS:
     void SignalWidgetSelected();
 
 protected:
-    // The gestures on cells, drops from outside, guide lines and container resizes; never
-    // consumes an event.
+    // The gestures on cells, drops from outside, guide lines and container resizes; consumes an
+    // event only when a slot deleted the manager or the container while it was handled.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private Q_SLOTS:
@@ -357,6 +365,7 @@ private:
     bool GetFreeUnitAtPoint(CGUIBaseWidget* widget, QPoint pos, int& row, int& column);
 
     // The container's pointer and drag events (eventFilter).
+    void HandleContainerEvent(QEvent* event);
     void HandleMousePress(QMouseEvent* event);
     void HandleMouseMove(QMouseEvent* event);
     void HandleMouseRelease(QMouseEvent* event);
@@ -364,6 +373,7 @@ private:
     void HandleDragMove();
     void HandleDragLeave();
     void HandleDrop(QDropEvent* event);
+    void EmitDropEvent(QDropEvent* event, CGUIBaseWidget* widget, QPoint pos);
     // Ends a gesture whose release never came: the cell goes back, picture and hints go.
     void CancelGesture();
     // Watching the application for the Escape key and deactivation while a gesture runs.
@@ -422,6 +432,14 @@ private:
     // Leaves the container of an earlier Init: its filter, layout and the manager's cells there.
     void ReleaseContainer();
 
+    // A slot may delete the manager or its container: the signals an operation raises wait until it
+    // has ended (AnimaWidgetLayoutMgr_p.h), and those of a container resize or a cell's destruction,
+    // which Qt goes on with afterwards, until the event loop is back.
+    template<typename Operation>
+    auto Hold(Operation operation);
+    void Emit(std::function<void()> emitSignal);
+    void HoldUntilEventLoop(const std::function<void()>& operation);
+
     QMap<int, CGUIBaseWidget*> m_mapWidgets;
     QMap<int, CGUIBaseWidget*> m_mapSilenceWidgets;
     QMap<int, CGUIBaseWidget*> m_mapInternalWidgets;
@@ -475,6 +493,8 @@ private:
     CBaseItemAnimDirector* m_pAnimDirector = nullptr;
     // Present while a gesture runs (WatchGestureEnd).
     QObject* m_pGestureGuard = nullptr;
+    const std::unique_ptr<CPendingEmits> m_pPendingEmits;
+    bool m_bPostSignals = false;
 };
 
 } // namespace TalvoGUIToolkit

@@ -95,8 +95,14 @@ protected:
             const auto* mouse = static_cast<QMouseEvent*>(event);
             released = !(mouse->buttons() & Qt::LeftButton) && mouse->source() != Qt::MouseEventSynthesizedByQt;
         }
-        if (escape || inactive || released)
+        if (escape || inactive || released) {
+            const QPointer<GestureGuard> self(this);
+            const QPointer<QObject> target(watched);
             m_cancel();
+            // A slot deleted the manager (and this guard) or what the event was for.
+            if (!self || !target)
+                return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -108,47 +114,62 @@ private:
 
 bool CAnimaWidgetLayoutMgr::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pContainer && watched == m_pContainer) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            HandleMousePress(static_cast<QMouseEvent*>(event));
+    if (!m_pContainer || watched != m_pContainer)
+        return QObject::eventFilter(watched, event);
+    const QPointer<CAnimaWidgetLayoutMgr> self(this);
+    const QPointer<QObject> container(watched);
+    Hold([this, event] { HandleContainerEvent(event); });
+    if (self && container)
+        return QObject::eventFilter(watched, event);
+    // A slot deleted the manager or the container: the event ends here, as handled, so that Qt
+    // carries it on to no freed widget.
+    event->accept();
+    return true;
+}
+
+void CAnimaWidgetLayoutMgr::HandleContainerEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        HandleMousePress(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseButtonRelease:
+        HandleMouseRelease(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::MouseMove:
+        HandleMouseMove(static_cast<QMouseEvent*>(event));
+        break;
+    case QEvent::Paint:
+        if (m_bPaintGuideLines && !m_listPlayWidgets.isEmpty())
+            PaintLine();
+        break;
+    case QEvent::Resize: {
+        // A relayout under way that resized the container goes on by itself.
+        const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
+        if (depth.isValid() && depth.toUInt() != 0)
             break;
-        case QEvent::MouseButtonRelease:
-            HandleMouseRelease(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::MouseMove:
-            HandleMouseMove(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::Paint:
-            if (m_bPaintGuideLines && !m_listPlayWidgets.isEmpty())
-                PaintLine();
-            break;
-        case QEvent::Resize:
-            if (m_bMaximized) {
-                RelayoutShowMax(false);
-            } else {
-                const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
-                if (!depth.isValid() || depth.toUInt() == 0)
-                    ReLayout(true);
-            }
-            break;
-        case QEvent::DragEnter:
-            HandleDragEnter(static_cast<QDragEnterEvent*>(event));
-            break;
-        case QEvent::DragMove:
-            HandleDragMove();
-            break;
-        case QEvent::DragLeave:
-            HandleDragLeave();
-            break;
-        case QEvent::Drop:
-            HandleDrop(static_cast<QDropEvent*>(event));
-            break;
-        default:
-            break;
-        }
+        if (m_bMaximized)
+            RelayoutShowMax(false);
+        else
+            // Qt goes on with the container once its resize event is handled.
+            HoldUntilEventLoop([this] { ReLayout(true); });
+        break;
     }
-    return QObject::eventFilter(watched, event);
+    case QEvent::DragEnter:
+        HandleDragEnter(static_cast<QDragEnterEvent*>(event));
+        break;
+    case QEvent::DragMove:
+        HandleDragMove();
+        break;
+    case QEvent::DragLeave:
+        HandleDragLeave();
+        break;
+    case QEvent::Drop:
+        HandleDrop(static_cast<QDropEvent*>(event));
+        break;
+    default:
+        break;
+    }
 }
 
 void CAnimaWidgetLayoutMgr::HandleMousePress(QMouseEvent* event)
@@ -223,7 +244,7 @@ void CAnimaWidgetLayoutMgr::HandleMouseMove(QMouseEvent* event)
         if (!m_bPressSignalled) {
             m_bPressSignalled = true;
             m_bDragPixmapShown = false;
-            Q_EMIT SignalWidgetPressed();
+            Emit([this] { Q_EMIT SignalWidgetPressed(); });
             return;
         }
         if (!m_bDragPixmapShown) {
@@ -266,7 +287,7 @@ void CAnimaWidgetLayoutMgr::HandleMouseMove(QMouseEvent* event)
         WatchGestureEnd();
         if (!m_bPressSignalled) {
             m_bPressSignalled = true;
-            Q_EMIT SignalWidgetPressed();
+            Emit([this] { Q_EMIT SignalWidgetPressed(); });
         }
         if (widget->GetAnimLayoutItem()) {
             if (QLayout* layout = m_pContainer->layout())
@@ -325,7 +346,7 @@ void CAnimaWidgetLayoutMgr::HandleMouseRelease(QMouseEvent* event)
 void CAnimaWidgetLayoutMgr::WatchGestureEnd()
 {
     if (!m_pGestureGuard)
-        m_pGestureGuard = new GestureGuard(this, [this]() { CancelGesture(); });
+        m_pGestureGuard = new GestureGuard(this, [this]() { Hold([this] { CancelGesture(); }); });
 }
 
 void CAnimaWidgetLayoutMgr::EndGestureWatch()
@@ -417,15 +438,13 @@ void CAnimaWidgetLayoutMgr::HandleDrop(QDropEvent* event)
     if (!m_bMaximized && m_bTranslucence) {
         ClearHint();
         ShowDisplayedCells();
-        Q_EMIT SignalDropEvent(event, GetWidgetByPos(event->pos()), event->pos());
+        EmitDropEvent(event, GetWidgetByPos(event->pos()), event->pos());
     } else if (m_bMaximized && m_pMaxWidget) {
         m_pMaxWidget->show();
         Q_EMIT m_pMaxWidget->SignalDropEventPrivate(event, event->pos());
     }
-    // A slot of the host may have taken the container away.
     m_bPaintGuideLines = false;
-    if (m_pContainer)
-        m_pContainer->update();
+    m_pContainer->update();
 }
 
 // Every displayed cell and the map cell, shown again after a hint hid some of them.
@@ -503,19 +522,28 @@ void CAnimaWidgetLayoutMgr::PaintLine()
 
 void CAnimaWidgetLayoutMgr::OnWidgetSelected()
 {
-    SetSelectedWidget(qobject_cast<CGUIBaseWidget*>(sender()));
-    Q_EMIT SignalWidgetSelected();
+    Hold([&] {
+        SetSelectedWidget(qobject_cast<CGUIBaseWidget*>(sender()));
+        Emit([this] { Q_EMIT SignalWidgetSelected(); });
+    });
+}
+
+void CAnimaWidgetLayoutMgr::EmitDropEvent(QDropEvent* event, CGUIBaseWidget* widget, QPoint pos)
+{
+    Emit([this, event, widget, pos] { Q_EMIT SignalDropEvent(event, widget, pos); });
 }
 
 void CAnimaWidgetLayoutMgr::OnEdgeWidgetDropEvent(QDropEvent* event, QPoint pos)
 {
-    if (!m_bEnableDrag)
-        return;
-    if (!m_bMaximized && m_bTranslucence)
-        ClearHint();
-    else if (!m_bMaximized)
-        Q_EMIT SignalDropEvent(event, GetWidgetByPos(pos), pos);
-    SetGuideLines(false);
+    Hold([&] {
+        if (!m_bEnableDrag)
+            return;
+        if (!m_bMaximized && m_bTranslucence)
+            ClearHint();
+        else if (!m_bMaximized)
+            EmitDropEvent(event, GetWidgetByPos(pos), pos);
+        SetGuideLines(false);
+    });
 }
 
 void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragEnterEvent()
@@ -553,9 +581,11 @@ void CAnimaWidgetLayoutMgr::OnEdgeWidgetDragLeaveEvent()
 
 void CAnimaWidgetLayoutMgr::OnInternalWidgetDropEvent(QDropEvent* event, QPoint pos)
 {
-    if (!m_bMaximized && !m_bTranslucence)
-        Q_EMIT SignalDropEvent(event, GetWidgetByPos(pos), pos);
-    SetGuideLines(false);
+    Hold([&] {
+        if (!m_bMaximized && !m_bTranslucence)
+            EmitDropEvent(event, GetWidgetByPos(pos), pos);
+        SetGuideLines(false);
+    });
 }
 
 void CAnimaWidgetLayoutMgr::OnInternalWidgetDragEnterEvent()
@@ -585,13 +615,15 @@ void CAnimaWidgetLayoutMgr::OnInternalWidgetDragLeaveEvent()
 
 void CAnimaWidgetLayoutMgr::OnDisplayWidgetDropEvent(QDropEvent* event, QPoint pos)
 {
-    if (!m_bEnableDrag)
-        return;
-    CGUIBaseWidget* target = (m_bMaximized && m_pMaxWidget) ? m_pMaxWidget : GetWidgetByPos(pos);
-    Q_EMIT SignalDropEvent(event, target, pos);
-    SetGuideLines(false);
-    if (m_pMaskWidget)
-        m_pMaskWidget->hide();
+    Hold([&] {
+        if (!m_bEnableDrag)
+            return;
+        CGUIBaseWidget* target = (m_bMaximized && m_pMaxWidget) ? m_pMaxWidget : GetWidgetByPos(pos);
+        EmitDropEvent(event, target, pos);
+        SetGuideLines(false);
+        if (m_pMaskWidget)
+            m_pMaskWidget->hide();
+    });
 }
 
 void CAnimaWidgetLayoutMgr::OnDisplayWidgetDragEnterEvent()
@@ -761,7 +793,9 @@ void CAnimaWidgetLayoutMgr::SwitchLayout(CGUIBaseWidget* widget, QPoint anchor)
             target = other;
             moved[i] = m_rectPressWidget;
             swapped = true;
-            Q_EMIT SignalWidgetSwitched(IdOf(widget), IdOf(candidates.at(i)));
+            Emit([this, from = IdOf(widget), to = IdOf(candidates.at(i))] {
+                Q_EMIT SignalWidgetSwitched(from, to);
+            });
             break;
         }
         if (target.contains(other.adjusted(2, 2, -2, -2))) {
@@ -780,7 +814,9 @@ void CAnimaWidgetLayoutMgr::SwitchLayout(CGUIBaseWidget* widget, QPoint anchor)
         }
     }
     if (!swapped) {
-        Q_EMIT SignalWidgetSwitchToInter(IdOf(widget), column, row);
+        Emit([this, index = IdOf(widget), column, row] {
+            Q_EMIT SignalWidgetSwitchToInter(index, column, row);
+        });
         // The covered cells take the old place in the arrangement they had under the target.
         if (!stopped) {
             const QPoint shift = m_rectPressWidget.topLeft() - target.topLeft();

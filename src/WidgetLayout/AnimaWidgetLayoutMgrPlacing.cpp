@@ -5,6 +5,7 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr_p.h"
 #include "WidgetLayout/BaseItemAnimDirector.h"
 #include "VandiBase/KolmFormatLog.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <cmath>
 
@@ -17,6 +18,13 @@ namespace {
 constexpr int kLogLevel = 3;
 const char* const kLogModule = "Zorvel";
 const char* const kLogSource = "WidgetLayout\\AnimaWidgetLayoutMgr";
+
+// A count of units from a place: one beyond the largest grid either way is refused as any farther
+// one is, and bounded so its pixels stay inside int.
+int BoundedUnits(int units, int largest)
+{
+    return qBound(-largest, units, largest);
+}
 
 } // namespace
 
@@ -228,7 +236,9 @@ void CAnimaWidgetLayoutMgr::ScaleLayout(CGUIBaseWidget* widget, QPoint pos, Scal
     int columns = 0;
     int rows = 0;
     if (GetScaledRect(pos, area, target, columns, rows)) {
-        Q_EMIT SignalWidgetScaled(IdOf(widget), columns, rows, area, widget->WidgetTypes() == WIDGET_TYPE_MAP);
+        Emit([this, index = IdOf(widget), columns, rows, area, map = widget->WidgetTypes() == WIDGET_TYPE_MAP] {
+            Q_EMIT SignalWidgetScaled(index, columns, rows, area, map);
+        });
         // Only free units may be taken.
         for (int i = 0; i < candidates.size(); ++i) {
             if (i != scaled && target.intersects(rects.value(i))) {
@@ -244,121 +254,132 @@ void CAnimaWidgetLayoutMgr::ScaleLayout(CGUIBaseWidget* widget, QPoint pos, Scal
 
 void CAnimaWidgetLayoutMgr::ScaleWidgetByUnitPos(int index, int columns, int rows, int area, bool map)
 {
-    int u = 0;
-    int v = 0;
-    if (!GetUnitSize(u, v))
-        return;
-    CGUIBaseWidget* widget = map ? m_pMapWidget.data() : GetWidget(index);
-    if (!widget || !GetCandidates().contains(widget))
-        return;
-    // Index-driven changes work on the grid places, also while a cell is maximised.
-    GetGridRect(widget, m_rectPressWidget);
-    const QRect& r = m_rectPressWidget;
-    const int dx = columns * (u + m_nSpacing);
-    const int dy = rows * (v + m_nSpacing);
-    QPoint pos;
-    switch (area) {
-    case SCALE_TOP_LEFT:
-    case SCALE_LEFT:
-    case SCALE_TOP:
-        pos = QPoint(r.right() - dx, r.bottom() - dy);
-        break;
-    case SCALE_TOP_RIGHT:
-        pos = QPoint(r.left() + dx, r.bottom() - dy);
-        break;
-    case SCALE_BOTTOM_LEFT:
-        pos = QPoint(r.right() - dx, r.top() + dy);
-        break;
-    case SCALE_BOTTOM_RIGHT:
-    case SCALE_RIGHT:
-    case SCALE_BOTTOM:
-        pos = QPoint(r.left() + dx, r.top() + dy);
-        break;
-    default:
-        break;
-    }
-    m_bLayoutValid = false;
-    ScaleLayout(widget, pos, static_cast<ScalePressArea>(area));
-    FinishLayoutChange();
+    Hold([&] {
+        int u = 0;
+        int v = 0;
+        if (!GetUnitSize(u, v))
+            return;
+        CGUIBaseWidget* widget = map ? m_pMapWidget.data() : GetWidget(index);
+        if (!widget || !GetCandidates().contains(widget))
+            return;
+        // Index-driven changes work on the grid places, also while a cell is maximised.
+        GetGridRect(widget, m_rectPressWidget);
+        const QRect& r = m_rectPressWidget;
+        const int dx = BoundedUnits(columns, MAX_COLUMN_NUM) * (u + m_nSpacing);
+        const int dy = BoundedUnits(rows, MAX_ROW_NUM) * (v + m_nSpacing);
+        QPoint pos;
+        switch (area) {
+        case SCALE_TOP_LEFT:
+        case SCALE_LEFT:
+        case SCALE_TOP:
+            pos = QPoint(r.right() - dx, r.bottom() - dy);
+            break;
+        case SCALE_TOP_RIGHT:
+            pos = QPoint(r.left() + dx, r.bottom() - dy);
+            break;
+        case SCALE_BOTTOM_LEFT:
+            pos = QPoint(r.right() - dx, r.top() + dy);
+            break;
+        case SCALE_BOTTOM_RIGHT:
+        case SCALE_RIGHT:
+        case SCALE_BOTTOM:
+            pos = QPoint(r.left() + dx, r.top() + dy);
+            break;
+        default:
+            break;
+        }
+        m_bLayoutValid = false;
+        ScaleLayout(widget, pos, static_cast<ScalePressArea>(area));
+        FinishLayoutChange();
+    });
 }
 
 void CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex(int from, int to)
 {
-    CGUIBaseWidget* widget = GetWidget(from);
-    if (!widget) {
-        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
-                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", from,
-                                            kLogSource, __LINE__);
-        return;
-    }
-    m_pPressWidget = widget;
-    GetGridRect(widget, m_rectPressWidget);
-    CGUIBaseWidget* target = GetWidget(to);
-    if (!target) {
-        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
-                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", to,
-                                            kLogSource, __LINE__);
-        return;
-    }
-    QRect targetRect;
-    GetGridRect(target, targetRect);
-    m_bDragging = true;
-    SwitchDisplay(widget, IsRightToLeft() ? targetRect.topRight() : targetRect.topLeft());
-    m_bDragging = false;
-    if (m_pContainer)
-        m_pContainer->update();
+    Hold([&] {
+        CGUIBaseWidget* widget = GetWidget(from);
+        if (!widget) {
+            Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                                "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", from,
+                                                kLogSource, __LINE__);
+            return;
+        }
+        m_pPressWidget = widget;
+        GetGridRect(widget, m_rectPressWidget);
+        CGUIBaseWidget* target = GetWidget(to);
+        if (!target) {
+            Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                                "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetsByIndex", to,
+                                                kLogSource, __LINE__);
+            return;
+        }
+        QRect targetRect;
+        GetGridRect(target, targetRect);
+        m_bDragging = true;
+        SwitchDisplay(widget, IsRightToLeft() ? targetRect.topRight() : targetRect.topLeft());
+        m_bDragging = false;
+        if (m_pContainer)
+            m_pContainer->update();
+    });
 }
 
 void CAnimaWidgetLayoutMgr::SwitchWidgetToInter(int index, int column, int row)
 {
-    CGUIBaseWidget* widget = GetWidget(index);
-    if (!widget) {
-        Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
-                                            "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetToInter", index,
-                                            kLogSource, __LINE__);
-        return;
-    }
-    m_pPressWidget = widget;
-    GetGridRect(widget, m_rectPressWidget);
-    int u = 0;
-    int v = 0;
-    if (!GetUnitSize(u, v))
-        return;
-    const QPoint origin = GetOccupiedOrigin();
-    const int x = IsRightToLeft() ? origin.x() - column * (u + m_nSpacing) : origin.x() + column * (u + m_nSpacing);
-    m_bDragging = true;
-    SwitchDisplay(widget, QPoint(x, origin.y() + row * (v + m_nSpacing)));
-    m_bDragging = false;
+    Hold([&] {
+        CGUIBaseWidget* widget = GetWidget(index);
+        if (!widget) {
+            Vandi::Base::details::KolmFormatLog(kLogLevel, kLogModule, "[%s]Get Widget is NULL. Index: %d[%s(%d)]",
+                                                "TalvoGUIToolkit::CAnimaWidgetLayoutMgr::SwitchWidgetToInter", index,
+                                                kLogSource, __LINE__);
+            return;
+        }
+        m_pPressWidget = widget;
+        GetGridRect(widget, m_rectPressWidget);
+        int u = 0;
+        int v = 0;
+        if (!GetUnitSize(u, v))
+            return;
+        const QPoint origin = GetOccupiedOrigin();
+        const int dx = BoundedUnits(column, MAX_COLUMN_NUM) * (u + m_nSpacing);
+        const int x = IsRightToLeft() ? origin.x() - dx : origin.x() + dx;
+        m_bDragging = true;
+        SwitchDisplay(widget, QPoint(x, origin.y() + BoundedUnits(row, MAX_ROW_NUM) * (v + m_nSpacing)));
+        m_bDragging = false;
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::AddWidgetToDisplayByPos(CGUIBaseWidget* widget, QPoint pos, bool animate)
 {
-    if (!widget || !m_pContainer || !(CheckWidgetValid(widget) || widget == m_pMapWidget))
-        return false;
-    if (m_bMaximized && m_pMaxWidget) {
-        PlaceInMaximized(widget);
+    // A point farther out than any widget reaches is as far out as one there.
+    pos = QPoint(BoundedLength(pos.x()), BoundedLength(pos.y()));
+    return Hold([&]() -> bool {
+        if (!widget || !m_pContainer || !(CheckWidgetValid(widget) || widget == m_pMapWidget))
+            return false;
+        if (m_bMaximized && m_pMaxWidget) {
+            PlaceInMaximized(widget);
+            return true;
+        }
+        if (m_pAnimDirector)
+            m_pAnimDirector->SetAnimate(animate);
+        if (!CheckMapWidget() || !IsAbleToInsertWidgetAtPoint(widget, pos))
+            return false;
+        m_bLayoutValid = false;
+        if (GetCandidates().contains(widget)) {
+            m_rectPressWidget = widget->geometry();
+        } else {
+            int u = 0;
+            int v = 0;
+            GetUnitSize(u, v);
+            m_rectPressWidget = QRect(0, m_pContainer->height() / 2, u, v);
+        }
+        AddLayoutByPos(widget, pos);
+        m_bLayoutValid = true;
+        SetLayoutWidgetShow();
+        m_bPressSignalled = false;
+        ReLayout(animate);
+        Emit([this] { Q_EMIT SignalAnimationEnd(); });
         return true;
-    }
-    if (m_pAnimDirector)
-        m_pAnimDirector->SetAnimate(animate);
-    if (!CheckMapWidget() || !IsAbleToInsertWidgetAtPoint(widget, pos))
-        return false;
-    m_bLayoutValid = false;
-    if (GetCandidates().contains(widget)) {
-        m_rectPressWidget = widget->geometry();
-    } else {
-        int u = 0;
-        int v = 0;
-        GetUnitSize(u, v);
-        m_rectPressWidget = QRect(0, m_pContainer->height() / 2, u, v);
-    }
-    AddLayoutByPos(widget, pos);
-    m_bLayoutValid = true;
-    SetLayoutWidgetShow();
-    m_bPressSignalled = false;
-    ReLayout(animate);
-    Q_EMIT SignalAnimationEnd();
-    return true;
+    });
 }
 
 // The maximised picture shows `widget` instead of the maximised cell.
@@ -500,7 +521,7 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         FillLayoutWithIdle(1, 1, m_bMapMode);
         m_nRows = 1;
         m_nColumns = 1;
-        Q_EMIT SignalWidgetAddByPos(0, 0);
+        Emit([this] { Q_EMIT SignalWidgetAddByPos(0, 0); });
         return;
     }
 
@@ -533,11 +554,19 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         const QPair<int, int> size = GetSizeOfUnitedWidgets(shown);
         m_nRows = size.first;
         m_nColumns = size.second;
-        Q_EMIT SignalWidgetAddByPos(widget->m_layoutElement.column, widget->m_layoutElement.row);
+        Emit([this, column = widget->m_layoutElement.column, row = widget->m_layoutElement.row] {
+            Q_EMIT SignalWidgetAddByPos(column, row);
+        });
         FillLayoutWithIdle(m_nRows, m_nColumns, m_bMapMode);
         return;
     }
 
+    // A unit on a gap or past the largest grid takes no cell (cells without a size pass the checks
+    // of IsAbleToInsertWidgetAtPoint).
+    int row = 0;
+    int column = 0;
+    if (!GetFreeUnitAtPoint(widget, pos, row, column))
+        return;
     JoinAsShown(widget);
     QList<CGUIBaseWidget*> others = GetCandidates();
     others.removeAll(widget);
@@ -549,11 +578,8 @@ void CAnimaWidgetLayoutMgr::AddLayoutByPos(CGUIBaseWidget* widget, QPoint pos)
         m_nColumns = 1;
         return;
     }
-    int row = 0;
-    int column = 0;
-    GetFreeUnitAtPoint(widget, pos, row, column);
     MoveUnitedWidgetsToOrigin(others);
-    Q_EMIT SignalWidgetAddByPos(column, row);
+    Emit([this, column, row] { Q_EMIT SignalWidgetAddByPos(column, row); });
     SetWidgetLayoutElement(widget, -1, row, column, 1, 1);
     QList<CGUIBaseWidget*> shown = GetCandidates();
     MoveUnitedWidgetsToOrigin(shown);
@@ -617,11 +643,12 @@ void CAnimaWidgetLayoutMgr::AddWidgetDisplayByUnitPos(CGUIBaseWidget* widget, in
         return;
     const QPoint origin = GetOccupiedOrigin();
     const int s = m_nSpacing;
-    QRect unit(0, origin.y() + row * (v + s), u, v);
+    QRect unit(0, origin.y() + BoundedUnits(row, MAX_ROW_NUM) * (v + s), u, v);
+    const int dx = BoundedUnits(column, MAX_COLUMN_NUM) * (u + s);
     if (IsRightToLeft())
-        unit.moveRight(origin.x() - column * (u + s));
+        unit.moveRight(origin.x() - dx);
     else
-        unit.moveLeft(origin.x() + column * (u + s));
+        unit.moveLeft(origin.x() + dx);
     AddWidgetToDisplayByPos(widget, unit.center(), true);
 }
 

@@ -75,11 +75,33 @@ void ShowOrCollapse(QWidget* widget, bool show, const QWidget* container)
 int CandidateUnitWidth(int rows, int columns, int width, int height, int spacing, int aspectWidth,
                        int aspectHeight)
 {
-    int unitWidth = (width - spacing * (columns - 1)) / columns;
-    if (height - spacing * (rows - 1) - rows * ((aspectHeight * unitWidth) / aspectWidth) < 0)
-        unitWidth = (aspectWidth * ((height - spacing * (rows - 1)) / rows)) / aspectHeight;
+    const int unitWidth = (width - spacing * (columns - 1)) / columns;
+    if (height - spacing * (rows - 1) - rows * ScaledLength(unitWidth, aspectHeight, aspectWidth) < 0)
+        return int(ScaledLength((height - spacing * (rows - 1)) / rows, aspectWidth, aspectHeight));
     return unitWidth;
 }
+
+// Counts a relayout under way in the container's kRelayoutDepthProperty while it lives.
+class RelayoutUnderWay
+{
+public:
+    explicit RelayoutUnderWay(QWidget* container)
+        : m_pContainer(container)
+    {
+        Add(1);
+    }
+    ~RelayoutUnderWay() { Add(-1); }
+
+private:
+    void Add(int step)
+    {
+        const QVariant depth = m_pContainer ? m_pContainer->property(kRelayoutDepthProperty) : QVariant();
+        if (depth.isValid())
+            m_pContainer->setProperty(kRelayoutDepthProperty, depth.toInt() + step);
+    }
+
+    const QPointer<QWidget> m_pContainer;
+};
 
 int CeilDiv(int value, int divisor)
 {
@@ -126,41 +148,43 @@ private:
 
 void CAnimaWidgetLayoutMgr::SetPreSplit(SplitType type)
 {
-    if (!SetXml(type))
-        return;
-    m_eSplitType = type;
-    const int places = m_pConfigTable->GetConfig(type)->Size();
-    if (places == 0) {
-        CloseAllPlayWnds(m_bMapMode);
-        return;
-    }
+    Hold([&] {
+        if (!SetXml(type))
+            return;
+        m_eSplitType = type;
+        const int places = m_pConfigTable->GetConfig(type)->Size();
+        if (places == 0) {
+            CloseAllPlayWnds(m_bMapMode);
+            return;
+        }
 
-    SortWidgetList(m_listPlayWidgets, Qt::AscendingOrder);
-    CGUIBaseWidget* map = m_bMapMode ? m_pMapWidget.data() : nullptr;
-    const int mapPlaces = map ? 1 : 0;
-    const int hostPlaces = qMax(0, places - mapPlaces);
-    for (int i = m_listPlayWidgets.size() - 1; i >= hostPlaces; --i) {
-        CGUIBaseWidget* surplus = m_listPlayWidgets.takeAt(i);
-        CloseAndReset(surplus);
-    }
+        SortWidgetList(m_listPlayWidgets, Qt::AscendingOrder);
+        CGUIBaseWidget* map = m_bMapMode ? m_pMapWidget.data() : nullptr;
+        const int mapPlaces = map ? 1 : 0;
+        const int hostPlaces = qMax(0, places - mapPlaces);
+        for (int i = m_listPlayWidgets.size() - 1; i >= hostPlaces; --i) {
+            CGUIBaseWidget* surplus = m_listPlayWidgets.takeAt(i);
+            CloseAndReset(surplus);
+        }
 
-    int next = 0;
-    if (map) {
-        map->m_layoutElement.id = next++;
-        ReplaceWidgetInList(map, m_listSilenceWidgets, false);
-    }
-    for (CGUIBaseWidget* host : qAsConst(m_listPlayWidgets)) {
-        host->m_layoutElement.id = next++;
-        ReplaceWidgetInList(host, m_listSilenceWidgets, false);
-    }
-    m_listDisplayWidgets = m_listPlayWidgets + m_listSilenceWidgets;
+        int next = 0;
+        if (map) {
+            map->m_layoutElement.id = next++;
+            ReplaceWidgetInList(map, m_listSilenceWidgets, false);
+        }
+        for (CGUIBaseWidget* host : qAsConst(m_listPlayWidgets)) {
+            host->m_layoutElement.id = next++;
+            ReplaceWidgetInList(host, m_listSilenceWidgets, false);
+        }
+        m_listDisplayWidgets = m_listPlayWidgets + m_listSilenceWidgets;
 
-    if (type == struSplitTypeData::SPLIT_HOT_ZONE) {
-        for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets))
-            widget->SetAllowDragDropEnabled(false);
-    }
-    SetLayoutWidgetShow();
-    ReLayout(true);
+        if (type == struSplitTypeData::SPLIT_HOT_ZONE) {
+            for (CGUIBaseWidget* widget : qAsConst(m_listDisplayWidgets))
+                widget->SetAllowDragDropEnabled(false);
+        }
+        SetLayoutWidgetShow();
+        ReLayout(true);
+    });
 }
 
 void CAnimaWidgetLayoutMgr::SetHotZoneSplit(SplitType type)
@@ -170,77 +194,82 @@ void CAnimaWidgetLayoutMgr::SetHotZoneSplit(SplitType type)
 
 void CAnimaWidgetLayoutMgr::ShowMaximized(CGUIBaseWidget* widget)
 {
-    // Only cells whose deletion the manager hears of may be remembered as the maximised one.
-    if (!widget || !(CheckWidgetValid(widget) || widget == m_pMapWidget || m_mapSilenceWidgets.key(widget, -1) >= 0))
-        return;
-    m_pMaxWidget = widget;
-    widget->raise();
-    RelayoutShowMax(false);
-    m_bMaximized = true;
-    Q_EMIT SignalShowMaximized();
-    for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
-        edge->setAcceptDrops(false);
-    if (m_pMaskWidget)
-        m_pMaskWidget->setAcceptDrops(false);
+    Hold([&] {
+        // Only cells whose deletion the manager hears of may be remembered as the maximised one.
+        if (!widget
+            || !(CheckWidgetValid(widget) || widget == m_pMapWidget || m_mapSilenceWidgets.key(widget, -1) >= 0))
+            return;
+        m_pMaxWidget = widget;
+        widget->raise();
+        RelayoutShowMax(false);
+        m_bMaximized = true;
+        Emit([this] { Q_EMIT SignalShowMaximized(); });
+        for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
+            edge->setAcceptDrops(false);
+        if (m_pMaskWidget)
+            m_pMaskWidget->setAcceptDrops(false);
+    });
 }
 
 void CAnimaWidgetLayoutMgr::ShowNormal()
 {
-    QList<CGUIBaseWidget*> shown = m_listPlayWidgets + m_listSilenceWidgets;
-    if (m_bMapMode && m_pMapWidget)
-        shown.append(m_pMapWidget.data());
-    int minRow = MAX_ROW_NUM;
-    int minColumn = MAX_COLUMN_NUM;
-    int maxRowEnd = 0;
-    int maxColumnEnd = 0;
-    for (const CGUIBaseWidget* widget : qAsConst(shown)) {
-        const struLayoutElementData& e = widget->m_layoutElement;
-        minRow = qMin(minRow, e.row);
-        minColumn = qMin(minColumn, e.column);
-        maxRowEnd = qMax(maxRowEnd, e.row + e.rowSpan);
-        maxColumnEnd = qMax(maxColumnEnd, e.column + e.columnSpan);
-    }
-
-    bool removed = false;
-    const QList<CGUIBaseWidget*> units = m_listInternalWidgets;
-    for (CGUIBaseWidget* unit : units) {
-        const struLayoutElementData& e = unit->m_layoutElement;
-        if (e.column < minColumn || e.row < minRow || e.row >= maxRowEnd || e.column >= maxColumnEnd) {
-            unit->hide();
-            m_listDisplayWidgets.removeAll(unit);
-            m_listInternalWidgets.removeAll(unit);
-            removed = true;
+    Hold([&] {
+        QList<CGUIBaseWidget*> shown = m_listPlayWidgets + m_listSilenceWidgets;
+        if (m_bMapMode && m_pMapWidget)
+            shown.append(m_pMapWidget.data());
+        int minRow = MAX_ROW_NUM;
+        int minColumn = MAX_COLUMN_NUM;
+        int maxRowEnd = 0;
+        int maxColumnEnd = 0;
+        for (const CGUIBaseWidget* widget : qAsConst(shown)) {
+            const struLayoutElementData& e = widget->m_layoutElement;
+            minRow = qMin(minRow, e.row);
+            minColumn = qMin(minColumn, e.column);
+            maxRowEnd = qMax(maxRowEnd, e.row + e.rowSpan);
+            maxColumnEnd = qMax(maxColumnEnd, e.column + e.columnSpan);
         }
-    }
-    if (removed) {
-        // The host removed cells while one was maximised: the grid shrinks to what is left.
-        QList<CGUIBaseWidget*> moved = shown + m_listInternalWidgets;
-        for (CGUIBaseWidget* widget : qAsConst(moved))
-            widget->show();
-        if (shown.isEmpty()) {
-            m_nRows = 0;
-            m_nColumns = 0;
-        } else {
-            MoveUnitedWidgets(moved, -minColumn, -minRow);
-            m_nRows = qMin(m_nRows, maxRowEnd - minRow);
-            m_nColumns = qMin(m_nColumns, maxColumnEnd - minColumn);
-        }
-    }
 
-    ReLayout(false);
-    m_bMaximized = false;
-    if (m_pMaxWidget) {
-        // A cell maximised from outside the layout goes back where it came from.
-        if (m_listDisplayWidgets.contains(m_pMaxWidget) || (m_bMapMode && m_pMaxWidget == m_pMapWidget))
-            m_pMaxWidget->raise();
-        else
-            Collapse(m_pMaxWidget, m_pContainer);
-    }
-    Q_EMIT SignalShowNormal();
-    for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
-        edge->setAcceptDrops(true);
-    if (m_pMaskWidget)
-        m_pMaskWidget->setAcceptDrops(true);
+        bool removed = false;
+        const QList<CGUIBaseWidget*> units = m_listInternalWidgets;
+        for (CGUIBaseWidget* unit : units) {
+            const struLayoutElementData& e = unit->m_layoutElement;
+            if (e.column < minColumn || e.row < minRow || e.row >= maxRowEnd || e.column >= maxColumnEnd) {
+                unit->hide();
+                m_listDisplayWidgets.removeAll(unit);
+                m_listInternalWidgets.removeAll(unit);
+                removed = true;
+            }
+        }
+        if (removed) {
+            // The host removed cells while one was maximised: the grid shrinks to what is left.
+            QList<CGUIBaseWidget*> moved = shown + m_listInternalWidgets;
+            for (CGUIBaseWidget* widget : qAsConst(moved))
+                widget->show();
+            if (shown.isEmpty()) {
+                m_nRows = 0;
+                m_nColumns = 0;
+            } else {
+                MoveUnitedWidgets(moved, -minColumn, -minRow);
+                m_nRows = qMin(m_nRows, maxRowEnd - minRow);
+                m_nColumns = qMin(m_nColumns, maxColumnEnd - minColumn);
+            }
+        }
+
+        ReLayout(false);
+        m_bMaximized = false;
+        if (m_pMaxWidget) {
+            // A cell maximised from outside the layout goes back where it came from.
+            if (m_listDisplayWidgets.contains(m_pMaxWidget) || (m_bMapMode && m_pMaxWidget == m_pMapWidget))
+                m_pMaxWidget->raise();
+            else
+                Collapse(m_pMaxWidget, m_pContainer);
+        }
+        Emit([this] { Q_EMIT SignalShowNormal(); });
+        for (CGUIBaseWidget* edge : qAsConst(m_mapEdgeWidgets))
+            edge->setAcceptDrops(true);
+        if (m_pMaskWidget)
+            m_pMaskWidget->setAcceptDrops(true);
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::Maximized(CGUIBaseWidget* widget) const
@@ -254,7 +283,7 @@ void CAnimaWidgetLayoutMgr::FinishLayoutChange()
     SetLayoutWidgetShow();
     m_bPressSignalled = false;
     ReLayout(true);
-    Q_EMIT SignalAnimationEnd();
+    Emit([this] { Q_EMIT SignalAnimationEnd(); });
 }
 
 bool CAnimaWidgetLayoutMgr::CompareLayout(const QString& xml, SplitType type)
@@ -350,9 +379,7 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
 {
     if (!m_pContainer)
         return true;
-    const QVariant depth = m_pContainer->property(kRelayoutDepthProperty);
-    if (depth.isValid())
-        m_pContainer->setProperty(kRelayoutDepthProperty, depth.toInt() + 1);
+    const RelayoutUnderWay underWay(m_pContainer);
 
     int uw = 0;
     int uh = 0;
@@ -440,27 +467,19 @@ bool CAnimaWidgetLayoutMgr::ReLayout(bool animate)
 
     if (m_bMaximized) {
         m_bMaximized = false;
-        Q_EMIT SignalShowNormal();
+        Emit([this] { Q_EMIT SignalShowNormal(); });
     }
-    Q_EMIT SignalWidgetLayoutChanged();
-    Q_EMIT SignalSetBackgroundVisible(m_listDisplayWidgets.isEmpty() && m_listPlayWidgets.isEmpty()
-                                      && m_listSilenceWidgets.isEmpty());
-    // A signal handler may have taken the container away.
-    if (!m_pContainer)
-        return true;
+    Emit([this] { Q_EMIT SignalWidgetLayoutChanged(); });
+    const bool empty =
+        m_listDisplayWidgets.isEmpty() && m_listPlayWidgets.isEmpty() && m_listSilenceWidgets.isEmpty();
+    Emit([this, empty] { Q_EMIT SignalSetBackgroundVisible(empty); });
     if (m_bEnableDrag)
         SetContainerAcceptDrop(true);
     m_pContainer->update();
 
     if (m_eSplitType != struSplitTypeData::SPLIT_CUSTOM && !IsLayoutOf(m_eSplitType)) {
         m_eSplitType = struSplitTypeData::SPLIT_CUSTOM;
-        Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString());
-    }
-
-    if (m_pContainer) {
-        const QVariant after = m_pContainer->property(kRelayoutDepthProperty);
-        if (after.isValid())
-            m_pContainer->setProperty(kRelayoutDepthProperty, after.toInt() - 1);
+        Emit([this] { Q_EMIT SignalChangeSplitType(struSplitTypeData::SPLIT_CUSTOM, QString()); });
     }
     return true;
 }
@@ -544,8 +563,9 @@ void CAnimaWidgetLayoutMgr::FillLayoutWithIdle(int rows, int columns, bool mapMo
     m_listDisplayWidgets.clear();
     CGUIBaseWidget* map = (mapMode && m_pMapWidget) ? m_pMapWidget.data() : nullptr;
     int key = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
+    // Unit cells exist for the largest grid only.
+    for (int r = 0; r < qMin(rows, MAX_ROW_NUM); ++r) {
+        for (int c = 0; c < qMin(columns, MAX_COLUMN_NUM); ++c) {
             if (AnyCovers(m_listPlayWidgets, r, c) || AnyCovers(m_listSilenceWidgets, r, c)
                 || (map && Covers(map, r, c)))
                 continue;
@@ -670,7 +690,7 @@ void CAnimaWidgetLayoutMgr::FinishLayoutChange(bool animate)
     SetLayoutWidgetShow();
     m_bPressSignalled = false;
     ReLayout(animate);
-    Q_EMIT SignalAnimationEnd();
+    Emit([this] { Q_EMIT SignalAnimationEnd(); });
 }
 
 void CAnimaWidgetLayoutMgr::SetContainerAcceptDrop(bool on)
@@ -696,14 +716,17 @@ void CAnimaWidgetLayoutMgr::GetUnitWidgetSize(int rows, int columns, int& unitWi
     const int height = m_pContainer->height();
     const int s = m_nSpacing;
     unitWidth = (width - s * (columns - 1)) / columns;
-    unitHeight = (m_nScaleHeight * unitWidth) / m_nScaleWidth;
-    spareHeight = height - s * (rows - 1) - unitHeight * rows;
-    if (spareHeight < 0) {
-        unitHeight = (height - s * (rows - 1)) / rows;
-        unitWidth = (m_nScaleWidth * unitHeight) / m_nScaleHeight;
-        spareWidth = width - s * (columns - 1) - unitWidth * columns;
-        spareHeight = 0;
+    const qint64 fullWidthUnitHeight = ScaledLength(unitWidth, m_nScaleHeight, m_nScaleWidth);
+    const qint64 spare = height - s * (rows - 1) - fullWidthUnitHeight * rows;
+    if (spare >= 0) {
+        unitHeight = int(fullWidthUnitHeight);
+        spareHeight = int(spare);
+        return;
     }
+    // The units fill the height and are at most as wide as above.
+    unitHeight = (height - s * (rows - 1)) / rows;
+    unitWidth = int(ScaledLength(unitHeight, m_nScaleWidth, m_nScaleHeight));
+    spareWidth = width - s * (columns - 1) - unitWidth * columns;
 }
 
 void CAnimaWidgetLayoutMgr::GetTopLeftPos(QPoint& point)
@@ -759,6 +782,8 @@ bool CAnimaWidgetLayoutMgr::RelayoutShowMax(bool animate)
 {
     if (!m_pContainer)
         return true;
+    // Showing the cell lays out the host's layouts, which may resize the container meanwhile.
+    const RelayoutUnderWay underWay(m_pContainer);
     if (m_pAnimDirector)
         m_pAnimDirector->SetAnimate(animate);
     int w, h, spareWidth, spareHeight;
@@ -930,7 +955,7 @@ bool CAnimaWidgetLayoutMgr::AddLayout(QList<CGUIBaseWidget*> widgets, bool noAda
     if (free < pending)
         GetSuitLayoutByAddtion(pending - free, m_nRows, m_nColumns, rows, columns);
     if (pending > 0 && !noAdaptiveSignal)
-        Q_EMIT SignalAddWidgetByAdaptive(pending, rows, columns);
+        Emit([this, pending, rows, columns] { Q_EMIT SignalAddWidgetByAdaptive(pending, rows, columns); });
 
     PlaceInGrid(widgets, rows, columns);
     return true;
@@ -1070,25 +1095,27 @@ bool CAnimaWidgetLayoutMgr::ChooseLargestUnitGrid(const QVector<QPoint>& candida
 
 bool CAnimaWidgetLayoutMgr::DeleteDisplay(CGUIBaseWidget* widget)
 {
-    if (!widget || IdOf(widget) == -1)
-        return false;
-    if (m_rectLastMask.intersects(widget->geometry()))
-        ClearMask();
-    if (widget->WidgetTypes() != WIDGET_TYPE_MAP && !m_listDisplayWidgets.contains(widget))
-        return false;
-    if (!IsHeldAsItsKind(widget))
-        return false;
-    if (!CheckMapWidget())
-        return false;
+    return Hold([&]() -> bool {
+        if (!widget || IdOf(widget) == -1)
+            return false;
+        if (m_rectLastMask.intersects(widget->geometry()))
+            ClearMask();
+        if (widget->WidgetTypes() != WIDGET_TYPE_MAP && !m_listDisplayWidgets.contains(widget))
+            return false;
+        if (!IsHeldAsItsKind(widget))
+            return false;
+        if (!CheckMapWidget())
+            return false;
 
-    const bool wasValid = m_bLayoutValid;
-    m_bLayoutValid = false;
-    if (!DeleteLayout(widget)) {
-        m_bLayoutValid = wasValid;
-        return false;
-    }
-    FinishLayoutChange(true);
-    return true;
+        const bool wasValid = m_bLayoutValid;
+        m_bLayoutValid = false;
+        if (!DeleteLayout(widget)) {
+            m_bLayoutValid = wasValid;
+            return false;
+        }
+        FinishLayoutChange(true);
+        return true;
+    });
 }
 
 bool CAnimaWidgetLayoutMgr::DeleteLayout(CGUIBaseWidget* widget)

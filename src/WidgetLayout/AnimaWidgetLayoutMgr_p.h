@@ -5,11 +5,37 @@
 
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 #include "WidgetLayout/GUIBaseWidget.h"
+#include "WidgetLayout/GUIBaseWidget_p.h"
+#include "controls/PendingEmits_p.h"
 
 #include <QtCore/QRect>
 #include <QtWidgets/QWidget>
 
+#include <type_traits>
+
 namespace TalvoGUIToolkit {
+
+// Runs one operation of the manager with the signals it raises held until the outermost operation
+// has ended; each is then sent while the manager still exists. Returns the operation's result, also
+// when a slot deleted the manager.
+template<typename Operation>
+auto CAnimaWidgetLayoutMgr::Hold(Operation operation)
+{
+    using Result = decltype(operation());
+    if constexpr (std::is_void_v<Result>) {
+        m_pPendingEmits->Run(this, [&operation] {
+            operation();
+            return true;
+        });
+    } else {
+        Result result{};
+        m_pPendingEmits->Run(this, [&operation, &result] {
+            result = operation();
+            return true;
+        });
+        return result;
+    }
+}
 namespace AnimaLayout {
 
 // The container's count of relayouts under way; a container resize starts no relayout while it
@@ -44,16 +70,19 @@ inline void CloseAndReset(CGUIBaseWidget* widget)
 inline void GetLargestAspectSize(int width, int height, int aspectWidth, int aspectHeight, int& w, int& h,
                                  int& spareWidth, int& spareHeight)
 {
-    h = (aspectHeight * width) / aspectWidth;
-    w = width;
-    spareWidth = 0;
-    spareHeight = height - h;
-    if (spareHeight < 0) {
-        h = height;
-        w = (aspectWidth * height) / aspectHeight;
-        spareWidth = width - w;
-        spareHeight = 0;
+    const qint64 fullWidthHeight = ScaledLength(width, aspectHeight, aspectWidth);
+    if (fullWidthHeight <= height) {
+        w = width;
+        h = int(fullWidthHeight);
+        spareWidth = 0;
+        spareHeight = height - h;
+        return;
     }
+    // Narrower than the container: at most its width.
+    h = height;
+    w = int(ScaledLength(height, aspectWidth, aspectHeight));
+    spareWidth = width - w;
+    spareHeight = 0;
 }
 
 // Takes over the type text, position index, row, column and spans of `from`.

@@ -285,7 +285,11 @@ void CConfigurableLayoutWidget::mouseReleaseEvent(QMouseEvent* e)
     if (!m_bPressed)
         return;
     m_bPressed = false;
+    const QPointer<CConfigurableLayoutWidget> guard(this);
     ProcessDrawLogic();
+    // A slot deleted the editor: the release ends here, not at a freed parent.
+    if (!guard)
+        e->accept();
 }
 
 void CConfigurableLayoutWidget::mouseMoveEvent(QMouseEvent* e)

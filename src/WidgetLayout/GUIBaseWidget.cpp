@@ -29,10 +29,10 @@ CellBorderZone GetCellBorderZone(const QRect& rect, const QPoint& point)
 {
     const int w = rect.width();
     const int h = rect.height();
-    const int a = 70 * w / 480;
-    const int b = 410 * w / 480;
-    const int c = 40 * h / 270;
-    const int d = 230 * h / 270;
+    const int a = int(ScaledLength(w, 70, 480));
+    const int b = int(ScaledLength(w, 410, 480));
+    const int c = int(ScaledLength(h, 40, 270));
+    const int d = int(ScaledLength(h, 230, 270));
 
     struct Zone
     {
@@ -250,8 +250,10 @@ void CGUIBaseWidget::PaintBorder(bool selected)
 
 void CGUIBaseWidget::OnClosePlayWnd(bool remove)
 {
+    // Closing may delete the cell (an idle cell's slot, or the host's own cell).
+    const QPointer<CGUIBaseWidget> self(this);
     ClosePlayWnd();
-    if (remove)
+    if (remove && self)
         Q_EMIT SignalRemoveWidget();
 }
 
@@ -280,7 +282,8 @@ bool CGUIBaseWidget::event(QEvent* event)
         setCursor(Qt::ArrowCursor);
         break;
     case QEvent::Resize:
-        Q_EMIT SignalWndResize();
+        // Qt goes on with the cell once its resize is handled; dropped when the cell goes first.
+        QMetaObject::invokeMethod(this, &CGUIBaseWidget::SignalWndResize, Qt::QueuedConnection);
         break;
     case QEvent::MouseMove: {
         const QPoint point = static_cast<QMouseEvent*>(event)->pos();
@@ -326,6 +329,8 @@ void CGUIBaseWidget::dragMoveEvent(QDragMoveEvent* event)
     Q_EMIT SignalDragMovePrivate();
     if (self)
         QWidget::dragMoveEvent(event);
+    else
+        event->accept();
 }
 
 void CGUIBaseWidget::dragLeaveEvent(QDragLeaveEvent* event)
@@ -340,8 +345,11 @@ void CGUIBaseWidget::dropEvent(QDropEvent* event)
 {
     const QPointer<CGUIBaseWidget> self(this);
     Q_EMIT SignalDropEventPrivate(event, mapToParent(event->pos()));
+    // Deleted meanwhile: the drop ends here, not at a freed parent.
     if (self)
         QWidget::dropEvent(event);
+    else
+        event->accept();
 }
 
 } // namespace TalvoGUIToolkit

@@ -104,6 +104,7 @@ Q_SIGNALS:
     void SignalDragMovePrivate();
     void SignalMousePressed();
     void SignalWndSelected();
+    // Once the resize has been handled (queued).
     void SignalWndResize();
 
 protected:

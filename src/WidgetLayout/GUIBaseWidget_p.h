@@ -29,6 +29,13 @@ CellBorderZone GetCellBorderZone(const QRect& rect, const QPoint& point);
 // The arrow for the inner area, the matching resize shape for the ring.
 Qt::CursorShape GetCellBorderZoneCursor(CellBorderZone zone);
 
+// `length` scaled by numerator / denominator (a fraction, a unit aspect: any positive ints), truncated;
+// in 64 bits, so that no length or aspect overflows.
+inline qint64 ScaledLength(int length, int numerator, int denominator)
+{
+    return qint64(numerator) * length / denominator;
+}
+
 } // namespace TalvoGUIToolkit
 
 #endif // TALVOGUITOOLKIT_WIDGETLAYOUT_GUIBASEWIDGET_P_H

@@ -124,8 +124,12 @@ void CSelectCutNum::OnBtnClicked()
 {
     auto* button = qobject_cast<CToolButton*>(sender());
     const auto it = m_mapBtnSplitType.constFind(button);
-    if (button && it != m_mapBtnSplitType.cend())
-        Q_EMIT SignalClickedBtn(it.value());
+    if (!button || it == m_mapBtnSplitType.cend())
+        return;
+    // Qt's tool button goes on with itself after the click: the host hears of it afterwards, and a
+    // slot may then delete the picker.
+    QMetaObject::invokeMethod(
+        this, [this, splitType = it.value()] { Q_EMIT SignalClickedBtn(splitType); }, Qt::QueuedConnection);
 }
 
 bool CSelectCutNum::event(QEvent* e)

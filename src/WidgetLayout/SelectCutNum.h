@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 #include <QtCore/QVector>
 
 class QGridLayout;
@@ -46,7 +47,8 @@ public:
     bool IsMouseIn();
 
 Q_SIGNALS:
-    // The split type of the button the user clicked; the host switches the layout itself.
+    // The split type of the button the user clicked, once the click has been handled (queued); the
+    // host switches the layout itself.
     void SignalClickedBtn(int splitType);
 
 public Q_SLOTS:
@@ -61,7 +63,8 @@ private:
     void LayoutBtn(CFrame* bottomFrame);
     void SetBtnIcon();
 
-    CWidgetLayoutMgr* m_pLayoutMgr = nullptr;
+    // Null once the host deleted it.
+    QPointer<CWidgetLayoutMgr> m_pLayoutMgr;
     CLabel* m_pStanderdLabel = nullptr;
     CToolButton* m_pBtn1_1 = nullptr;
     CToolButton* m_pBtn2_4 = nullptr;

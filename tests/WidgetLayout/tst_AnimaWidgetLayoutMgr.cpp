@@ -417,7 +417,9 @@ void tst_AnimaWidgetLayoutMgr::shouldNotRenumberWhenNothingMoved()
     // When the container is resized, the same layout is laid out again
     f.container->resize(1200, 700);
 
-    QCOMPARE(changed.count(), 1);
+    // The signals come once Qt has finished the resize
+    QCOMPARE(changed.count(), 0);
+    QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(background.count(), 1);
     QCOMPARE(background.at(0).at(0).toBool(), false);
     QCOMPARE(positions.count(), 0);
@@ -1212,9 +1214,11 @@ void tst_AnimaWidgetLayoutMgr::shouldForgetDeletedCells()
     f.manager.ShowNormal();
     QSignalSpy changed(&f.manager, &CAnimaWidgetLayoutMgr::SignalWidgetLayoutChanged);
 
-    // When the host deletes a shown cell, its place is filled and laid out again
+    // When the host deletes a shown cell, its place is filled and laid out again, reported once
+    // the cell is gone
     delete f.hosts.takeAt(1);
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(f.manager.GetVisiablePlayWidgetCount(false), 3);
     QCOMPARE(f.manager.GetVisiableWidgetCount(false), 4);
     QCOMPARE(f.manager.GetAllVisiablePlayWidgets(), AsCells(f.hosts));
@@ -1270,9 +1274,10 @@ void tst_AnimaWidgetLayoutMgr::shouldLeaveEarlierContainerOnSecondInit()
     // The first container no longer drives relayouts
     QSignalSpy changed(&f.manager, &CAnimaWidgetLayoutMgr::SignalWidgetLayoutChanged);
     f.container->resize(900, 600);
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
     second.resize(900, 600);
-    QCOMPARE(changed.count(), 1);
+    QTRY_COMPARE(changed.count(), 1);
 
     // Cells registered again are connected once
     f.manager.SetPreSplit(SplitType(2));

@@ -252,7 +252,9 @@ void tst_GUIBaseWidget::shouldSignalResize()
 
     w.cell->resize(200, 100);
 
-    QCOMPARE(resizeSpy.count(), 1);
+    // Once Qt has finished the resize
+    QCOMPARE(resizeSpy.count(), 0);
+    QTRY_COMPARE(resizeSpy.count(), 1);
 }
 
 void tst_GUIBaseWidget::shouldShowResizeCursorsOnTheBorderRing_data()

@@ -10,6 +10,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
 
+#include <memory>
+
 using namespace TalvoGUIToolkit;
 
 using SplitType = struSplitTypeData::SplitType;
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void shouldShowButtonsUpToMaximum_data();
     void shouldShowButtonsUpToMaximum();
     void shouldTreatTypesWithoutLayoutAsEmpty();
+    void shouldIgnoreTableCallsWithoutManager_data();
     void shouldIgnoreTableCallsWithoutManager();
     void shouldEmitSplitTypeOfClickedButton_data();
     void shouldEmitSplitTypeOfClickedButton();
@@ -268,9 +271,19 @@ void tst_SelectCutNum::shouldTreatTypesWithoutLayoutAsEmpty()
     QCOMPARE(ShownButtons(picker), kButtonNames);
 }
 
+void tst_SelectCutNum::shouldIgnoreTableCallsWithoutManager_data()
+{
+    QTest::addColumn<bool>("deletedManager");
+    QTest::newRow("none given") << false;
+    QTest::newRow("deleted by the host") << true;
+}
+
 void tst_SelectCutNum::shouldIgnoreTableCallsWithoutManager()
 {
-    CSelectCutNum picker(nullptr);
+    QFETCH(bool, deletedManager);
+    auto manager = std::make_unique<CWidgetLayoutMgr>();
+    CSelectCutNum picker(deletedManager ? manager.get() : nullptr);
+    manager.reset();
 
     picker.UpdateBtnText();
     picker.SetMaxWndNum(-1);
@@ -302,7 +315,9 @@ void tst_SelectCutNum::shouldEmitSplitTypeOfClickedButton()
 
     QTest::mouseClick(Button(picker, name), Qt::LeftButton);
 
-    QCOMPARE(clicked.count(), 1);
+    // once the button has handled the click
+    QCOMPARE(clicked.count(), 0);
+    QTRY_COMPARE(clicked.count(), 1);
     QTEST(clicked.at(0).at(0).toInt(), "splitType");
 }
 
@@ -315,6 +330,7 @@ void tst_SelectCutNum::shouldIgnoreSlotCallFromElsewhere()
 
     picker.OnBtnClicked();
     stranger.click();
+    QCoreApplication::processEvents();
 
     QCOMPARE(clicked.count(), 0);
 }

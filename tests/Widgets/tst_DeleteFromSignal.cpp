@@ -367,6 +367,8 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
     QTest::newRow("CSelectCutNum button click")
         << Case<CSelectCutNum>(SplitPicker, &CSelectCutNum::SignalClickedBtn, [](CSelectCutNum* w) {
                Click(w->findChild<QWidget*>(QStringLiteral("m_pBtn2_4")));
+               // The picker reports the click once its button has handled it.
+               QCoreApplication::processEvents();
            });
     QTest::newRow("CFullScreenWidget Escape")
         << Case<CFullScreenWidget>(InLayout<CFullScreenWidget>, &CFullScreenWidget::SignalExitFullScreen,

@@ -205,6 +205,8 @@ public:
             victim = AnyHost();
         hosts.removeAll(victim);
         delete victim;
+        // The manager reports the change once the cell is gone.
+        QCoreApplication::processEvents();
         hosts << new FakeCell(container.get());
         manager.AddWidget(hosts.last());
         return QStringLiteral("delete");
