@@ -2,12 +2,13 @@
 
 #include "Button/ToolButton.h"
 #include "Core/Screens.h"
-#include "Widgets/GuiFunctions.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/IconFontLoader.h"
 
 #include "ui_PlayWndToolBarUi.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QCursor>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QAction>
@@ -51,6 +52,13 @@ QList<QPointer<QWidget>> Guarded(const QList<QWidget*>& widgets)
     for (QWidget* widget : widgets)
         group << widget;
     return group;
+}
+
+// Widths summed over the host's buttons are taken in 64 bits and capped at the largest widget width:
+// a row that wide never fits anyway.
+int CappedWidth(qint64 width)
+{
+    return int(std::min<qint64>(width, QWIDGETSIZE_MAX));
 }
 
 bool IsCursorInside(const QWidget* widget)
@@ -132,12 +140,13 @@ void CPlayWndToolBar::AddExtraWidgets(Side side, QWidget* widget)
 
 void CPlayWndToolBar::SetToolBarContentsMargins(int left, int top, int right, int bottom)
 {
-    m_pUi->m_pToolBarLayout->setContentsMargins(left, top, right, bottom);
+    m_pUi->m_pToolBarLayout->setContentsMargins(BoundedLength(left), BoundedLength(top), BoundedLength(right),
+                                                BoundedLength(bottom));
 }
 
 void CPlayWndToolBar::SetSpacing(int spacing)
 {
-    m_pUi->hlayoutToolBtns->setSpacing(spacing);
+    m_pUi->hlayoutToolBtns->setSpacing(BoundedLength(spacing));
 }
 
 void CPlayWndToolBar::SetWndType(WndType type)
@@ -234,6 +243,9 @@ void CPlayWndToolBar::hideEvent(QHideEvent* event)
 
 void CPlayWndToolBar::RelayoutAll()
 {
+    if (DeferWhileLayingOut(&CPlayWndToolBar::RelayoutAll))
+        return;
+    const QScopedValueRollback<bool> layingOut(m_bLayingOut, true);
     setUpdatesEnabled(false);
     ResetSplitterLines();
     m_pUi->m_pFrameExtendTop->setMaximumWidth(kUnboundedRowWidth);
@@ -249,6 +261,9 @@ void CPlayWndToolBar::RelayoutAll()
 
 void CPlayWndToolBar::LayoutAll()
 {
+    if (DeferWhileLayingOut(&CPlayWndToolBar::LayoutAll))
+        return;
+    const QScopedValueRollback<bool> layingOut(m_bLayingOut, true);
     m_pUi->m_pBtnExtend->hide();
     m_pUi->m_pFrameExtendTop->setMaximumWidth(kUnboundedRowWidth);
     m_nExtendWidth = 0;
@@ -261,7 +276,7 @@ void CPlayWndToolBar::LayoutAll()
     // Row widths: the row's margin plus, per button, its minimum width and a gap.
     auto fill = [](QHBoxLayout* row, QSpacerItem* stretch, const Group& group, int from) {
         row->removeItem(stretch);
-        int width = kRowMargin;
+        qint64 width = kRowMargin;
         for (int i = std::max(0, from); i < group.size(); ++i) {
             if (QWidget* widget = group.at(i)) {
                 row->addWidget(widget);
@@ -270,7 +285,7 @@ void CPlayWndToolBar::LayoutAll()
             }
         }
         row->addItem(stretch);
-        return width;
+        return CappedWidth(width);
     };
     int bottomWidth = kRowMargin;
     int middleFrom = 0;
@@ -288,7 +303,7 @@ void CPlayWndToolBar::LayoutAll()
     if (bottomWidth >= 3)
         m_pUi->hlayoutExtendBottom->setContentsMargins(0, 1, 2, 1);
     m_pUi->m_pFrameExtend->setFixedWidth(m_nExtendWidth);
-    m_pExtendWnd->setFixedWidth(m_nExtendWidth + 4);
+    m_pExtendWnd->setFixedWidth(CappedWidth(qint64(m_nExtendWidth) + 4));
 }
 
 int CPlayWndToolBar::GetTurningIndex(int s0, int s1, int s2)
@@ -394,13 +409,13 @@ void CPlayWndToolBar::SortButtonList(QMap<int, QList<QWidget*>>& map, const QLis
 
 int CPlayWndToolBar::CalcWidthNeeded(const QMap<int, QList<QWidget*>>& map) const
 {
-    int width = 0;
+    qint64 width = 0;
     for (const QList<QWidget*>& widgets : map) {
         for (const QWidget* widget : widgets)
             width += widget->width();
         width += kButtonGap * std::max(0, int(widgets.size()) - 1);
     }
-    return width + kPriorityGap * std::max(0, int(map.size()) - 1);
+    return CappedWidth(width + kPriorityGap * std::max(0, int(map.size()) - 1));
 }
 
 void CPlayWndToolBar::InsertButtons(const QMap<int, QList<QWidget*>>& map0, const QMap<int, QList<QWidget*>>& map1,
@@ -412,8 +427,8 @@ void CPlayWndToolBar::InsertButtons(const QMap<int, QList<QWidget*>>& map0, cons
     m_pUi->m_pFrameExtendTop->hide();
     m_pUi->m_pFrameExtendBottom->hide();
     more->hide();
-    int topWidth = 0;
-    int bottomWidth = 0;
+    qint64 topWidth = 0;
+    qint64 bottomWidth = 0;
 
     int available = width() - kRowMargin;
     if (!map2.isEmpty())
@@ -472,9 +487,9 @@ void CPlayWndToolBar::InsertButtons(const QMap<int, QList<QWidget*>>& map0, cons
         more->show();
         m_pUi->hlayoutExtendBottom->addItem(m_pUi->hspacerExtendBottom);
         m_pUi->hlayoutExtendTop->addItem(m_pUi->hspacerExtendTop);
-        const int rowWidth = std::max(bottomWidth - kRowMargin, topWidth - kRowMargin);
-        m_pUi->m_pFrameExtend->setFixedWidth(rowWidth + kRowMargin);
-        m_pExtendWnd->setFixedWidth(rowWidth + 6);
+        const qint64 rowWidth = std::max(bottomWidth - kRowMargin, topWidth - kRowMargin);
+        m_pUi->m_pFrameExtend->setFixedWidth(CappedWidth(rowWidth + kRowMargin));
+        m_pExtendWnd->setFixedWidth(CappedWidth(rowWidth + 6));
     }
 
     if (!map2.isEmpty()) {
@@ -549,6 +564,14 @@ QList<QWidget*> CPlayWndToolBar::GetDirectlyShowWidgets(const QList<QWidget*>& w
 CToolButton* CPlayWndToolBar::GetVolumeButton() const
 {
     return findChild<CToolButton*>(QLatin1String(kVolumeButtonName));
+}
+
+bool CPlayWndToolBar::DeferWhileLayingOut(void (CPlayWndToolBar::*layout)())
+{
+    if (!m_bLayingOut)
+        return false;
+    QMetaObject::invokeMethod(this, layout, Qt::QueuedConnection);
+    return true;
 }
 
 void CPlayWndToolBar::EmitLater(const std::function<void()>& emitSignal)

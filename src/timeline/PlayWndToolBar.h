@@ -56,6 +56,7 @@ public:
     void AddWidgets(Side side, QList<QWidget*>& widgets);
     // Puts one button at the front of group 0, or at the end of group 1 or 2; null is ignored.
     void AddExtraWidgets(Side side, QWidget* widget);
+    // The main row's margins and spacing, each bounded either way by the largest widget size.
     void SetToolBarContentsMargins(int left, int top, int right, int bottom);
     void SetSpacing(int spacing);
     void SetWndType(WndType type);
@@ -117,6 +118,9 @@ private:
     // Show and hide handling goes on in Qt after the tool bar's handlers, and a receiver may delete
     // the tool bar: its signals from there are emitted once the event loop is back.
     void EmitLater(const std::function<void()>& emitSignal);
+    // Showing a placed button runs the layouts above the tool bar, which may resize it, and so ask
+    // for a layout, in the middle of one: that layout is run once the event loop is back.
+    bool DeferWhileLayingOut(void (CPlayWndToolBar::*layout)());
 
     using Group = QList<QPointer<QWidget>>;
     bool m_bAllOfGroup0 = false;
@@ -130,6 +134,7 @@ private:
     int m_nExtendWidth = 0;
     bool m_bMouseInExtend = false;
     WndType m_enWndType;
+    bool m_bLayingOut = false;
 };
 
 } // namespace TalvoGUIToolkit

@@ -6,8 +6,6 @@
 
 #include "ui_VolumeWidgetUi.h"
 
-#include <QtCore/QPointer>
-
 namespace TalvoGUIToolkit {
 
 CVolumeButton::CVolumeButton(QWidget* parent)
@@ -28,12 +26,13 @@ CVolumeButton::~CVolumeButton()
 
 void CVolumeButton::SetVolumeValue(int value)
 {
-    m_pVolumeWidget->m_pUi->m_pVolumeSlider->setValue(value);
+    if (m_pVolumeWidget)
+        m_pVolumeWidget->m_pUi->m_pVolumeSlider->setValue(value);
 }
 
 int CVolumeButton::GetVolumeValue() const
 {
-    return m_pVolumeWidget->m_pUi->m_pVolumeSlider->value();
+    return m_pVolumeWidget ? m_pVolumeWidget->m_pUi->m_pVolumeSlider->value() : 0;
 }
 
 void CVolumeButton::OpenSound()
@@ -48,7 +47,7 @@ void CVolumeButton::CloseSound()
 
 bool CVolumeButton::IsSoundOpened() const
 {
-    return m_pVolumeWidget->m_bSoundOpen;
+    return m_pVolumeWidget && m_pVolumeWidget->m_bSoundOpen;
 }
 
 void CVolumeButton::SetOpenSoundIcon(const QIcon& icon)
@@ -75,6 +74,8 @@ QIcon CVolumeButton::GetCloseSoundIcon() const
 
 void CVolumeButton::PopupVolumeWidget()
 {
+    if (!m_pVolumeWidget)
+        return;
     const QSize panel = m_pVolumeWidget->size();
     QPoint point = GetAvailablePoint(mapToGlobal(QPoint((width() - panel.width()) / 2, -panel.height())));
     const QRect screen = CScreens::ScreenGeometry(CScreens::ScreenNumber(this));
@@ -98,12 +99,15 @@ void CVolumeButton::mousePressEvent(QMouseEvent* event)
 
 void CVolumeButton::hideEvent(QHideEvent* event)
 {
-    m_pVolumeWidget->hide();
+    if (m_pVolumeWidget)
+        m_pVolumeWidget->hide();
     QToolButton::hideEvent(event);
 }
 
 void CVolumeButton::OnSoundOpenedChanged(bool open)
 {
+    if (!m_pVolumeWidget)
+        return;
     QIcon icon = m_pVolumeWidget->m_pUi->m_pVolumnBtn->icon();
     if (open && !m_iconOpen.isNull())
         icon = m_iconOpen;
@@ -119,7 +123,7 @@ void CVolumeButton::OnSoundBtnClicked()
 
 void CVolumeButton::SetSoundOpened(bool open)
 {
-    if (m_pVolumeWidget->m_bSoundOpen == open)
+    if (!m_pVolumeWidget || m_pVolumeWidget->m_bSoundOpen == open)
         return;
     m_pVolumeWidget->m_bSoundOpen = open;
     m_pVolumeWidget->RefreshSoundState();

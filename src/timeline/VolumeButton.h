@@ -3,6 +3,7 @@
 
 #include "TalvoGUIToolkitGlobal.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QToolButton>
 
@@ -26,12 +27,14 @@ public:
     explicit CVolumeButton(QWidget* parent = nullptr);
     ~CVolumeButton() override;
 
-    // The slider's value (0 to 65535); a change is signalled.
+    // The slider's value (0 to 65535); a change is signalled. Without a panel (a host deleted it),
+    // nothing happens and the value is 0.
     void SetVolumeValue(int value);
     int GetVolumeValue() const;
     // Change the sound state and signal the new state; nothing when it is already so.
     void OpenSound();
     void CloseSound();
+    // False without a panel.
     bool IsSoundOpened() const;
     void SetOpenSoundIcon(const QIcon& icon);
     void SetCloseSoundIcon(const QIcon& icon);
@@ -41,10 +44,11 @@ public:
     void PopupVolumeWidget();
 
 Q_SIGNALS:
-    // The slider's value changed, by the user or by SetVolumeValue.
+    // The slider's value changed, by the user or by SetVolumeValue; from the user's input once the
+    // slider has handled it.
     void SignalVolumeValueChanged(int value);
-    // After a click on the panel's sound button: the requested state, nothing changed yet.
-    // After OpenSound or CloseSound: the new state.
+    // After a click on the panel's sound button, once the button has handled it: the requested
+    // state, nothing changed yet. After OpenSound or CloseSound: the new state.
     void SignalSoundOpened(bool open);
 
 protected:
@@ -58,7 +62,8 @@ private Q_SLOTS:
 private:
     void SetSoundOpened(bool open);
 
-    CVolumeWidget* m_pVolumeWidget;
+    // Null once a host deleted it.
+    QPointer<CVolumeWidget> m_pVolumeWidget;
     QIcon m_iconOpen;
     QIcon m_iconClose;
 };

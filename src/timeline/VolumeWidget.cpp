@@ -1,10 +1,13 @@
 #include "timeline/VolumeWidget.h"
 
 #include "Widgets/GuiFunctions.h"
+#include "timeline/VolumeWidget_p.h"
 
 #include "ui_VolumeWidgetUi.h"
 
 #include <QtGui/QMouseEvent>
+
+#include <climits>
 
 namespace TalvoGUIToolkit {
 
@@ -22,8 +25,13 @@ CVolumeWidget::CVolumeWidget(QWidget* parent)
     m_pUi->setupUi(this);
     setAttribute(Qt::WA_WindowPropagation);
     setFixedSize(kPanelSize);
-    connect(m_pUi->m_pVolumeSlider, &QSlider::valueChanged, this, &CVolumeWidget::SignalVolumeValueChanged);
-    connect(m_pUi->m_pVolumnBtn, &QToolButton::clicked, this, &CVolumeWidget::SignalSoundBtnClicked);
+    CVolumeSlider* slider = m_pUi->m_pVolumeSlider;
+    connect(slider, &QSlider::valueChanged, this, [this, slider](int value) {
+        slider->EmitAfterEvent([this, value] { Q_EMIT SignalVolumeValueChanged(value); });
+    });
+    CVolumeSoundButton* sound = m_pUi->m_pVolumnBtn;
+    connect(sound, &QToolButton::clicked, this,
+            [this, sound] { sound->EmitAfterEvent([this] { Q_EMIT SignalSoundBtnClicked(); }); });
 }
 
 CVolumeWidget::~CVolumeWidget() = default;
@@ -58,6 +66,9 @@ void CVolumeWidget::OnVolumeValueChanged(int value)
 
 void CVolumeWidget::OnVolumeRangeChanged(int min, int max)
 {
+    // Qt's slider divides by its span, which must fit an int.
+    if (qint64(max) - min > INT_MAX)
+        max = int(min + qint64(INT_MAX));
     m_pUi->m_pVolumeSlider->setRange(min, max);
 }
 

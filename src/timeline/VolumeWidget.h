@@ -35,16 +35,19 @@ public:
     void SetCloseSoundIcon(const QIcon& icon);
 
 Q_SIGNALS:
-    // The slider's value changed, by the user or by the volume button's SetVolumeValue.
+    // The slider's value changed, by the user or by the volume button's SetVolumeValue; from the
+    // user's input once the slider has handled it.
     void SignalVolumeValueChanged(int value);
     // The sound state changed to open (emitted by the volume button's OpenSound and CloseSound).
     void SignalSoundOpened(bool open);
+    // The sound button was clicked; once the button has handled the click.
     void SignalSoundBtnClicked();
 
 public Q_SLOTS:
     // Moves the slider without signalling.
     void OnVolumeValueChanged(int value);
-    // A value clamped by the new range is signalled.
+    // A value clamped by the new range is signalled. A maximum more than INT_MAX above the minimum
+    // is lowered to that.
     void OnVolumeRangeChanged(int min, int max);
 
 protected:

@@ -9,8 +9,10 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
+#include <climits>
 #include <memory>
 
 using namespace TalvoGUIToolkit;
@@ -147,6 +149,9 @@ private Q_SLOTS:
     void shouldLayOutRows_data();
     void shouldLayOutRows();
     void shouldLayOutOnlyOnWidthChange();
+    void shouldLayOutAgainWhenResizedWhileLayingOut();
+    void shouldBoundMarginsAndSpacing_data();
+    void shouldBoundMarginsAndSpacing();
     void shouldGiveButtonWithoutPriorityZero();
     void shouldSkipGroupZeroButtonsNotDirectlyShown();
     void shouldReuseSplitterLines();
@@ -252,6 +257,54 @@ void tst_PlayWndToolBar::shouldLayOutOnlyOnWidthChange()
 
     f.toolBar->resize(301, 50);
     QCOMPARE(f.Main(), QStringLiteral("a ~ late | b"));
+}
+
+void tst_PlayWndToolBar::shouldLayOutAgainWhenResizedWhileLayingOut()
+{
+    // Given a tool bar in its window's layout, overflowing
+    const QString buttons = QStringLiteral("a:0:0:40 b:1:0:40 c:2:0:40 d:0:1:40 e:1:1:40 f:2:1:40");
+    Fixture f(buttons);
+    auto* layout = new QVBoxLayout(&f.window);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(f.toolBar);
+    f.window.resize(200, 80);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+
+    // When the host resizes it before the window's layout ran: showing a button it places runs
+    // that layout, which resizes it in the middle of its own layout
+    layout->addWidget(new QLabel(QStringLiteral("Camera 7"), &f.window));
+    f.toolBar->resize(160, 40);
+    QCoreApplication::processEvents();
+
+    // Then its rows are those of a tool bar laid out once at the width it ended with
+    Fixture once(buttons);
+    once.Show(f.toolBar->width());
+    QCOMPARE(f.Main(), once.Main());
+    QCOMPARE(f.Top(), once.Top());
+    QCOMPARE(f.Bottom(), once.Bottom());
+}
+
+void tst_PlayWndToolBar::shouldBoundMarginsAndSpacing_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("small") << 3 << 3;
+    QTest::newRow("the largest widget size") << QWIDGETSIZE_MAX << QWIDGETSIZE_MAX;
+    QTest::newRow("INT_MAX - 1") << INT_MAX - 1 << QWIDGETSIZE_MAX;
+    QTest::newRow("INT_MAX") << INT_MAX << QWIDGETSIZE_MAX;
+}
+
+void tst_PlayWndToolBar::shouldBoundMarginsAndSpacing()
+{
+    QFETCH(int, given);
+    QFETCH(int, expected);
+    ToolBar toolBar;
+    toolBar.SetToolBarContentsMargins(given, given, given, given);
+    toolBar.SetSpacing(given);
+    QCOMPARE(toolBar.findChild<QLayout*>(QStringLiteral("m_pToolBarLayout"))->contentsMargins(),
+             QMargins(expected, expected, expected, expected));
+    QCOMPARE(toolBar.findChild<QLayout*>(QStringLiteral("hlayoutToolBtns"))->spacing(), expected);
 }
 
 void tst_PlayWndToolBar::shouldGiveButtonWithoutPriorityZero()

@@ -12,6 +12,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QToolButton>
 
+#include <climits>
 #include <memory>
 
 using namespace TalvoGUIToolkit;
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void shouldClampAndSignalVolume();
     void shouldMoveSliderSilently();
     void shouldReportClampedValueOnRangeChange();
+    void shouldKeepRangeSpanInsideInt_data();
+    void shouldKeepRangeSpanInsideInt();
     void shouldShowIcons_data();
     void shouldShowIcons();
     void shouldPlacePanelAboveButton_data();
@@ -197,6 +200,28 @@ void tst_VolumeButton::shouldReportClampedValueOnRangeChange()
     f.Panel()->OnVolumeRangeChanged(0, 100);
     QCOMPARE(f.button->GetVolumeValue(), 100);
     QCOMPARE(changed.count(), 1);
+}
+
+void tst_VolumeButton::shouldKeepRangeSpanInsideInt_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("expectedMax");
+    QTest::newRow("span INT_MAX") << 0 << INT_MAX << INT_MAX;
+    QTest::newRow("span one more") << -1 << INT_MAX << INT_MAX - 1;
+    QTest::newRow("all of int") << INT_MIN << INT_MAX << -1;
+    QTest::newRow("maximum below minimum") << 5 << INT_MIN << 5;
+}
+
+void tst_VolumeButton::shouldKeepRangeSpanInsideInt()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, expectedMax);
+    Fixture f;
+    f.Panel()->OnVolumeRangeChanged(min, max);
+    QCOMPARE(f.Slider()->minimum(), min);
+    QCOMPARE(f.Slider()->maximum(), expectedMax);
 }
 
 void tst_VolumeButton::shouldShowIcons_data()
