@@ -417,8 +417,9 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter()
     // When the user makes the gesture
     row.gesture(widget);
 
-    // Then the slot ran, the widget is gone and nothing read it afterwards (the sanitizer watches)
-    QVERIFY(deleted);
+    // Then the slot ran (a queued signal once Qt is done with the gesture), the widget is gone and
+    // nothing read it afterwards (the sanitizer watches)
+    QTRY_VERIFY(deleted);
     QVERIFY(!widget);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
