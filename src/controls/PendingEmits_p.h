@@ -30,9 +30,10 @@ public:
     {
     }
 
-    // Runs `handle` (the base class's handling of `event`), then the signals held meanwhile, each
-    // while the owner still exists. An event whose handling deleted the owner ends accepted, so
-    // that Qt does not carry it on to the parent of a freed widget.
+    // Runs `handle` (the base class's handling of `event`, or, without an event, a Qt setter that
+    // the library calls), then the signals held meanwhile, each while the owner still exists. An
+    // event whose handling deleted the owner ends accepted, so that Qt does not carry it on to the
+    // parent of a freed widget.
     template<typename Handle>
     bool Run(QEvent* event, Handle handle)
     {
@@ -84,7 +85,8 @@ public:
 private:
     static bool Gone(QEvent* event)
     {
-        event->accept();
+        if (event)
+            event->accept();
         return true;
     }
 

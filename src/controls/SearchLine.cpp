@@ -139,6 +139,14 @@ bool CSearchLine::event(QEvent* event)
     return m_pPendingEmits->Run(event, [this, event] { return QLineEdit::event(event); });
 }
 
+void CSearchLine::SetTextAndSignal(const QString& text)
+{
+    m_pPendingEmits->Run(nullptr, [this, &text] {
+        setText(text);
+        return true;
+    });
+}
+
 void CSearchLine::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

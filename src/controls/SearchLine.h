@@ -52,6 +52,8 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Sets the text; the signals the change raises come before this returns.
+    void SetTextAndSignal(const QString& text);
 
 private Q_SLOTS:
     void OnTextChanged(const QString& text);
