@@ -63,8 +63,8 @@ void CLineEdit::focusOutEvent(QFocusEvent* event)
 {
     // Qt's focus code goes on with the edit once the event has been handled (clearFocus(), a
     // window that hides): the editing-finished signal Qt's handler raises comes first, then this.
-    m_pPendingEmits->RunQueued([this, event] { QLineEdit::focusOutEvent(event); });
-    m_pPendingEmits->Queue([this, shown = text()] { Q_EMIT SignalFousOut(shown); });
+    if (m_pPendingEmits->RunQueued([this, event] { QLineEdit::focusOutEvent(event); }))
+        m_pPendingEmits->Queue([this, shown = text()] { Q_EMIT SignalFousOut(shown); });
 }
 
 void CLineEdit::OnEditingFinished()

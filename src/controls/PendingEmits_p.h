@@ -54,14 +54,18 @@ public:
         return guard ? handled : Gone(event);
     }
 
-    // Runs `handle` with every signal raised meanwhile queued: Qt's focus and show code goes on
-    // with the owner after the event (clearFocus(), a window that hides).
+    // Runs `handle` with every signal raised meanwhile queued: Qt's focus code goes on with the
+    // owner after the event (clearFocus(), a window that hides). Whether the owner still exists.
     template<typename Handle>
-    void RunQueued(Handle handle)
+    bool RunQueued(Handle handle)
     {
+        const QPointer<QObject> guard(m_pOwner);
         ++m_nQueuing;
         handle();
+        if (!guard)
+            return false;
         --m_nQueuing;
+        return true;
     }
 
     // Emits at once outside an event (or queued, as the owner chose), held until the event has
