@@ -280,6 +280,11 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
     QTest::newRow("CTextEdit text set by the host")
         << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalTextChanged,
                            [](CTextEdit* w) { w->setPlainText(QStringLiteral("Lobby")); });
+    QTest::newRow("CValidateLineEdit text set by the host")
+        << Case<CValidateLineEdit>(InLayout<CValidateLineEdit>, &CValidateLineEdit::SignalTextChanged,
+                                   [](CValidateLineEdit* w) { w->setText(QStringLiteral("Lobby")); });
+    QTest::newRow("CTextEdit focus in") << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalFocusIn,
+                                                           [](CTextEdit* w) { w->setFocus(); });
     QTest::newRow("CValidateLineEdit typing")
         << Case<CValidateLineEdit>(InLayout<CValidateLineEdit>, &CValidateLineEdit::SignalTextChanged,
                                    [](CValidateLineEdit* w) { QTest::keyPress(w, Qt::Key_A); });
