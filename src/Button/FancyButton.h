@@ -16,7 +16,7 @@ class TALVOGUITOOLKIT_EXPORT CFancyButton : public QPushButton
     Q_OBJECT
 
 public:
-    enum AlignDirection {
+    enum AlignDirection : int {
         ButtonsAtRight = 0,
         ButtonsAtLeft = 1 // any value but 0
     };

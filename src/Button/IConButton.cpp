@@ -3,6 +3,7 @@
 #include "Button/IConButton_p.h"
 #include "Widgets/GuiFunctions_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -207,8 +208,13 @@ void CIConButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     d->m_bSelected = false;
     ApplyPointerState(kStateHover);
-    if (rect().contains(event->pos()))
-        Q_EMIT SignalClicked();
+    if (!rect().contains(event->pos()))
+        return;
+    const QPointer<CIConButton> guard(this);
+    Q_EMIT SignalClicked();
+    // A slot deleted the button: Qt must not carry the release on to its freed parent.
+    if (!guard)
+        event->accept();
 }
 
 void CIConButton::mouseMoveEvent(QMouseEvent* event)

@@ -22,7 +22,7 @@ class TALVOGUITOOLKIT_EXPORT CIConButton : public QFrame
     Q_OBJECT
 
 public:
-    enum LayoutDirection {
+    enum LayoutDirection : int {
         PixmapFirst = 0, // the pixmap, then the text
         TextFirst = 1 // the text, then the pixmap (any value but 0)
     };

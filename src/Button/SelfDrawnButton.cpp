@@ -1,6 +1,7 @@
 #include "Button/SelfDrawnButton.h"
 
 #include "Button/ButtonSegments_p.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
@@ -14,6 +15,8 @@ using ButtonSegments::kSegmentSpacing;
 namespace {
 constexpr int kTextFontPixelSize = 13;
 constexpr int kTextPadding = 10;
+// Each is at least kTextPadding plus the spacing wide: 1024 of them are wider than any screen.
+constexpr int kMostTextlessSegments = 1024;
 } // namespace
 
 CSelfDrawnButton::CSelfDrawnButton(QWidget* parent)
@@ -34,7 +37,8 @@ void CSelfDrawnButton::SetTextList(const QStringList& texts)
 {
     m_textList = texts;
     m_widthList.clear();
-    MeasureSegments(m_nShowCount);
+    // SetButtonCount() takes any count: no more segments without a text than a screen could show.
+    MeasureSegments(qMin(m_nShowCount, m_textList.size() + kMostTextlessSegments));
     FixWidthToSegments(m_nShowCount);
 }
 
@@ -148,10 +152,10 @@ void CSelfDrawnButton::MeasureSegments(int count)
 
 void CSelfDrawnButton::FixWidthToSegments(int count)
 {
-    int width = kSegmentSpacing * count;
+    qint64 width = qint64(kSegmentSpacing) * count;
     for (int i = 0; i < count && i < m_widthList.size(); ++i)
         width += m_widthList.at(i);
-    setFixedWidth(qMax(0, width));
+    setFixedWidth(BoundedExtent(width));
 }
 
 // Only segments with a stored width are painted and hit: SetButtonCount() may show more.

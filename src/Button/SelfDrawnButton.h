@@ -18,7 +18,7 @@ class TALVOGUITOOLKIT_EXPORT CSelfDrawnButton : public CPushButton
     Q_OBJECT
 
 public:
-    enum DrawType {
+    enum DrawType : int {
         HighlightCurrent = 0, // only the current segment
         HighlightUpToCurrent = 1 // every segment from the first through the current one
     };

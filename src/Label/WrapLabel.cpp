@@ -1,5 +1,7 @@
 #include "Label/WrapLabel.h"
 
+#include "Widgets/GuiFunctions_p.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QTextLayout>
@@ -38,9 +40,10 @@ void CWrapLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.save();
     painter.setFont(font());
-    const int leading = fontMetrics().leading();
+    const qreal leading = fontMetrics().leading();
+    const qreal inset = BoundedLength(margin());
     for (int n = 0; n < layout.lineCount(); ++n)
-        layout.lineAt(n).draw(&painter, QPointF(margin(), margin() + leading + n * RowHeight()));
+        layout.lineAt(n).draw(&painter, QPointF(inset, inset + leading + qreal(n) * RowHeight()));
     painter.restore();
 }
 
@@ -74,7 +77,8 @@ void CWrapLabel::LayoutText(QTextLayout& layout, const QString& text)
     layout.setText(text);
     layout.setFont(font());
     layout.setTextOption(option);
-    const int lineWidth = width() - 2 * margin();
+    // QLabel's margin takes any value.
+    const int lineWidth = width() - 2 * BoundedLength(margin());
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(lineWidth);
@@ -92,7 +96,7 @@ void CWrapLabel::UpdateHeight()
     if (m_bUpdatingHeight)
         return;
     m_bUpdatingHeight = true;
-    setFixedHeight(CalculateRowCount(m_strText) * RowHeight() + 2 * margin());
+    setFixedHeight(BoundedExtent(qint64(CalculateRowCount(m_strText)) * RowHeight() + 2 * qint64(margin())));
     m_bUpdatingHeight = false;
 }
 

@@ -18,7 +18,7 @@ extern template class TALVOGUITOOLKIT_EXPORT CUiSingleton<ArbaricSetting>;
 class TALVOGUITOOLKIT_EXPORT ArbaricSetting : public CUiSingleton<ArbaricSetting>
 {
 public:
-    enum ReadDirection { RightToLeft = 0, LeftToRight = 1 };
+    enum ReadDirection : int { RightToLeft = 0, LeftToRight = 1 };
 
     ArbaricSetting(const ArbaricSetting& other);
     ~ArbaricSetting() override;

@@ -153,7 +153,8 @@ void CFancyTitle::mouseMoveEvent(QMouseEvent* event)
 void CFancyTitle::resizeEvent(QResizeEvent* event)
 {
     CFrame::resizeEvent(event);
-    Q_EMIT SignalWndSizeStatusChanged();
+    // Qt's resize goes on with the title once the event has been handled.
+    QMetaObject::invokeMethod(this, &CFancyTitle::SignalWndSizeStatusChanged, Qt::QueuedConnection);
 }
 
 QWidget* CFancyTitle::Window() const

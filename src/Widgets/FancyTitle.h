@@ -32,7 +32,7 @@ public:
     void SetApplyRubberMove(bool apply);
 
 Q_SIGNALS:
-    // After each state toggle and each resize of the title bar.
+    // After each state toggle, and (queued, once Qt's resize is done) each resize of the title bar.
     void SignalWndSizeStatusChanged();
 
 public Q_SLOTS:

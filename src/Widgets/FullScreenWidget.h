@@ -43,7 +43,8 @@ Q_SIGNALS:
     void SignalScreenChanged();
     // Declared for the host; never emitted by the widget.
     void SignalExitSreenFull();
-    // On every show event, with the widget's width.
+    // On every show event, with the widget's width; inside SetFullScreen before its other signals.
+    // Qt's show goes on with the widget afterwards: delete with `deleteLater()` from this signal.
     void SignalEnterSreenFull(int width);
     // When full screen is left, and by Escape once more before leaving it.
     void SignalExitFullScreen();

@@ -11,16 +11,17 @@
 namespace TalvoGUIToolkit {
 
 // A length that a setter stores (a margin, a spacing, an offset), bounded either way by the largest
-// widget size: the sums and differences of a few such lengths stay inside int.
-inline int BoundedLength(int length)
+// widget size: the sums and differences of a few such lengths stay inside int. Takes a sum worked
+// out in 64 bits as well.
+inline int BoundedLength(qint64 length)
 {
-    return qBound(-QWIDGETSIZE_MAX, length, QWIDGETSIZE_MAX);
+    return int(qBound<qint64>(-QWIDGETSIZE_MAX, length, QWIDGETSIZE_MAX));
 }
 
-// A size that a setter stores: 0 to the largest widget size.
-inline int BoundedExtent(int extent)
+// A size that a setter stores, or one worked out in 64 bits: 0 to the largest widget size.
+inline int BoundedExtent(qint64 extent)
 {
-    return qBound(0, extent, QWIDGETSIZE_MAX);
+    return int(qBound<qint64>(0, extent, QWIDGETSIZE_MAX));
 }
 
 // Seconds from UTC to local time now, positive east of Greenwich, daylight saving included.

@@ -7,7 +7,7 @@
 namespace TalvoGUIToolkit {
 
 // What maximising a window from its title bar or a dialog's maximise operation does.
-enum WidgetMaximizeMode { MaximizeToAvailableGeometry = 0, MaximizeToFullScreen = 1 };
+enum WidgetMaximizeMode : int { MaximizeToAvailableGeometry = 0, MaximizeToFullScreen = 1 };
 
 class CWidgetMaximizeManager;
 extern template class TALVOGUITOOLKIT_EXPORT CUiSingleton<CWidgetMaximizeManager>;

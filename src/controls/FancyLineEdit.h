@@ -19,7 +19,7 @@ class TALVOGUITOOLKIT_EXPORT CFancyLineEdit : public CLineEdit
 
 public:
     // A side names a button, not a screen edge: right to left, the Left button stands at the right edge.
-    enum Side { Left = 0, Right = 1 };
+    enum Side : int { Left = 0, Right = 1 };
     Q_ENUM(Side)
 
     explicit CFancyLineEdit(QWidget* parent = nullptr);

@@ -17,7 +17,7 @@ public:
     ~CFilterLineEdit() override;
 
 Q_SIGNALS:
-    // The text differs from the one last reported, by typing, clearing or setText().
+    // The text differs from the one last reported, by typing, clearing or setText() (then queued).
     void SignalFilterChanged(const QString& text);
 
 private Q_SLOTS:

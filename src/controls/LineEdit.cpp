@@ -10,7 +10,7 @@ namespace TalvoGUIToolkit {
 
 CLineEdit::CLineEdit(QWidget* parent)
     : QLineEdit(parent)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this, CPendingEmits::Outside::Queue))
 {
     connect(this, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
     const bool rightToLeft = ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft;
@@ -26,7 +26,7 @@ void CLineEdit::SetMaxLineEditLength(int length)
 
 bool CLineEdit::event(QEvent* event)
 {
-    return m_pPendingEmits->Run(this, [this, event] { return QLineEdit::event(event); });
+    return m_pPendingEmits->Run(event, [this, event] { return QLineEdit::event(event); });
 }
 
 void CLineEdit::EmitAfterEvent(std::function<void()> emitSignal)
@@ -55,14 +55,16 @@ void CLineEdit::keyPressEvent(QKeyEvent* event)
 void CLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    Q_EMIT SignalFocusIn();
+    // Qt's focus code goes on with the edit once the event has been handled.
+    m_pPendingEmits->Queue([this] { Q_EMIT SignalFocusIn(); });
 }
 
 void CLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
-    // After the editing-finished signal that Qt's handler raised.
-    EmitAfterEvent([this, shown = text()] { Q_EMIT SignalFousOut(shown); });
+    // Qt's focus code goes on with the edit once the event has been handled (clearFocus(), a
+    // window that hides): the editing-finished signal Qt's handler raises comes first, then this.
+    if (m_pPendingEmits->RunQueued([this, event] { QLineEdit::focusOutEvent(event); }))
+        m_pPendingEmits->Queue([this, shown = text()] { Q_EMIT SignalFousOut(shown); });
 }
 
 void CLineEdit::OnEditingFinished()

@@ -31,9 +31,10 @@ Q_SIGNALS:
     void SignalEditingFinished(const QString& text);
     // After a mouse press, with the cursor position the press has set.
     void SignalCursorPosition(int position);
-    // After the edit has taken the focus.
+    // After the edit has taken the focus, once Qt's focus change is done (queued).
     void SignalFocusIn();
-    // After the edit has lost the focus, with the text; comes after SignalEditingFinished.
+    // After the edit has lost the focus, with the text, once Qt's focus change is done (queued);
+    // comes after SignalEditingFinished, which a focus loss queues as well.
     void SignalFousOut(const QString& text);
     // Return or Enter pressed, before the edit handles the key (so before returnPressed()).
     void SignalEnterClicked();
@@ -41,8 +42,9 @@ Q_SIGNALS:
 protected:
     // Handles the event, then the signals raised while Qt's handler was still running.
     bool event(QEvent* event) override;
-    // Emits at once, or, inside the handling of an event, once it has been handled: Qt's line
-    // edit still reads itself after a text change, and a slot may delete the edit.
+    // Emits once the event being handled has been handled, or, outside an event (a Qt setter such
+    // as setText still running), queued: Qt's line edit still reads itself after a text change,
+    // and a slot may delete the edit.
     void EmitAfterEvent(std::function<void()> emitSignal);
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

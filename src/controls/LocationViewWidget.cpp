@@ -50,7 +50,8 @@ void CLocationViewWidget::SetFilterColumn(int column)
 
 void CLocationViewWidget::SetCurrentFilterText(const QString& text)
 {
-    setText(text);
+    // The search has moved on when this returns.
+    SetTextAndSignal(text);
 }
 
 QString CLocationViewWidget::GetCurrentFilterText() const
@@ -60,7 +61,7 @@ QString CLocationViewWidget::GetCurrentFilterText() const
 
 void CLocationViewWidget::ClearFilterText()
 {
-    setText(QString());
+    SetTextAndSignal(QString());
 }
 
 void CLocationViewWidget::OnFilterChanged(const QString& text)

@@ -17,7 +17,7 @@ class TALVOGUITOOLKIT_EXPORT CMiniScrollArea : public CScrollArea
     Q_OBJECT
 
 public:
-    enum ColorType { ColorBlack = 0, ColorWhite = 1 };
+    enum ColorType : int { ColorBlack = 0, ColorWhite = 1 };
     Q_ENUM(ColorType)
 
     explicit CMiniScrollArea(QWidget* parent = nullptr);

@@ -22,7 +22,7 @@ class TALVOGUITOOLKIT_EXPORT CRadioEditComb : public CFrame
 
 public:
     // Which child is shown; ShowAll, the state at construction, shows all three.
-    enum ShowOption { ShowAll = 0, ShowRadioButton = 1, ShowLineEdit = 2, ShowLabel = 3 };
+    enum ShowOption : int { ShowAll = 0, ShowRadioButton = 1, ShowLineEdit = 2, ShowLabel = 3 };
     Q_ENUM(ShowOption)
 
     explicit CRadioEditComb(QWidget* parent = nullptr);

@@ -20,7 +20,7 @@ class TALVOGUITOOLKIT_EXPORT CRankSlider : public CSlider
 public:
     // Only TextBelow paints the rank strings: along the bottom edge of a horizontal slider, along
     // the right edge of a vertical one.
-    enum TextPosition { NoText = 0, TextBelow = 2 };
+    enum TextPosition : int { NoText = 0, TextBelow = 2 };
     Q_ENUM(TextPosition)
 
     explicit CRankSlider(QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ CPushButton* CreateButton(QWidget* parent, const char* objectName)
 
 CSearchLine::CSearchLine(QWidget* parent)
     : QLineEdit(parent)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this, CPendingEmits::Outside::Queue))
 {
     Init();
 }
@@ -81,7 +81,9 @@ void CSearchLine::Init()
 
     connect(m_pClearButton, SIGNAL(clicked(bool)), this, SLOT(clear()));
     connect(m_pClearButton, SIGNAL(clicked(bool)), m_pClearButton, SLOT(hide()));
-    connect(m_pClearButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalClearBtnClicked()));
+    // After the filter change that clear() raised, which waits until Qt's setter is done.
+    connect(m_pClearButton, &QAbstractButton::clicked, this,
+            [this] { m_pPendingEmits->Emit([this] { Q_EMIT SignalClearBtnClicked(); }); });
     connect(m_pSearchButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalSearchButtonClicked()));
     connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnTextChanged(QString)));
     connect(this, &QLineEdit::textChanged, this,
@@ -134,7 +136,15 @@ CPushButton* CSearchLine::GetClearButton()
 
 bool CSearchLine::event(QEvent* event)
 {
-    return m_pPendingEmits->Run(this, [this, event] { return QLineEdit::event(event); });
+    return m_pPendingEmits->Run(event, [this, event] { return QLineEdit::event(event); });
+}
+
+void CSearchLine::SetTextAndSignal(const QString& text)
+{
+    m_pPendingEmits->Run(nullptr, [this, &text] {
+        setText(text);
+        return true;
+    });
 }
 
 void CSearchLine::keyPressEvent(QKeyEvent* event)

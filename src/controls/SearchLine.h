@@ -37,9 +37,10 @@ public:
 Q_SIGNALS:
     // The search button was clicked, or Return or Enter pressed.
     void SignalSearchButtonClicked();
-    // The clear button was clicked, after the text was cleared.
+    // The clear button was clicked, after the text was cleared and its SignalFilterChanged (queued).
     void SignalClearBtnClicked();
-    // Every change of the text, the user's and the program's.
+    // Every change of the text, the user's and the program's; queued after a Qt setter such as
+    // setText or clear().
     void SignalFilterChanged(const QString& text);
     // Follows SignalSearchButtonClicked.
     void SignalSearch();
@@ -51,6 +52,8 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Sets the text; the signals the change raises come before this returns.
+    void SetTextAndSignal(const QString& text);
 
 private Q_SLOTS:
     void OnTextChanged(const QString& text);

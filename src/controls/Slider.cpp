@@ -18,14 +18,14 @@ constexpr int kHandleSize = 24;
 
 CSlider::CSlider(QWidget* parent)
     : QSlider(Qt::Vertical, parent)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this))
 {
     InitSlider();
 }
 
 CSlider::CSlider(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this))
 {
     InitSlider();
 }
@@ -39,7 +39,7 @@ void CSlider::SetToolTipVisible(bool visible)
 
 bool CSlider::event(QEvent* event)
 {
-    return m_pPendingEmits->Run(this, [this, event] { return QSlider::event(event); });
+    return m_pPendingEmits->Run(event, [this, event] { return QSlider::event(event); });
 }
 
 void CSlider::EmitAfterEvent(std::function<void()> emitSignal)

@@ -64,6 +64,9 @@ QPoint CSplitter::GetHandlePos(int index) const
 
 void CSplitter::MoveSplitterManually(int index, int pos)
 {
+    // The first handle is never shown and separates nothing: Qt's move reads unset limits for it.
+    if (index <= 0)
+        return;
     if (auto* splitterHandle = qobject_cast<CSplitterHandle*>(handle(index)))
         splitterHandle->MoveSplitterManually(pos);
 }

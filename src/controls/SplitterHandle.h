@@ -23,20 +23,20 @@ class TALVOGUITOOLKIT_EXPORT CSplitterHandle : public QSplitterHandle
     Q_OBJECT
 
 public:
-    enum State {
+    enum State : int {
         StateNormal = 0,
         StateHover = 1 // the pointer is over the handle
     };
     Q_ENUM(State)
 
     // The edge that carries the line of the normal state.
-    enum HandleLineDirect {
+    enum HandleLineDirect : int {
         LineLeftBottom = 0,
         LineRightTop = 1
     };
     Q_ENUM(HandleLineDirect)
 
-    enum HandleWidthType {
+    enum HandleWidthType : int {
         HandleWidthThin = 0,
         HandleWidthWide = 1,
         HandleWidthNone = 2

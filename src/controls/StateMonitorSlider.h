@@ -20,7 +20,7 @@ class TALVOGUITOOLKIT_EXPORT CStateMonitorSlider : public CWidget
     Q_OBJECT
 
 public:
-    enum InitStyle {
+    enum InitStyle : int {
         HorizontalStyle = 0,
         VerticalStyle = 1,
     };

@@ -32,7 +32,7 @@ void PutTextBack(QTextEdit* edit, const QString& text, int position)
 
 CTextEdit::CTextEdit(QWidget* parent)
     : QTextEdit(parent)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this, CPendingEmits::Outside::Queue))
 {
     Init();
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -40,7 +40,7 @@ CTextEdit::CTextEdit(QWidget* parent)
 
 CTextEdit::CTextEdit(const QString& text, QWidget* parent)
     : QTextEdit(text, parent)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this, CPendingEmits::Outside::Queue))
 {
     Init();
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -55,12 +55,12 @@ void CTextEdit::SetMaxTextLength(int length)
 
 bool CTextEdit::event(QEvent* event)
 {
-    return m_pPendingEmits->Run(this, [this, event] { return QTextEdit::event(event); });
+    return m_pPendingEmits->Run(event, [this, event] { return QTextEdit::event(event); });
 }
 
 bool CTextEdit::viewportEvent(QEvent* event)
 {
-    return m_pPendingEmits->Run(this, [this, event] { return QTextEdit::viewportEvent(event); });
+    return m_pPendingEmits->Run(event, [this, event] { return QTextEdit::viewportEvent(event); });
 }
 
 void CTextEdit::EmitAfterEvent(std::function<void()> emitSignal)
@@ -77,13 +77,14 @@ void CTextEdit::mousePressEvent(QMouseEvent* event)
 void CTextEdit::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    Q_EMIT SignalFocusIn();
+    // Qt's focus code goes on with the edit once the event has been handled.
+    m_pPendingEmits->Queue([this] { Q_EMIT SignalFocusIn(); });
 }
 
 void CTextEdit::focusOutEvent(QFocusEvent* event)
 {
     QTextEdit::focusOutEvent(event);
-    Q_EMIT SignalFousOut(toPlainText());
+    m_pPendingEmits->Queue([this, text = toPlainText()] { Q_EMIT SignalFousOut(text); });
 }
 
 void CTextEdit::OnTextChanged()

@@ -35,21 +35,22 @@ public:
 
 Q_SIGNALS:
     // After every change of the text, by the user or the host, with the plain text as it stands
-    // once the limit has been applied.
+    // once the limit has been applied; queued after a Qt setter such as setPlainText.
     void SignalTextChanged(const QString& text);
     // After a mouse press has been handled.
     void SignalMousePress();
-    // After the edit has taken the focus.
+    // After the edit has taken the focus, once Qt's focus change is done (queued).
     void SignalFocusIn();
-    // After the edit has lost the focus, with the plain text.
+    // After the edit has lost the focus, with the plain text, once Qt's focus change is done (queued).
     void SignalFousOut(const QString& text);
 
 protected:
     // Handle the event, then the signals raised while Qt's handler was still running.
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
-    // Emits at once, or, inside the handling of an event, once it has been handled: Qt's text
-    // edit still reads itself after a text change, and a slot may delete the edit.
+    // Emits once the event being handled has been handled, or, outside an event (a Qt setter such
+    // as setPlainText still running), queued: Qt's text edit still reads itself after a text
+    // change, and a slot may delete the edit.
     void EmitAfterEvent(std::function<void()> emitSignal);
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

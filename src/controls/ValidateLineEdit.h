@@ -29,8 +29,8 @@ public Q_SLOTS:
     void OnTextChanged(const QString& text);
 
 Q_SIGNALS:
-    // A new text was accepted, by the user or by setText(); not emitted for a refused change nor
-    // when the accepted text is the same as before.
+    // A new text was accepted, by the user or by setText() (then queued); not emitted for a refused
+    // change nor when the accepted text is the same as before.
     void SignalTextChanged(const QString& text);
 
 private:

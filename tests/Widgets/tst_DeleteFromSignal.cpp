@@ -262,11 +262,29 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter_data()
         other->show();
         other->setFocus();
     });
+    // Qt's focus code goes on with the edit after the focus event.
+    QTest::newRow("CLineEdit focus in") << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalFocusIn,
+                                                           [](CLineEdit* w) { w->setFocus(); });
+    QTest::newRow("CLineEdit editing finished by clearFocus")
+        << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalEditingFinished, [](CLineEdit* w) {
+               w->setFocus();
+               QTest::keyClick(w, Qt::Key_A);
+               w->clearFocus();
+           });
     QTest::newRow("CLineEdit editing finished by Enter")
         << Case<CLineEdit>(InLayout<CLineEdit>, &CLineEdit::SignalEditingFinished,
                            [](CLineEdit* w) { QTest::keyPress(w, Qt::Key_Return); });
     QTest::newRow("CTextEdit typing") << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalTextChanged,
                                                          [](CTextEdit* w) { QTest::keyPress(w, Qt::Key_A); });
+    // Qt's setter goes on with the edit after the text change.
+    QTest::newRow("CTextEdit text set by the host")
+        << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalTextChanged,
+                           [](CTextEdit* w) { w->setPlainText(QStringLiteral("Lobby")); });
+    QTest::newRow("CValidateLineEdit text set by the host")
+        << Case<CValidateLineEdit>(InLayout<CValidateLineEdit>, &CValidateLineEdit::SignalTextChanged,
+                                   [](CValidateLineEdit* w) { w->setText(QStringLiteral("Lobby")); });
+    QTest::newRow("CTextEdit focus in") << Case<CTextEdit>(InLayout<CTextEdit>, &CTextEdit::SignalFocusIn,
+                                                           [](CTextEdit* w) { w->setFocus(); });
     QTest::newRow("CValidateLineEdit typing")
         << Case<CValidateLineEdit>(InLayout<CValidateLineEdit>, &CValidateLineEdit::SignalTextChanged,
                                    [](CValidateLineEdit* w) { QTest::keyPress(w, Qt::Key_A); });
@@ -419,8 +437,9 @@ void tst_DeleteFromSignal::shouldSurviveASlotDeletingTheEmitter()
     // When the user makes the gesture
     row.gesture(widget);
 
-    // Then the slot ran, the widget is gone and nothing read it afterwards (the sanitizer watches)
-    QVERIFY(deleted);
+    // Then the slot ran (a queued signal once Qt is done with the gesture), the widget is gone and
+    // nothing read it afterwards (the sanitizer watches)
+    QTRY_VERIFY(deleted);
     QVERIFY(!widget);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -544,7 +544,7 @@ void tst_FancyTitle::resizeShouldReportSizeStatus()
 
     title.resize(300, 30);
 
-    QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(spy.count(), 1);
 }
 
 void tst_FancyTitle::screenClickShouldSpanOnlyLibraryWindows()

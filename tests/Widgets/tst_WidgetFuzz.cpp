@@ -95,25 +95,15 @@ namespace {
 constexpr int kSteps = 40;
 constexpr int kLongTextLength = 1000;
 
-// Values at and near the ends of int, and the small ones that trip off-by-one faults.
-int HostileInt(QRandomGenerator& random)
-{
-    static const int kValues[] = {INT_MIN, INT_MIN + 1, -100000, -2, -1, 0, 1, 2, 3, 7, 64, 100000,
-                                  INT_MAX - 1, INT_MAX};
-    if (random.bounded(4) == 0)
-        return int(random.generate());
-    return kValues[random.bounded(int(sizeof(kValues) / sizeof(kValues[0])))];
-}
-
 // A small count, now and then a hostile one.
 int Count(QRandomGenerator& random)
 {
-    return random.bounded(3) == 0 ? HostileInt(random) : random.bounded(12);
+    return random.bounded(3) == 0 ? FuzzInput::Hostile(random) : random.bounded(12);
 }
 
 QSize HostileSize(QRandomGenerator& random)
 {
-    return QSize(HostileInt(random), HostileInt(random));
+    return QSize(FuzzInput::Hostile(random), FuzzInput::Hostile(random));
 }
 
 QString HostileText(QRandomGenerator& random)
@@ -180,7 +170,7 @@ StructUiParams HostileUiParams(QRandomGenerator& random)
                        &params.nTextRightMargin, &params.nIconTextSpacing, &params.nTextArrowSpacing,
                        &params.nMaxWidth, &params.nTextExtraWidth, &params.nExtraHeight, &params.nExtraWidth,
                        &params.nSubMenuSpacing})
-        *field = random.bounded(3) == 0 ? HostileInt(random) : random.bounded(40);
+        *field = FuzzInput::Hostile(random);
     params.colorText = HostileColor(random);
     params.pixArrow = HostilePixmap(random);
     return params;
@@ -194,7 +184,7 @@ QList<StructItemParams> HostileItems(QRandomGenerator& random, int depth = 0)
         StructItemParams item;
         item.strItemText = HostileText(random);
         item.pixItemIcon = HostilePixmap(random);
-        item.nItemId = HostileInt(random);
+        item.nItemId = FuzzInput::Hostile(random);
         if (depth < 2 && random.bounded(3) == 0)
             item.listSubItems = HostileItems(random, depth + 1);
         items.append(item);
@@ -231,9 +221,12 @@ QVector<Setter> CommonSetters()
         [](QWidget* w, QRandomGenerator& r) { w->setLayoutDirection(r.bounded(2) ? Qt::RightToLeft : Qt::LeftToRight); },
         [](QWidget* w, QRandomGenerator& r) {
             QFont font = w->font();
+            // Qt's labels and layouts overflow their own geometry at a huge font: small sizes only.
             font.setPixelSize(1 + r.bounded(60));
             w->setFont(font);
         },
+        // Qt's styles cache pixmaps as large as the widget, and its geometry overflows at sizes
+        // beyond the widget limits: small sizes only.
         [](QWidget* w, QRandomGenerator& r) { w->resize(r.bounded(500), r.bounded(300)); },
     };
 }
@@ -245,6 +238,7 @@ FuzzCase ButtonCase()
     return {Make<W>,
             {Set<W>([](W* w, QRandomGenerator& r) { w->setText(HostileText(r)); }),
              Set<W>([](W* w, QRandomGenerator& r) { w->setIcon(QIcon(HostilePixmap(r))); }),
+             // Qt's styles draw pixmaps of the icon size: bounded.
              Set<W>([](W* w, QRandomGenerator& r) { w->setIconSize(HostileSize(r).boundedTo(QSize(400, 400))); }),
              Set<W>([](W* w, QRandomGenerator& r) { w->setCheckable(r.bounded(2)); })}};
 }
@@ -255,7 +249,7 @@ FuzzCase LineEditCase()
 {
     return {Make<W>,
             {Set<W>([](W* w, QRandomGenerator& r) { w->setText(HostileText(r)); }),
-             Set<W>([](W* w, QRandomGenerator& r) { w->setMaxLength(HostileInt(r)); }),
+             Set<W>([](W* w, QRandomGenerator& r) { w->setMaxLength(FuzzInput::Hostile(r)); }),
              Set<W>([](W* w, QRandomGenerator& r) { w->setPlaceholderText(HostileText(r)); })}};
 }
 
@@ -298,7 +292,7 @@ void AddWidgetRows(const QVector<quint32>& seeds)
     row("CWrapLabel",
         {Make<CWrapLabel>,
          {Set<CWrapLabel>([](CWrapLabel* w, QRandomGenerator& r) { w->SetText(HostileText(r)); }),
-          Set<CWrapLabel>([](CWrapLabel* w, QRandomGenerator& r) { w->setMargin(r.bounded(3) ? r.bounded(20) : HostileInt(r) / 4); })}});
+          Set<CWrapLabel>([](CWrapLabel* w, QRandomGenerator& r) { w->setMargin(FuzzInput::Hostile(r)); })}});
     row("CIconLabel",
         {Make<CIconLabel>,
          {Set<CIconLabel>([](CIconLabel* w, QRandomGenerator& r) { w->SetText(HostileText(r)); }),
@@ -307,18 +301,18 @@ void AddWidgetRows(const QVector<quint32>& seeds)
     row("CAlarmNameWithCountLabel",
         {Make<CAlarmNameWithCountLabel>,
          {Set<CAlarmNameWithCountLabel>([](CAlarmNameWithCountLabel* w, QRandomGenerator& r) { w->SetText(HostileText(r)); }),
-          Set<CAlarmNameWithCountLabel>([](CAlarmNameWithCountLabel* w, QRandomGenerator& r) { w->SetCountNum(HostileInt(r)); })}});
+          Set<CAlarmNameWithCountLabel>([](CAlarmNameWithCountLabel* w, QRandomGenerator& r) { w->SetCountNum(FuzzInput::Hostile(r)); })}});
     row("CFancyFrame",
         {Make<CFancyFrame>,
-         {Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetValue(HostileInt(r)); }),
+         {Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetValue(FuzzInput::Hostile(r)); }),
           Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) {
               QVector<GradientParam> params = HostileGradient(r);
               w->SetGradientParams(params);
           }),
-          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetRowCount(HostileInt(r)); }),
-          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetItemPicHeight(HostileInt(r)); }),
-          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetFixedHeight(HostileInt(r)); }),
-          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetFixedWidth(HostileInt(r)); }),
+          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetRowCount(FuzzInput::Hostile(r)); }),
+          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetItemPicHeight(FuzzInput::Hostile(r)); }),
+          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetFixedHeight(FuzzInput::Hostile(r)); }),
+          Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetFixedWidth(FuzzInput::Hostile(r)); }),
           Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetBackGroundColor(HostileColor(r)); }),
           Set<CFancyFrame>([](CFancyFrame* w, QRandomGenerator& r) { w->SetDrawBrushColor(HostileColor(r)); })}});
     row("CFancyTitle",
@@ -331,13 +325,13 @@ void AddWidgetRows(const QVector<quint32>& seeds)
          {Set<CTitleWidget>([](CTitleWidget* w, QRandomGenerator& r) { w->SetTitle(HostileText(r)); }),
           Set<CTitleWidget>([](CTitleWidget* w, QRandomGenerator& r) { w->SetTitlePixmap(HostilePixmap(r)); }),
           Set<CTitleWidget>([](CTitleWidget* w, QRandomGenerator& r) { w->SetTitleIcon(HostilePixmap(r)); }),
-          Set<CTitleWidget>([](CTitleWidget* w, QRandomGenerator& r) { w->SetLayoutSpacing(r.bounded(3) ? r.bounded(20) : HostileInt(r)); }),
+          Set<CTitleWidget>([](CTitleWidget* w, QRandomGenerator& r) { w->SetLayoutSpacing(FuzzInput::Hostile(r)); }),
           Set<CTitleWidget>([](CTitleWidget* w, QRandomGenerator& r) {
-              w->SetLayoutContentsMargins(r.bounded(20), r.bounded(20), r.bounded(20), r.bounded(20));
+              w->SetLayoutContentsMargins(FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r));
           })}});
     row("CPushButton", {Make<CPushButton>, {Set<CPushButton>([](CPushButton* w, QRandomGenerator& r) { w->setText(HostileText(r)); })}});
     row("CDelayButton",
-        {Make<CDelayButton>, {Set<CDelayButton>([](CDelayButton* w, QRandomGenerator& r) { w->SetResponseTime(r.bounded(3) ? r.bounded(50) : HostileInt(r)); }),
+        {Make<CDelayButton>, {Set<CDelayButton>([](CDelayButton* w, QRandomGenerator& r) { w->SetResponseTime(FuzzInput::Hostile(r)); }),
                               Set<CDelayButton>([](CDelayButton* w, QRandomGenerator& r) { w->setCheckable(r.bounded(2)); })}});
     row("CBorderImageToolButton",
         {Make<CBorderImageToolButton>,
@@ -345,13 +339,13 @@ void AddWidgetRows(const QVector<quint32>& seeds)
     row("CIConButton",
         {Make<CIConButton>,
          {Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetText(HostileText(r), r.bounded(2), r.bounded(2)); }),
-          Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetFixedHeight(HostileInt(r)); }),
-          Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetSpace(HostileInt(r)); }),
+          Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetFixedHeight(FuzzInput::Hostile(r)); }),
+          Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetSpace(FuzzInput::Hostile(r)); }),
           Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) {
-              w->SetMargins(HostileInt(r), HostileInt(r), HostileInt(r), HostileInt(r));
+              w->SetMargins(FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r));
           }),
           Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) {
-              w->SetLayoutDirection(static_cast<CIConButton::LayoutDirection>(r.bounded(2)));
+              w->SetLayoutDirection(static_cast<CIConButton::LayoutDirection>(FuzzInput::Hostile(r)));
           }),
           Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetNormalPixmap(HostilePixmap(r)); }),
           Set<CIConButton>([](CIConButton* w, QRandomGenerator& r) { w->SetHoverPixmap(HostilePixmap(r)); }),
@@ -361,10 +355,10 @@ void AddWidgetRows(const QVector<quint32>& seeds)
     row("CIconTextButton",
         {Make<CIconTextButton>,
          {Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) {
-              w->SetMargin(HostileInt(r), HostileInt(r), HostileInt(r), HostileInt(r));
+              w->SetMargin(FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r));
           }),
-          Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->SetMidSpacing(HostileInt(r)); }),
-          Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->SetBtnWidth(HostileInt(r)); }),
+          Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->SetMidSpacing(FuzzInput::Hostile(r)); }),
+          Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->SetBtnWidth(FuzzInput::Hostile(r)); }),
           Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->SetArrow(r.bounded(2)); }),
           Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->setText(HostileText(r)); }),
           Set<CIconTextButton>([](CIconTextButton* w, QRandomGenerator& r) { w->setIcon(QIcon(HostilePixmap(r))); })}});
@@ -373,26 +367,26 @@ void AddWidgetRows(const QVector<quint32>& seeds)
          {Set<CSelfDrawnButton>([](CSelfDrawnButton* w, QRandomGenerator& r) { w->SetTextList(HostileTexts(r)); }),
           Set<CSelfDrawnButton>([](CSelfDrawnButton* w, QRandomGenerator& r) { w->SetCurShowCount(Count(r)); }),
           Set<CSelfDrawnButton>([](CSelfDrawnButton* w, QRandomGenerator& r) { w->SetButtonCount(Count(r)); }),
-          Set<CSelfDrawnButton>([](CSelfDrawnButton* w, QRandomGenerator& r) { w->SetCurIndex(HostileInt(r)); }),
+          Set<CSelfDrawnButton>([](CSelfDrawnButton* w, QRandomGenerator& r) { w->SetCurIndex(FuzzInput::Hostile(r)); }),
           Set<CSelfDrawnButton>([](CSelfDrawnButton* w, QRandomGenerator& r) {
-              w->SetDrawType(static_cast<CSelfDrawnButton::DrawType>(r.bounded(2)));
+              w->SetDrawType(static_cast<CSelfDrawnButton::DrawType>(FuzzInput::Hostile(r)));
           })}});
     row("CRankButton",
         {Make<CRankButton>,
          {Set<CRankButton>([](CRankButton* w, QRandomGenerator& r) { w->SetRankCount(Count(r)); }),
-          Set<CRankButton>([](CRankButton* w, QRandomGenerator& r) { w->SetCurrentRank(HostileInt(r)); }),
+          Set<CRankButton>([](CRankButton* w, QRandomGenerator& r) { w->SetCurrentRank(FuzzInput::Hostile(r)); }),
           Set<CRankButton>([](CRankButton* w, QRandomGenerator& r) { w->SetRankTextList(HostileTexts(r)); })}});
     row("CLineEdit", {Make<CLineEdit>, {Set<CLineEdit>([](CLineEdit* w, QRandomGenerator& r) { w->setText(HostileText(r)); })}});
     row("CFancyLineEdit",
         {Make<CFancyLineEdit>,
          {Set<CFancyLineEdit>([](CFancyLineEdit* w, QRandomGenerator& r) {
-              w->SetButtonPixmap(static_cast<CFancyLineEdit::Side>(r.bounded(2)), HostilePixmap(r));
+              w->SetButtonPixmap(static_cast<CFancyLineEdit::Side>(FuzzInput::Hostile(r)), HostilePixmap(r));
           }),
           Set<CFancyLineEdit>([](CFancyLineEdit* w, QRandomGenerator& r) {
-              w->SetButtonVisible(static_cast<CFancyLineEdit::Side>(r.bounded(2)), r.bounded(2));
+              w->SetButtonVisible(static_cast<CFancyLineEdit::Side>(FuzzInput::Hostile(r)), r.bounded(2));
           }),
           Set<CFancyLineEdit>([](CFancyLineEdit* w, QRandomGenerator& r) {
-              w->SetAutoHideButton(static_cast<CFancyLineEdit::Side>(r.bounded(2)), r.bounded(2));
+              w->SetAutoHideButton(static_cast<CFancyLineEdit::Side>(FuzzInput::Hostile(r)), r.bounded(2));
           }),
           Set<CFancyLineEdit>([](CFancyLineEdit* w, QRandomGenerator& r) { w->setText(HostileText(r)); })}});
     row("CSearchLine",
@@ -400,31 +394,31 @@ void AddWidgetRows(const QVector<quint32>& seeds)
          {Set<CSearchLine>([](CSearchLine* w, QRandomGenerator& r) { w->setText(HostileText(r)); }),
           Set<CSearchLine>([](CSearchLine* w, QRandomGenerator& r) { w->HideSearchBtn(r.bounded(2)); }),
           Set<CSearchLine>([](CSearchLine* w, QRandomGenerator& r) {
-              w->SetOutBorders(HostileInt(r), HostileInt(r), HostileInt(r), HostileInt(r));
+              w->SetOutBorders(FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r), FuzzInput::Hostile(r));
           })}});
     row("CTextEdit",
         {Make<CTextEdit>,
-         {Set<CTextEdit>([](CTextEdit* w, QRandomGenerator& r) { w->SetMaxTextLength(HostileInt(r)); }),
+         {Set<CTextEdit>([](CTextEdit* w, QRandomGenerator& r) { w->SetMaxTextLength(FuzzInput::Hostile(r)); }),
           Set<CTextEdit>([](CTextEdit* w, QRandomGenerator& r) { w->setPlainText(HostileText(r)); })}});
     row("CValidateTextEdit",
         {Make<CValidateTextEdit>,
-         {Set<CValidateTextEdit>([](CValidateTextEdit* w, QRandomGenerator& r) { w->SetMaxTextLength(HostileInt(r)); }),
+         {Set<CValidateTextEdit>([](CValidateTextEdit* w, QRandomGenerator& r) { w->SetMaxTextLength(FuzzInput::Hostile(r)); }),
           Set<CValidateTextEdit>([](CValidateTextEdit* w, QRandomGenerator& r) { w->setPlainText(HostileText(r)); })}});
     row("CLabelTextAdaptive",
         {Make<CLabelTextAdaptive>,
          {Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->setText(HostileText(r)); }),
-          Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->SetHorizontalMargin(HostileInt(r)); }),
-          Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->SetVerticalMargin(HostileInt(r)); }),
-          Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->SetMaxLineCount(HostileInt(r)); }),
+          Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->SetHorizontalMargin(FuzzInput::Hostile(r)); }),
+          Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->SetVerticalMargin(FuzzInput::Hostile(r)); }),
+          Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) { w->SetMaxLineCount(FuzzInput::Hostile(r)); }),
           Set<CLabelTextAdaptive>([](CLabelTextAdaptive* w, QRandomGenerator& r) {
               w->SetWrapMode(static_cast<QTextOption::WrapMode>(r.bounded(5)));
           })}});
     row("CLabelTextAdaptiveWithMaxWidth",
         {Make<CLabelTextAdaptiveWithMaxWidth>,
          {Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->setText(HostileText(r)); }),
-          Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->SetMaxWidth(HostileInt(r)); }),
-          Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->SetHorizontalMargin(HostileInt(r)); }),
-          Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->SetMaxLineCount(HostileInt(r)); })}});
+          Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->SetMaxWidth(FuzzInput::Hostile(r)); }),
+          Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->SetHorizontalMargin(FuzzInput::Hostile(r)); }),
+          Set<CLabelTextAdaptiveWithMaxWidth>([](CLabelTextAdaptiveWithMaxWidth* w, QRandomGenerator& r) { w->SetMaxLineCount(FuzzInput::Hostile(r)); })}});
     row("CObservedWidget",
         {Make<CObservedWidget>,
          {Set<CObservedWidget>([](CObservedWidget* w, QRandomGenerator& r) { w->SetColor(HostileColor(r)); }),
@@ -432,7 +426,7 @@ void AddWidgetRows(const QVector<quint32>& seeds)
           Set<CObservedWidget>([](CObservedWidget* w, QRandomGenerator& r) { w->SetShowFrame(r.bounded(2)); }),
           Set<CObservedWidget>([](CObservedWidget* w, QRandomGenerator& r) {
               static const double kValues[] = {-1e300, -1.0, 0.0, 0.5, 1.0, 2.0, 1e300};
-              w->OnDrawObservedArea(HostileInt(r), HostileInt(r), kValues[r.bounded(7)]);
+              w->OnDrawObservedArea(FuzzInput::Hostile(r), FuzzInput::Hostile(r), kValues[r.bounded(7)]);
           })}});
     row("CSplitter",
         {[](QWidget* host) -> QWidget* {
@@ -441,39 +435,40 @@ void AddWidgetRows(const QVector<quint32>& seeds)
              splitter->addWidget(new QLabel(QStringLiteral("right")));
              return splitter;
          },
-         {Set<CSplitter>([](CSplitter* w, QRandomGenerator& r) { w->SetRubberBandWidth(HostileInt(r)); }),
+         {Set<CSplitter>([](CSplitter* w, QRandomGenerator& r) { w->SetRubberBandWidth(FuzzInput::Hostile(r)); }),
+          // Qt's splitter lays its handles out for ever at a huge handle width: small values only.
           Set<CSplitter>([](CSplitter* w, QRandomGenerator& r) { w->setHandleWidth(r.bounded(40)); }),
-          Set<CSplitter>([](CSplitter* w, QRandomGenerator& r) { w->MoveSplitterManually(HostileInt(r), HostileInt(r)); }),
+          Set<CSplitter>([](CSplitter* w, QRandomGenerator& r) { w->MoveSplitterManually(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
           Set<CSplitter>([](CSplitter* w, QRandomGenerator& r) { w->setOpaqueResize(r.bounded(2)); })}});
     row("CRadioEditComb",
         {Make<CRadioEditComb>,
          {Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) {
-              w->SetShowOption(static_cast<CRadioEditComb::ShowOption>(r.bounded(4)));
+              w->SetShowOption(static_cast<CRadioEditComb::ShowOption>(FuzzInput::Hostile(r)));
           }),
           Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetText(HostileText(r)); }),
-          Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetId(HostileInt(r)); }),
+          Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetId(FuzzInput::Hostile(r)); }),
           Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetSelected(r.bounded(2), r.bounded(2)); }),
-          Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetMaxLength(HostileInt(r)); }),
-          Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetLRMargins(HostileInt(r), HostileInt(r)); }),
+          Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetMaxLength(FuzzInput::Hostile(r)); }),
+          Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetLRMargins(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
           Set<CRadioEditComb>([](CRadioEditComb* w, QRandomGenerator& r) { w->SetSubWidgetFixedSize(HostileSize(r)); })}});
     row("CSelfDefinedMenu",
         {[](QWidget*) -> QWidget* { return new CSelfDefinedMenu; },
          {Set<CSelfDefinedMenu>([](CSelfDefinedMenu* w, QRandomGenerator& r) { w->SetUiParams(HostileUiParams(r)); }),
           Set<CSelfDefinedMenu>([](CSelfDefinedMenu* w, QRandomGenerator& r) { w->AddItems(HostileItems(r)); }),
-          Set<CSelfDefinedMenu>([](CSelfDefinedMenu* w, QRandomGenerator& r) { w->MoveToPos(HostileInt(r), HostileInt(r)); }),
+          Set<CSelfDefinedMenu>([](CSelfDefinedMenu* w, QRandomGenerator& r) { w->MoveToPos(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
           Set<CSelfDefinedMenu>([](CSelfDefinedMenu* w, QRandomGenerator&) { w->show(); })}});
     row("CSlider",
         {[](QWidget* host) -> QWidget* { return new CSlider(Qt::Horizontal, host); },
-         {Set<CSlider>([](CSlider* w, QRandomGenerator& r) { w->setRange(HostileInt(r), HostileInt(r)); }),
-          Set<CSlider>([](CSlider* w, QRandomGenerator& r) { w->setValue(HostileInt(r)); }),
+         {Set<CSlider>([](CSlider* w, QRandomGenerator& r) { w->setRange(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
+          Set<CSlider>([](CSlider* w, QRandomGenerator& r) { w->setValue(FuzzInput::Hostile(r)); }),
           Set<CSlider>([](CSlider* w, QRandomGenerator& r) { w->SetToolTipVisible(r.bounded(2)); })}});
     row("CRankSlider",
         {[](QWidget* host) -> QWidget* { return new CRankSlider(Qt::Horizontal, host); },
          {Set<CRankSlider>([](CRankSlider* w, QRandomGenerator& r) { w->SetTickStrings(HostileTexts(r)); }),
-          Set<CRankSlider>([](CRankSlider* w, QRandomGenerator& r) { w->setRange(HostileInt(r), HostileInt(r)); }),
-          Set<CRankSlider>([](CRankSlider* w, QRandomGenerator& r) { w->OnSetRankValue(HostileInt(r)); }),
+          Set<CRankSlider>([](CRankSlider* w, QRandomGenerator& r) { w->setRange(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
+          Set<CRankSlider>([](CRankSlider* w, QRandomGenerator& r) { w->OnSetRankValue(FuzzInput::Hostile(r)); }),
           Set<CRankSlider>([](CRankSlider* w, QRandomGenerator& r) {
-              w->SetTextPosition(r.bounded(2) ? CRankSlider::TextBelow : CRankSlider::NoText);
+              w->SetTextPosition(static_cast<CRankSlider::TextPosition>(FuzzInput::Hostile(r)));
           })}});
     row("CScrollArea",
         {[](QWidget* host) -> QWidget* {
@@ -490,12 +485,12 @@ void AddWidgetRows(const QVector<quint32>& seeds)
     row("CCustomToolBox",
         {Make<CCustomToolBox>,
          {Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) {
-              w->InsertItem(HostileInt(r), new QLabel(QStringLiteral("page")), HostileText(r));
+              w->InsertItem(FuzzInput::Hostile(r), new QLabel(QStringLiteral("page")), HostileText(r));
           }),
-          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetExpandOrCollapseIndex(HostileInt(r), r.bounded(2)); }),
-          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetItemEnabled(HostileInt(r), r.bounded(2)); }),
-          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetItemVisible(HostileInt(r), r.bounded(2)); }),
-          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetItemText(HostileInt(r), HostileText(r)); })}});
+          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetExpandOrCollapseIndex(FuzzInput::Hostile(r), r.bounded(2)); }),
+          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetItemEnabled(FuzzInput::Hostile(r), r.bounded(2)); }),
+          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetItemVisible(FuzzInput::Hostile(r), r.bounded(2)); }),
+          Set<CCustomToolBox>([](CCustomToolBox* w, QRandomGenerator& r) { w->SetItemText(FuzzInput::Hostile(r), HostileText(r)); })}});
     row("CSvgWidget",
         {Make<CSvgWidget>,
          {Set<CSvgWidget>([](CSvgWidget* w, QRandomGenerator& r) {
@@ -503,17 +498,17 @@ void AddWidgetRows(const QVector<quint32>& seeds)
          })}});
     row("CSelfDrawProgress",
         {Make<CSelfDrawProgress>,
-         {Set<CSelfDrawProgress>([](CSelfDrawProgress* w, QRandomGenerator& r) { w->SetCurrentValue(HostileInt(r)); }),
+         {Set<CSelfDrawProgress>([](CSelfDrawProgress* w, QRandomGenerator& r) { w->SetCurrentValue(FuzzInput::Hostile(r)); }),
           Set<CSelfDrawProgress>([](CSelfDrawProgress* w, QRandomGenerator& r) {
               w->SetProgressColor({HostileColor(r), HostileColor(r), HostileColor(r)});
           })}});
     row("CSelfDrawProgressBar",
         {Make<CSelfDrawProgressBar>,
-         {Set<CSelfDrawProgressBar>([](CSelfDrawProgressBar* w, QRandomGenerator& r) { w->UpdateStateMonitor(HostileInt(r)); }),
+         {Set<CSelfDrawProgressBar>([](CSelfDrawProgressBar* w, QRandomGenerator& r) { w->UpdateStateMonitor(FuzzInput::Hostile(r)); }),
           Set<CSelfDrawProgressBar>([](CSelfDrawProgressBar* w, QRandomGenerator& r) { w->SetGradientParams(HostileGradient(r)); })}});
     row("CTimerProgressBar",
         {Make<CTimerProgressBar>,
-         {Set<CTimerProgressBar>([](CTimerProgressBar* w, QRandomGenerator& r) { w->OnStart(r.bounded(3) ? r.bounded(30) : HostileInt(r)); }),
+         {Set<CTimerProgressBar>([](CTimerProgressBar* w, QRandomGenerator& r) { w->OnStart(FuzzInput::Hostile(r)); }),
           Set<CTimerProgressBar>([](CTimerProgressBar* w, QRandomGenerator&) { w->OnPause(); }),
           Set<CTimerProgressBar>([](CTimerProgressBar* w, QRandomGenerator&) { w->OnStop(); }),
           Set<CTimerProgressBar>([](CTimerProgressBar* w, QRandomGenerator& r) { w->SetProgressBarStyle(HostileColor(r), HostileColor(r)); })}});
@@ -523,21 +518,21 @@ void AddWidgetRows(const QVector<quint32>& seeds)
              CVolumeProgressWidget::VolumeInfo info;
              info.strTitleName = HostileText(r);
              info.strVolumeDescriptor = HostileText(r);
-             info.nTotal = HostileInt(r);
-             info.nUsed = HostileInt(r);
+             info.nTotal = FuzzInput::Hostile(r);
+             info.nUsed = FuzzInput::Hostile(r);
              w->SetVolumeInfo(info);
          })}});
     row("CStateMonitorSlider",
         {Make<CStateMonitorSlider>,
          {Set<CStateMonitorSlider>([](CStateMonitorSlider* w, QRandomGenerator& r) { w->SetTitle(HostileText(r)); }),
-          Set<CStateMonitorSlider>([](CStateMonitorSlider* w, QRandomGenerator& r) { w->OnUpdateStateMonitor(HostileInt(r)); }),
+          Set<CStateMonitorSlider>([](CStateMonitorSlider* w, QRandomGenerator& r) { w->OnUpdateStateMonitor(FuzzInput::Hostile(r)); }),
           Set<CStateMonitorSlider>([](CStateMonitorSlider* w, QRandomGenerator& r) {
               QVector<GradientParam> params = HostileGradient(r);
               w->SetGradientParams(params);
           })}});
     row("CConfigurableLayoutWidget",
         {Make<CConfigurableLayoutWidget>,
-         {Set<CConfigurableLayoutWidget>([](CConfigurableLayoutWidget* w, QRandomGenerator& r) { w->SetParam(HostileInt(r), HostileInt(r)); }),
+         {Set<CConfigurableLayoutWidget>([](CConfigurableLayoutWidget* w, QRandomGenerator& r) { w->SetParam(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
           Set<CConfigurableLayoutWidget>([](CConfigurableLayoutWidget* w, QRandomGenerator& r) {
               w->SetParam(1 + r.bounded(8), 1 + r.bounded(8));
           })}});
@@ -570,31 +565,31 @@ void AddWidgetRows(const QVector<quint32>& seeds)
          {Set<CPersonModelingImageLabel>([](CPersonModelingImageLabel* w, QRandomGenerator& r) { w->setPixmap(HostilePixmap(r)); })}});
     row("CSpinBox",
         {Make<CSpinBox>,
-         {Set<CSpinBox>([](CSpinBox* w, QRandomGenerator& r) { w->setRange(HostileInt(r), HostileInt(r)); }),
-          Set<CSpinBox>([](CSpinBox* w, QRandomGenerator& r) { w->setValue(HostileInt(r)); })}});
+         {Set<CSpinBox>([](CSpinBox* w, QRandomGenerator& r) { w->setRange(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
+          Set<CSpinBox>([](CSpinBox* w, QRandomGenerator& r) { w->setValue(FuzzInput::Hostile(r)); })}});
     row("CVerScrollBar",
         {Make<CVerScrollBar>,
-         {Set<CVerScrollBar>([](CVerScrollBar* w, QRandomGenerator& r) { w->setRange(HostileInt(r), HostileInt(r)); }),
-          Set<CVerScrollBar>([](CVerScrollBar* w, QRandomGenerator& r) { w->setValue(HostileInt(r)); })}});
+         {Set<CVerScrollBar>([](CVerScrollBar* w, QRandomGenerator& r) { w->setRange(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
+          Set<CVerScrollBar>([](CVerScrollBar* w, QRandomGenerator& r) { w->setValue(FuzzInput::Hostile(r)); })}});
     row("CHorScrollBar",
         {Make<CHorScrollBar>,
-         {Set<CHorScrollBar>([](CHorScrollBar* w, QRandomGenerator& r) { w->setRange(HostileInt(r), HostileInt(r)); }),
-          Set<CHorScrollBar>([](CHorScrollBar* w, QRandomGenerator& r) { w->setValue(HostileInt(r)); })}});
+         {Set<CHorScrollBar>([](CHorScrollBar* w, QRandomGenerator& r) { w->setRange(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
+          Set<CHorScrollBar>([](CHorScrollBar* w, QRandomGenerator& r) { w->setValue(FuzzInput::Hostile(r)); })}});
     row("CProgressBar",
         {Make<CProgressBar>,
-         {Set<CProgressBar>([](CProgressBar* w, QRandomGenerator& r) { w->setRange(HostileInt(r), HostileInt(r)); }),
-          Set<CProgressBar>([](CProgressBar* w, QRandomGenerator& r) { w->setValue(HostileInt(r)); })}});
+         {Set<CProgressBar>([](CProgressBar* w, QRandomGenerator& r) { w->setRange(FuzzInput::Hostile(r), FuzzInput::Hostile(r)); }),
+          Set<CProgressBar>([](CProgressBar* w, QRandomGenerator& r) { w->setValue(FuzzInput::Hostile(r)); })}});
     row("CMenuBar", {Make<CMenuBar>, {}});
     row("CMiniScrollArea", {Make<CMiniScrollArea>, {}});
     row("CToolBox",
         {Make<CToolBox>,
-         {Set<CToolBox>([](CToolBox* w, QRandomGenerator& r) { w->insertItem(HostileInt(r), new QLabel, HostileText(r)); })}});
+         {Set<CToolBox>([](CToolBox* w, QRandomGenerator& r) { w->insertItem(FuzzInput::Hostile(r), new QLabel, HostileText(r)); })}});
     row("CTextBrowser",
         {Make<CTextBrowser>, {Set<CTextBrowser>([](CTextBrowser* w, QRandomGenerator& r) { w->setPlainText(HostileText(r)); })}});
     row("CStackedWidget",
         {Make<CStackedWidget>,
          {Set<CStackedWidget>([](CStackedWidget* w, QRandomGenerator&) { w->addWidget(new QLabel(QStringLiteral("page"))); }),
-          Set<CStackedWidget>([](CStackedWidget* w, QRandomGenerator& r) { w->setCurrentIndex(HostileInt(r)); })}});
+          Set<CStackedWidget>([](CStackedWidget* w, QRandomGenerator& r) { w->setCurrentIndex(FuzzInput::Hostile(r)); })}});
     row("CWidget", {Make<CWidget>, {}});
     row("CFullScreenWidget",
         {Make<CFullScreenWidget>,
@@ -669,9 +664,9 @@ void tst_WidgetFuzz::frameTextShouldWrapAtAnyWidth()
         QString text = HostileText(random);
         const QString original = text;
         const int maxLines = Count(random);
-        CFrame::ConvertToSpecialString(text, QFont(), HostileInt(random), maxLines);
+        CFrame::ConvertToSpecialString(text, QFont(), FuzzInput::Hostile(random), maxLines);
         if (maxLines >= 1)
-            QVERIFY(text.count(QLatin1Char('\n')) <= maxLines - 1 + original.count(QLatin1Char('\n')));
+            QVERIFY(text.count(QLatin1Char('\n')) <= qint64(maxLines) - 1 + original.count(QLatin1Char('\n')));
         else
             QCOMPARE(QString(text).remove(QLatin1Char('\n')), QString(original).remove(QLatin1Char('\n')));
     }

@@ -493,7 +493,7 @@ void tst_FancyLineEdit::filterEditShouldShowClearButtonOnlyWithText()
     // When the clear button is clicked, the text goes and the empty filter is reported
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(edit.text(), QString());
-    QCOMPARE(filter.count(), 2);
+    QTRY_COMPARE(filter.count(), 2);
     QCOMPARE(filter.at(0).at(0).toString(), QStringLiteral("a"));
     QCOMPARE(filter.at(1).at(0).toString(), QString());
 }
@@ -511,7 +511,7 @@ void tst_FancyLineEdit::filterEditShouldReportEachChangeOnce()
     edit.clear();
 
     // Then each change is reported once
-    QCOMPARE(filter.count(), 2);
+    QTRY_COMPARE(filter.count(), 2);
     QCOMPARE(filter.at(0).at(0).toString(), QStringLiteral("cam"));
     QCOMPARE(filter.at(1).at(0).toString(), QString());
 }
@@ -561,7 +561,7 @@ void tst_FancyLineEdit::searchEditShouldRelayFilterAndReturn()
     QTest::keyClick(inner, Qt::Key_Return);
 
     // Then each change was relayed once, and one search
-    QCOMPARE(filter.count(), 2);
+    QTRY_COMPARE(filter.count(), 2);
     QCOMPARE(filter.at(1).at(0).toString(), QStringLiteral("ab"));
     QCOMPARE(searched.count(), 1);
 }
@@ -594,7 +594,7 @@ void tst_FancyLineEdit::searchEditShouldPassThroughToInnerEdit()
     QVERIFY(search.LineEditHasFocus());
     search.ClearFilterText();
     QCOMPARE(inner->text(), QString());
-    QCOMPARE(filter.count(), 2);
+    QTRY_COMPARE(filter.count(), 2);
 }
 
 QTEST_MAIN(tst_FancyLineEdit)

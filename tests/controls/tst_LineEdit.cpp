@@ -235,7 +235,7 @@ void tst_LineEdit::shouldSignalEditingFinishedBeforeFocusOut()
 
     // Then focus-in came first, and editing finished before the focus-out, both with the text
     const QStringList expected = {QStringLiteral("in"), QStringLiteral("finished:cam"), QStringLiteral("out:cam")};
-    QCOMPARE(log, expected);
+    QTRY_COMPARE(log, expected);
 }
 
 void tst_LineEdit::shouldSignalCursorPositionSetByClick_data()
@@ -437,7 +437,7 @@ void tst_LineEdit::shouldCheckTextSetByProgram()
 
     // The same text is signalled once; the refused one restores the last accepted text
     QCOMPARE(edit.text(), QStringLiteral("Front door"));
-    QCOMPARE(SpyDump(spy), QStringLiteral("\"Front door\""));
+    QTRY_COMPARE(SpyDump(spy), QStringLiteral("\"Front door\""));
     QCOMPARE(CToolTip::Text(), kDefaultTip);
 }
 
@@ -542,8 +542,8 @@ void tst_LineEdit::shouldSwitchPlaceholderToolTipWithFocus()
     host.Other()->setFocus();
     QTRY_VERIFY(host.Other()->hasFocus());
     QCOMPARE(edit->toolTip(), toolTipAfter);
-    QCOMPARE(focusIn.count(), 1);
-    QCOMPARE(focusOut.count(), 1);
+    QTRY_COMPARE(focusIn.count(), 1);
+    QTRY_COMPARE(focusOut.count(), 1);
     QCOMPARE(focusOut.at(0).at(0).toString(), typed);
 }
 

@@ -258,7 +258,7 @@ void tst_RadioEditComb::shouldKeepCursorAndUndoWhileTypingInMiddle()
     QCOMPARE(host.Comb()->GetText(), QStringLiteral("TmXYpl"));
     QVERIFY(edit->isUndoAvailable());
     edit->undo();
-    QCOMPARE(TextDump(host), QStringLiteral("text=Tmpl edit=Tmpl label=Tmpl radio=Tmpl"));
+    QTRY_COMPARE(TextDump(host), QStringLiteral("text=Tmpl edit=Tmpl label=Tmpl radio=Tmpl"));
 }
 
 void tst_RadioEditComb::shouldCommitOnReturnAndSignalEditingFinished()
@@ -338,7 +338,7 @@ void tst_RadioEditComb::shouldSignalIdWhenLineEditTakesFocus()
     host.Comb()->SetFocus();
     QTRY_VERIFY(host.Edit()->hasFocus());
 
-    QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 4);
     QVERIFY(!host.Radio()->isChecked());
     QVERIFY(!host.Comb()->IsSelected());

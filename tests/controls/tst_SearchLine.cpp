@@ -254,6 +254,8 @@ void tst_SearchLine::shouldClearThenSignalOnClearButton()
     const auto line = ShownLine();
     QVERIFY(line);
     line->setText(QStringLiteral("lobby"));
+    // Its filter change, once Qt's setter is done
+    QCoreApplication::processEvents();
     QStringList order;
     connect(line.get(), &CSearchLine::SignalFilterChanged, this,
             [&order](const QString& text) { order << QStringLiteral("filter:") + text; });
@@ -263,7 +265,7 @@ void tst_SearchLine::shouldClearThenSignalOnClearButton()
     QTest::mouseClick(ClearButton(*line), Qt::LeftButton);
 
     // Then the text is gone first, then the click is reported, and the button hides
-    QCOMPARE(order, QStringList({QStringLiteral("filter:"), QStringLiteral("clear")}));
+    QTRY_COMPARE(order, QStringList({QStringLiteral("filter:"), QStringLiteral("clear")}));
     QCOMPARE(line->text(), QString());
     QVERIFY(!ClearButton(*line)->isVisible());
 }

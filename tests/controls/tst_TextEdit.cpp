@@ -166,6 +166,8 @@ void tst_TextEdit::shouldKeepTextWithinByteLimit()
     edit.SetMaxTextLength(limit);
     PlaceCursor(edit, cursor);
     edit.setFocus();
+    // The change setPlainText() signals, once Qt's setter is done
+    QCoreApplication::processEvents();
     QSignalSpy changed(&edit, &CTextEdit::SignalTextChanged);
 
     // When the user types or pastes
@@ -180,7 +182,7 @@ void tst_TextEdit::shouldKeepTextWithinByteLimit()
     QVERIFY(m_pGb2312->fromUnicode(edit.toPlainText()).size() <= limit);
     QCOMPARE(edit.textCursor().position(), expectedCursor);
     QCOMPARE(edit.textCursor().anchor(), expectedCursor);
-    QCOMPARE(changed.count(), typed.size() + (pasted.isEmpty() ? 0 : 1));
+    QTRY_COMPARE(changed.count(), typed.size() + (pasted.isEmpty() ? 0 : 1));
     QCOMPARE(changed.last().at(0).toString(), expected);
 }
 
@@ -213,7 +215,7 @@ void tst_TextEdit::shouldShortenHostTextFromItsEnd()
     // Then the end goes, the cursor stays at the start, and one change is reported
     QCOMPARE(edit.toPlainText(), expected);
     QCOMPARE(edit.textCursor().position(), 0);
-    QCOMPARE(changed.count(), 1);
+    QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), expected);
 }
 
@@ -255,7 +257,7 @@ void tst_TextEdit::shouldEndLoopWhenEmptyTextStillTooLong()
     // When text arrives, then it is removed and the edit returns
     edit.setPlainText(QStringLiteral("ab"));
     QCOMPARE(edit.toPlainText(), QString());
-    QCOMPARE(changed.count(), 1);
+    QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), QString());
 }
 
@@ -281,11 +283,11 @@ void tst_TextEdit::shouldReportEveryChangeWithoutLimit()
     QSignalSpy changed(&edit, &CTextEdit::SignalTextChanged);
 
     Type(&edit, QStringLiteral("<b>中</b>"));
-    QCOMPARE(changed.count(), 8);
+    QTRY_COMPARE(changed.count(), 8);
     QCOMPARE(changed.last().at(0).toString(), QStringLiteral("<b>中</b>"));
 
     edit.setPlainText(QString(300, QLatin1Char('x')));
-    QCOMPARE(changed.count(), 9);
+    QTRY_COMPARE(changed.count(), 9);
     QCOMPARE(changed.last().at(0).toString(), QString(300, QLatin1Char('x')));
 }
 
@@ -312,17 +314,19 @@ void tst_TextEdit::shouldReportPressAndFocus()
     CTextEdit& edit = *host.edit;
     edit.setPlainText(QStringLiteral("Lobby"));
     host.other->setFocus();
+    // The text and focus signals of the set-up, which wait until Qt is done
+    QCoreApplication::processEvents();
     QSignalSpy pressed(&edit, &CTextEdit::SignalMousePress);
     QSignalSpy focusIn(&edit, &CTextEdit::SignalFocusIn);
     QSignalSpy focusOut(&edit, &CTextEdit::SignalFousOut);
 
     edit.setFocus();
-    QCOMPARE(focusIn.count(), 1);
+    QTRY_COMPARE(focusIn.count(), 1);
     // The press goes to the edit itself: QTextEdit hands viewport presses to mousePressEvent.
     QTest::mouseClick(edit.viewport(), Qt::LeftButton);
     QCOMPARE(pressed.count(), 1);
     host.other->setFocus();
-    QCOMPARE(focusOut.count(), 1);
+    QTRY_COMPARE(focusOut.count(), 1);
     QCOMPARE(focusOut.at(0).at(0).toString(), QStringLiteral("Lobby"));
 }
 
@@ -390,7 +394,7 @@ void tst_TextEdit::shouldRefuseForbiddenCharacterAtEnd()
     QCOMPARE(edit.toPlainText(), expected);
     QCOMPARE(edit.textCursor().position(), expectedCursor);
     QCOMPARE(CToolTip::IsVisible(), refused);
-    QCOMPARE(changed.count(), typed.size());
+    QTRY_COMPARE(changed.count(), typed.size());
     QCOMPARE(changed.last().at(0).toString(), expected);
 }
 
@@ -426,7 +430,7 @@ void tst_TextEdit::shouldTakeOverTextChangedFromByteLimit()
     QSignalSpy changed(&edit, &CTextEdit::SignalTextChanged);
     edit.setPlainText(QStringLiteral("中文字"));
     QCOMPARE(edit.toPlainText(), QStringLiteral("中文"));
-    QCOMPARE(changed.count(), 1);
+    QTRY_COMPARE(changed.count(), 1);
 }
 
 QTEST_MAIN(tst_TextEdit)

@@ -22,7 +22,9 @@ struct Skip
     const char* reason;
 };
 const Skip kSkipList[] = {
-    {"", ""},
+    {"CFullScreenWidget::SignalEnterSreenFull(int)",
+     "sent from showEvent, and SetFullScreen's show comes before RestoreLayout, SignalExitFullScreen and "
+     "SignalScreenChanged"},
 };
 
 // Whether `object` is `owner` or one of its children, at any depth and in any window.
