@@ -42,7 +42,7 @@ const QString kTransparentStyle = QStringLiteral("background-color:rgba(0, 0, 0,
 CAnimaWidgetLayoutMgr::CAnimaWidgetLayoutMgr(QObject* parent)
     : QObject(parent)
     , m_pConfigTable(new CLayoutConfigTable)
-    , m_pPendingEmits(std::make_unique<CPendingEmits>())
+    , m_pPendingEmits(std::make_unique<CPendingEmits>(this))
 {
 }
 

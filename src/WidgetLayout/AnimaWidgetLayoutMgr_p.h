@@ -23,13 +23,13 @@ auto CAnimaWidgetLayoutMgr::Hold(Operation operation)
 {
     using Result = decltype(operation());
     if constexpr (std::is_void_v<Result>) {
-        m_pPendingEmits->Run(this, [&operation] {
+        m_pPendingEmits->Run(nullptr, [&operation] {
             operation();
             return true;
         });
     } else {
         Result result{};
-        m_pPendingEmits->Run(this, [&operation, &result] {
+        m_pPendingEmits->Run(nullptr, [&operation, &result] {
             result = operation();
             return true;
         });

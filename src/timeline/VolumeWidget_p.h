@@ -32,11 +32,11 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        return m_pendingEmits.Run(this, [this, event] { return CIconToolButton::event(event); });
+        return m_pendingEmits.Run(event, [this, event] { return CIconToolButton::event(event); });
     }
 
 private:
-    CPendingEmits m_pendingEmits;
+    CPendingEmits m_pendingEmits{this};
 };
 
 } // namespace TalvoGUIToolkit

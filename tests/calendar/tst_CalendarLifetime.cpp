@@ -978,11 +978,6 @@ void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal_data()
 void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal()
 {
     QFETCH(QString, widget);
-    // The range fields are line edits of the controls folder, whose focus signals still come while Qt's
-    // focus change goes on with the edit.
-    static const QStringList lineEdits{"range date field", "day range field", "week field", "date-time range field"};
-    if (lineEdits.contains(widget))
-        QSKIP("CLineEdit::SignalFocusIn and SignalFousOut are not yet delivered once Qt's focus change is done");
     // A zone whose midnight is skipped, as the hostile dates' 2024-09-08.
     ScopedTimeZone zone("America/Santiago");
     ScopedCalendarClock clock(kMidMay);
