@@ -4,6 +4,7 @@
 #include "TalvoGUIToolkitGlobal.h"
 
 #include <QtCore/QBasicTimer>
+#include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
 
 namespace TalvoGUIToolkit {
@@ -23,7 +24,8 @@ public:
     void SetClickIntervalEnable(bool enable);
     // Milliseconds (0) the guard swallows clicks; used at the next start of the guard.
     void SetClickInterval(int msec);
-    // A widget the host keeps with the button (not owned); the button does nothing with it.
+    // A widget the host keeps with the button (not owned); the button does nothing with it. Null once
+    // the host deleted it.
     void SetExtraWidget(QWidget* widget);
     QWidget* GetExtraWidget() const;
     void setIconSize(const QSize& size);
@@ -38,7 +40,7 @@ private:
     QBasicTimer m_timer;
     bool m_bClickIntervalEnable = false;
     int m_nClickInterval = 0;
-    QWidget* m_pExtraWidget = nullptr;
+    QPointer<QWidget> m_pExtraWidget;
 };
 
 } // namespace TalvoGUIToolkit

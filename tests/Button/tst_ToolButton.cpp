@@ -176,9 +176,12 @@ void tst_ToolButton::shouldKeepExtraWidgetAndVisibleProperty()
     QWidget window;
     auto* button = new CToolButton(&window);
     QCOMPARE(button->GetExtraWidget(), nullptr);
-    QWidget extra;
-    button->SetExtraWidget(&extra);
-    QCOMPARE(button->GetExtraWidget(), &extra);
+    auto* extra = new QWidget;
+    button->SetExtraWidget(extra);
+    QCOMPARE(button->GetExtraWidget(), extra);
+    // The host's widget is not owned: deleting it leaves no dangling pointer behind.
+    delete extra;
+    QCOMPARE(button->GetExtraWidget(), nullptr);
 
     window.show();
     QVERIFY(button->property("visible").toBool());
