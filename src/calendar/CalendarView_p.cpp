@@ -177,12 +177,12 @@ void CCalendarView::wheelEvent(QWheelEvent* event)
     emit SignalShowDate(date.addMonths(-steps));
 }
 
+// Qt goes on sending the crossing to the widgets it lists with the view (its viewport among them), and a
+// slot may delete the calendar: queued with the view as context.
 void CCalendarView::enterEvent(QEvent* event)
 {
-    QPointer<CCalendarView> self(this);
-    emit SignalEnterCalendar();
-    if (self)
-        QWidget::enterEvent(event);
+    QWidget::enterEvent(event);
+    QMetaObject::invokeMethod(this, &CCalendarView::SignalEnterCalendar, Qt::QueuedConnection);
 }
 
 void CCalendarView::keyboardSearch(const QString&)

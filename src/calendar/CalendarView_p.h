@@ -32,6 +32,7 @@ Q_SIGNALS:
     void SignalClicked(QDate date);
     // A drag selected dtBegin to dtEnd, earlier date first.
     void SignalSelectDate(QDate dtBegin, QDate dtEnd);
+    // The mouse entered the grid; arrives once Qt has finished the crossing.
     void SignalEnterCalendar();
 
 protected:

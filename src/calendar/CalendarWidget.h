@@ -167,6 +167,7 @@ Q_SIGNALS:
     void SignalDateChanged(QDate dtBegin, QDate dtEnd);
     // The shown page changed, by the user or by a call.
     void SignalYearMonthChanged(int iYear, int iMonth);
+    // The mouse entered the grid; arrives once Qt has finished the crossing.
     void SignalEnterCalendar();
     // Declared for containers; the calendar never emits them.
     void SignalMonthLabelClicked();

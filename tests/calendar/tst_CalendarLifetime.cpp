@@ -170,6 +170,12 @@ QMap<QString, LifetimeCase> Cases()
             QEvent enter(QEvent::Enter);
             QCoreApplication::sendEvent(w->findChild<CCalendarView*>(), &enter);
         }};
+    cases["calendar pointer enter, SignalEnterCalendar"] = {
+        &Calendar, DeleteOn<CCalendarWidget>(&CCalendarWidget::SignalEnterCalendar), [](QWidget* w) {
+            CCalendarWidget* calendar = AsCalendar(w);
+            FuzzInput::MovePointer(calendar->mapToGlobal(QPoint(-30, -30)));
+            FuzzInput::MovePointer(Viewport(calendar)->mapToGlobal(DayCenter(calendar, QDate(2024, 5, 15))));
+        }};
     cases["hour picker press"] = {[] { return new CHourTimeEditPopup; },
                                   DeleteOn<CHourTimeEditPopup>(&CHourTimeEditPopup::SignalTimeChanged),
                                   [](QWidget* w) { PressItem(w, QStringLiteral("7")); }};

@@ -1,7 +1,9 @@
 #include "FuzzInput.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -21,6 +23,20 @@ T Pick(QRandomGenerator& random, const T (&values)[N])
 }
 
 } // namespace
+
+// The offscreen cursor makes the window system's enter and leave of the windows; the move through the
+// window under the point (none outside the windows) makes Qt's crossings between its widgets
+// (WA_UnderMouse included), and Qt's own crossings when a widget under the pointer is shown, hidden,
+// moved or deleted follow from the cursor's position.
+void MovePointer(const QPoint& global)
+{
+    QCursor::setPos(global);
+    QWidget* window = QApplication::topLevelAt(global);
+    if (QWindow* handle = window ? window->windowHandle() : nullptr)
+        QTest::mouseMove(handle, handle->mapFromGlobal(global));
+    else
+        QCoreApplication::processEvents();
+}
 
 int Hostile(QRandomGenerator& random)
 {
@@ -73,6 +89,10 @@ void RandomInput(QWidget* area, QRandomGenerator& random)
         QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, point);
         break;
     case 1: {
+        if (random.bounded(2)) {
+            MovePointer(area->mapToGlobal(areaPoint));
+            break;
+        }
         QMouseEvent move(QEvent::MouseMove, point, target->mapToGlobal(point), Qt::NoButton,
                          random.bounded(2) ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &move);

@@ -23,8 +23,13 @@ void AddWidgetSeedRows(std::initializer_list<const char*> widgets);
 
 // One press, move, release, double click, wheel notch, crossing, focus change or key, as a user makes
 // it: the mouse at a point in or around `area` reaches the child under that point, keys go to the focus
-// widget.
+// widget. Now and then the real pointer moves there, so that Qt makes the crossings of the widgets and
+// windows it leaves and enters.
 void RandomInput(QWidget* area, QRandomGenerator& random);
+
+// The real pointer moves to `global`, as the user moves it: Qt sends the crossings of the widgets and
+// windows it leaves and enters.
+void MovePointer(const QPoint& global);
 
 // A whole left click on one of the visible buttons inside `area`, if it has any.
 void ClickSomeButton(QWidget* area, QRandomGenerator& random);
