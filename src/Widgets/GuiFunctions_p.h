@@ -6,7 +6,10 @@
 
 #include "Widgets/GuiFunctions.h"
 
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/qwidget.h>
+
+#include <climits>
 
 namespace TalvoGUIToolkit {
 
@@ -22,6 +25,16 @@ inline int BoundedLength(qint64 length)
 inline int BoundedExtent(qint64 extent)
 {
     return int(qBound<qint64>(0, extent, QWIDGETSIZE_MAX));
+}
+
+// Qt's sliders and scroll bars divide by their span, which must fit an int: a wider range keeps its
+// minimum. Called on a range change; true when it narrowed the range, which changed the range again.
+inline bool NarrowSpanToInt(QAbstractSlider* slider)
+{
+    if (qint64(slider->maximum()) - slider->minimum() <= INT_MAX)
+        return false;
+    slider->setMaximum(int(slider->minimum() + qint64(INT_MAX)));
+    return true;
 }
 
 // Seconds from UTC to local time now, positive east of Greenwich, daylight saving included.

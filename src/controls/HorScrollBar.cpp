@@ -21,7 +21,7 @@ void CHorScrollBar::resizeEvent(QResizeEvent* event)
     m_pRightToolButton->move(m_pLeftToolButton->geometry().right() + 1, 0);
 }
 
-// Part of the exported interface; it adds nothing to QScrollBar's handling.
+// Part of the exported interface; it adds nothing to CScrollBar's handling.
 void CHorScrollBar::sliderChange(QAbstractSlider::SliderChange change)
 {
     CScrollBar::sliderChange(change);

@@ -214,10 +214,12 @@ QString CLabelTextAdaptive::TextForLines(const QFont& font, int lines, int* laid
     // A line takes what fits its width from where the previous one ended, so a head of the text
     // that gives more lines than asked lays those lines out as the whole text does. A long text is
     // thus never laid out to its end. A negative count asks for the whole text.
+    // One line more than asked tells that a head has more lines than asked.
+    const int limit = lines < 0 || lines == INT_MAX ? INT_MAX : lines + 1;
     if (lines >= 0) {
         for (int length = kFirstHeadLength; length < m_text.size(); length = NextHeadLength(length, m_text.size())) {
             const QString head = m_text.left(length);
-            const int headLines = CountLines(head, font, lines + 1);
+            const int headLines = CountLines(head, font, limit);
             if (headLines > lines) {
                 if (laidOut)
                     *laidOut = headLines;
@@ -226,7 +228,7 @@ QString CLabelTextAdaptive::TextForLines(const QFont& font, int lines, int* laid
         }
     }
     if (laidOut)
-        *laidOut = CountLines(m_text, font, lines < 0 ? INT_MAX : lines + 1);
+        *laidOut = CountLines(m_text, font, limit);
     return m_text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Button/ToolButton.h"
 #include "controls/ScrollBar_p.h"
+#include "Widgets/GuiFunctions_p.h"
 
 namespace TalvoGUIToolkit {
 
@@ -27,6 +28,13 @@ CScrollBar::CScrollBar(Qt::Orientation orientation, QWidget* parent)
 }
 
 CScrollBar::~CScrollBar() = default;
+
+void CScrollBar::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange && NarrowSpanToInt(this))
+        return;
+    QScrollBar::sliderChange(change);
+}
 
 void CScrollBar::ApplySizeStyleSheet()
 {

@@ -21,6 +21,10 @@ public:
     explicit CScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~CScrollBar() override;
 
+protected:
+    // Keeps the span inside int, as Qt's scroll bar divides by it: a wider range keeps its minimum.
+    void sliderChange(SliderChange change) override;
+
 private:
     void ApplySizeStyleSheet();
 };

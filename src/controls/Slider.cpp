@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 
+#include "Widgets/GuiFunctions_p.h"
 #include "Widgets/ToolTip.h"
 #include "controls/PendingEmits_p.h"
 
@@ -96,6 +97,13 @@ void CSlider::enterEvent(QEvent* event)
 {
     OnShowToolTip(value());
     QSlider::enterEvent(event);
+}
+
+void CSlider::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange && NarrowSpanToInt(this))
+        return;
+    QSlider::sliderChange(change);
 }
 
 int CSlider::GetPick(const QPoint& point) const

@@ -45,6 +45,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
+    // Keeps the span inside int, as Qt's slider divides by it: a wider range keeps its minimum.
+    void sliderChange(SliderChange change) override;
 
     // The point's coordinate along the slider.
     int GetPick(const QPoint& point) const;

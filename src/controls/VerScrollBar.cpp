@@ -21,7 +21,7 @@ void CVerScrollBar::resizeEvent(QResizeEvent* event)
     m_pNextToolButton->move(0, m_pPreToolButton->geometry().bottom() + 1);
 }
 
-// Part of the exported interface; it adds nothing to QScrollBar's handling.
+// Part of the exported interface; it adds nothing to CScrollBar's handling.
 void CVerScrollBar::sliderChange(QAbstractSlider::SliderChange change)
 {
     CScrollBar::sliderChange(change);

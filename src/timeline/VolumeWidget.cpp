@@ -66,9 +66,7 @@ void CVolumeWidget::OnVolumeValueChanged(int value)
 
 void CVolumeWidget::OnVolumeRangeChanged(int min, int max)
 {
-    // Qt's slider divides by its span, which must fit an int.
-    if (qint64(max) - min > INT_MAX)
-        max = int(min + qint64(INT_MAX));
+    // The slider keeps the span inside int.
     m_pUi->m_pVolumeSlider->setRange(min, max);
 }
 

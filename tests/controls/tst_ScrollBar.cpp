@@ -102,6 +102,8 @@ private Q_SLOTS:
     void shouldPlaceShownPageButtonsAtTheEnd();
     void shouldPageWhenAPageButtonIsClicked_data();
     void shouldPageWhenAPageButtonIsClicked();
+    void shouldKeepRangeSpanInsideInt_data();
+    void shouldKeepRangeSpanInsideInt();
 };
 
 void TestScrollBar::initTestCase()
@@ -276,6 +278,33 @@ void TestScrollBar::shouldPageWhenAPageButtonIsClicked()
     QTest::mouseClick(host.back, Qt::LeftButton);
     QTest::mouseClick(host.back, Qt::LeftButton);
     QCOMPARE(host.bar->value(), 0);
+}
+
+
+void TestScrollBar::shouldKeepRangeSpanInsideInt_data()
+{
+    QTest::addColumn<BarKind>("kind");
+    QTest::newRow("CScrollBar") << BarKind::Default;
+    QTest::newRow("CHorScrollBar") << BarKind::HorizontalPaged;
+    QTest::newRow("CVerScrollBar") << BarKind::VerticalPaged;
+}
+
+void TestScrollBar::shouldKeepRangeSpanInsideInt()
+{
+    QFETCH(BarKind, kind);
+
+    // A host range wider than an int keeps its minimum; Qt's scroll bar divides by the span.
+    std::unique_ptr<QScrollBar> bar = CreateBar(kind);
+    bar->resize(200, 200);
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+    bar->setRange(INT_MIN, INT_MAX);
+    bar->setValue(INT_MAX);
+
+    QCOMPARE(bar->minimum(), INT_MIN);
+    QCOMPARE(bar->maximum(), -1);
+    QCOMPARE(bar->value(), -1);
+    QVERIFY(!bar->grab().isNull());
 }
 
 QTEST_MAIN(TestScrollBar)

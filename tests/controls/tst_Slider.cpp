@@ -140,6 +140,8 @@ private Q_SLOTS:
     void shouldJumpHandleCentreUnderPointerOnGrooveClick_data();
     void shouldJumpHandleCentreUnderPointerOnGrooveClick();
     void shouldReportOnlyPressAndReleaseWhenValueUnchanged();
+    void shouldKeepRangeSpanInsideInt_data();
+    void shouldKeepRangeSpanInsideInt();
     void shouldIgnorePress_data();
     void shouldIgnorePress();
     void shouldShowValueTipOnlyWhenAskedAndHovered_data();
@@ -243,6 +245,35 @@ void tst_Slider::shouldReportOnlyPressAndReleaseWhenValueUnchanged()
     QCOMPARE(log.Text(), QStringLiteral("pressed, released"));
 }
 
+void tst_Slider::shouldKeepRangeSpanInsideInt_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("expectedMaximum");
+    QTest::newRow("whole int") << INT_MIN << INT_MAX << -1;
+    QTest::newRow("negative half and one") << INT_MIN << 1 << -1;
+    QTest::newRow("span of INT_MAX") << -1 << INT_MAX - 1 << INT_MAX - 1;
+    QTest::newRow("small") << 0 << 100 << 100;
+}
+
+void tst_Slider::shouldKeepRangeSpanInsideInt()
+{
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, expectedMaximum);
+
+    // A host range wider than an int keeps its minimum; Qt's slider divides by the span
+    SliderWindow fixture;
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.slider->setRange(minimum, maximum);
+    fixture.slider->setValue(maximum);
+
+    QCOMPARE(fixture.slider->minimum(), minimum);
+    QCOMPARE(fixture.slider->maximum(), expectedMaximum);
+    QCOMPARE(fixture.slider->value(), expectedMaximum);
+    QVERIFY(!fixture.slider->grab().isNull());
+}
+
 void tst_Slider::shouldIgnorePress_data()
 {
     QTest::addColumn<int>("minimum");
@@ -341,7 +372,8 @@ void tst_Slider::shouldPlaceRanksEvenly_data()
     QTest::newRow("0 to 10, four ranks") << 0 << 10 << QList<int>{0, 3, 6, 10};
     QTest::newRow("-10 to 10, three ranks") << -10 << 10 << QList<int>{-10, 0, 10};
     QTest::newRow("0 to 7, five ranks") << 0 << 7 << QList<int>{0, 1, 3, 5, 7};
-    QTest::newRow("whole int range, three ranks") << INT_MIN << INT_MAX << QList<int>{INT_MIN, -1, INT_MAX};
+    // The span stays inside int: the range keeps its minimum.
+    QTest::newRow("whole int range, three ranks") << INT_MIN << INT_MAX << QList<int>{INT_MIN, -1073741825, -1};
 }
 
 void tst_Slider::shouldPlaceRanksEvenly()
