@@ -10,19 +10,19 @@ namespace TalvoGUIToolkit {
 CAction::CAction(QObject* parent)
     : QAction(parent)
 {
-    connect(this, SIGNAL(changed()), this, SLOT(OnChanged()));
+    connect(this, &QAction::changed, this, &CAction::OnChanged);
 }
 
 CAction::CAction(const QString& text, QObject* parent)
     : QAction(text, parent)
 {
-    connect(this, SIGNAL(changed()), this, SLOT(OnChanged()));
+    connect(this, &QAction::changed, this, &CAction::OnChanged);
 }
 
 CAction::CAction(const QIcon& icon, const QString& text, QObject* parent)
     : QAction(icon, text, parent)
 {
-    connect(this, SIGNAL(changed()), this, SLOT(OnChanged()));
+    connect(this, &QAction::changed, this, &CAction::OnChanged);
 }
 
 CAction::~CAction()

@@ -16,7 +16,7 @@ CCustomToolBoxPrivate::CCustomToolBoxPrivate(CCustomToolBox* toolBox)
 
 void CCustomToolBoxPrivate::OnButtonClicked()
 {
-    const QObject* button = m_pToolBox->sender();
+    const QObject* button = sender();
     for (int index = 0; index < m_listPages.size(); ++index) {
         if (m_listPages.at(index).pButton != button)
             continue;
@@ -100,7 +100,8 @@ CCustomToolBox::CCustomToolBox(QWidget* parent)
     setBackgroundRole(QPalette::Button);
 }
 
-// The page widgets die later, in QWidget's destructor; Qt no longer calls this class's slots then.
+// The page widgets die later, in QWidget's destructor; the private part, which receives their
+// destroyed(), is gone by then.
 CCustomToolBox::~CCustomToolBox() = default;
 
 int CCustomToolBox::InsertItem(int index, QWidget* widget, const QIcon& icon, const QString& text)
@@ -110,12 +111,12 @@ int CCustomToolBox::InsertItem(int index, QWidget* widget, const QIcon& icon, co
     if (!widget || IndexOf(widget) >= 0)
         return -1;
 
-    connect(widget, SIGNAL(destroyed(QObject*)), this, SLOT(OnWidgetDestroyed(QObject*)));
+    connect(widget, &QObject::destroyed, d, &CCustomToolBoxPrivate::OnWidgetDestroyed);
     widget->hide();
 
     auto* button = new CToolBoxButton(this);
     button->setObjectName(QStringLiteral("scc_CustomToolBox_toolboxbutton"));
-    connect(button, SIGNAL(clicked()), this, SLOT(OnButtonClicked()));
+    connect(button, &QAbstractButton::clicked, d, &CCustomToolBoxPrivate::OnButtonClicked);
     button->setText(text);
     button->setIcon(icon);
 
@@ -155,7 +156,7 @@ void CCustomToolBox::RemoveItem(int index)
     if (!page)
         return;
     QWidget* widget = page->pWidget;
-    disconnect(widget, SIGNAL(destroyed(QObject*)), this, SLOT(OnWidgetDestroyed(QObject*)));
+    disconnect(widget, &QObject::destroyed, d, &CCustomToolBoxPrivate::OnWidgetDestroyed);
     // Already the box's child, setParent alone leaves it shown outside the layout.
     widget->setParent(this);
     widget->hide();

@@ -11,6 +11,7 @@ namespace TalvoGUIToolkit {
 
 class CToolBoxButton;
 
+// A QObject so that the pages' signals reach it, and stop with it, ahead of the tool box's children.
 class CCustomToolBoxPrivate : public QObject
 {
 public:

@@ -82,9 +82,9 @@ CFancyLineEdit::CFancyLineEdit(QWidget* parent)
 {
     ensurePolished();
     UpdateMargins();
-    connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnCheckButtons(QString)));
+    connect(this, &QLineEdit::textChanged, this, &CFancyLineEdit::OnCheckButtons);
     for (const Side side : kSides)
-        connect(d->m_pIconButton[side], SIGNAL(clicked()), this, SLOT(OnIconClicked()));
+        connect(d->m_pIconButton[side], &QAbstractButton::clicked, this, &CFancyLineEdit::OnIconClicked);
 }
 
 CFancyLineEdit::~CFancyLineEdit() = default;

@@ -17,8 +17,8 @@ CFilterLineEdit::CFilterLineEdit(QWidget* parent)
     setPlaceholderText(tr("Filter"));
     SetButtonToolTip(Right, tr("Clear Text"));
     SetAutoHideButton(Right, true);
-    connect(this, SIGNAL(SignalRightButtonClicked()), this, SLOT(clear()));
-    connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnTextChanged()));
+    connect(this, &CFancyLineEdit::SignalRightButtonClicked, this, &QLineEdit::clear);
+    connect(this, &QLineEdit::textChanged, this, &CFilterLineEdit::OnTextChanged);
 }
 
 CFilterLineEdit::~CFilterLineEdit() = default;

@@ -8,8 +8,10 @@ namespace TalvoGUIToolkit {
 CHorScrollBar::CHorScrollBar(QWidget* parent)
     : CScrollBar(Qt::Horizontal, parent)
 {
-    m_pLeftToolButton = CreatePageButton(this, "m_pLeftToolButton", SLOT(OnLeftPageBtnClicked()));
-    m_pRightToolButton = CreatePageButton(this, "m_pRightToolButton", SLOT(OnRightPageBtnClicked()));
+    m_pLeftToolButton = CreatePageButton(this, "m_pLeftToolButton");
+    connect(m_pLeftToolButton, &QAbstractButton::clicked, this, &CHorScrollBar::OnLeftPageBtnClicked);
+    m_pRightToolButton = CreatePageButton(this, "m_pRightToolButton");
+    connect(m_pRightToolButton, &QAbstractButton::clicked, this, &CHorScrollBar::OnRightPageBtnClicked);
 }
 
 CHorScrollBar::~CHorScrollBar() = default;

@@ -12,7 +12,7 @@ CLineEdit::CLineEdit(QWidget* parent)
     : QLineEdit(parent)
     , m_pPendingEmits(std::make_unique<CPendingEmits>(this, CPendingEmits::Outside::Queue))
 {
-    connect(this, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
+    connect(this, &QLineEdit::editingFinished, this, &CLineEdit::OnEditingFinished);
     const bool rightToLeft = ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft;
     setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }

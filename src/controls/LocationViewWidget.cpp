@@ -27,8 +27,8 @@ CLocationViewWidget::CLocationViewWidget(QWidget* parent)
     : CSearchLine(parent)
 {
     setToolTip(tr("Use space to separate the keywords."));
-    connect(this, SIGNAL(SignalFilterChanged(QString)), this, SLOT(OnFilterChanged(QString)));
-    connect(this, SIGNAL(SignalSearch()), this, SLOT(OnSearchNext()));
+    connect(this, &CSearchLine::SignalFilterChanged, this, &CLocationViewWidget::OnFilterChanged);
+    connect(this, &CSearchLine::SignalSearch, this, &CLocationViewWidget::OnSearchNext);
 }
 
 CLocationViewWidget::~CLocationViewWidget() = default;

@@ -35,7 +35,7 @@ CPathFrame::CPathFrame(QWidget* parent)
 
     layout->addWidget(m_pPathEdit);
     layout->addWidget(m_pPathSelBtn);
-    connect(m_pPathSelBtn, SIGNAL(clicked()), this, SLOT(showPopup()));
+    connect(m_pPathSelBtn, &QAbstractButton::clicked, this, &CPathFrame::showPopup);
 }
 
 CPathFrame::~CPathFrame() = default;

@@ -189,15 +189,15 @@ void CRadioEditComb::Init()
     m_pRadioButton = new CRadioButton(this);
     m_pRadioButton->setMinimumWidth(kChildMinimumWidth);
     m_pLayout->addWidget(m_pRadioButton);
-    connect(m_pRadioButton, SIGNAL(clicked()), this, SLOT(OnSetSelected()));
+    connect(m_pRadioButton, &QAbstractButton::clicked, this, &CRadioEditComb::OnSetSelected);
 
     m_pLineEdit = new CValidateLineEdit(this);
     m_pLineEdit->setMinimumWidth(kChildMinimumWidth);
     m_pLineEdit->installEventFilter(this);
     m_pLayout->addWidget(m_pLineEdit);
-    connect(m_pLineEdit, SIGNAL(SignalFocusIn()), this, SLOT(OnSetSelected()));
-    connect(m_pLineEdit, SIGNAL(SignalTextChanged(const QString&)), this, SLOT(OnSetText(const QString&)));
-    connect(m_pLineEdit, SIGNAL(editingFinished()), this, SIGNAL(SignalEditingFinished()));
+    connect(m_pLineEdit, &CLineEdit::SignalFocusIn, this, &CRadioEditComb::OnSetSelected);
+    connect(m_pLineEdit, &CValidateLineEdit::SignalTextChanged, this, &CRadioEditComb::OnSetText);
+    connect(m_pLineEdit, &QLineEdit::editingFinished, this, &CRadioEditComb::SignalEditingFinished);
 
     m_pLabel = new CLabel(this);
     m_pLabel->setMinimumWidth(kChildMinimumWidth);

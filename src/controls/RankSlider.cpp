@@ -198,9 +198,9 @@ void CRankSlider::OnActionTriggered(int action)
 void CRankSlider::InitRankSlider()
 {
     connect(this, &QAbstractSlider::actionTriggered, this, &CRankSlider::OnActionTriggered);
-    connect(this, SIGNAL(sliderPressed()), this, SLOT(OnUpdateRank()));
-    connect(this, SIGNAL(sliderReleased()), this, SLOT(OnUpdateRank()));
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(OnRankValueChanged(int)));
+    connect(this, &QAbstractSlider::sliderPressed, this, &CRankSlider::OnUpdateRank);
+    connect(this, &QAbstractSlider::sliderReleased, this, &CRankSlider::OnUpdateRank);
+    connect(this, &QAbstractSlider::valueChanged, this, &CRankSlider::OnRankValueChanged);
 }
 
 int CRankSlider::RankValue(int rank) const

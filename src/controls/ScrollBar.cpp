@@ -45,12 +45,11 @@ void CScrollBar::ApplySizeStyleSheet()
                       .arg(kHandleThickness));
 }
 
-CToolButton* CreatePageButton(CScrollBar* bar, const char* objectName, const char* slot)
+CToolButton* CreatePageButton(CScrollBar* bar, const char* objectName)
 {
     auto* button = new CToolButton(bar);
     button->setObjectName(QLatin1String(objectName));
     button->hide();
-    QObject::connect(button, SIGNAL(clicked()), bar, slot);
     return button;
 }
 

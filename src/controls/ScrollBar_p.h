@@ -7,9 +7,8 @@ namespace TalvoGUIToolkit {
 
 class CToolButton;
 
-// A hidden page button of a directional bar, its clicked() connected to the bar's slot (a SLOT()
-// string, so the slot may stay private).
-CToolButton* CreatePageButton(CScrollBar* bar, const char* objectName, const char* slot);
+// A hidden page button of a directional bar; the bar connects its clicked() to its own slot.
+CToolButton* CreatePageButton(CScrollBar* bar, const char* objectName);
 
 } // namespace TalvoGUIToolkit
 

@@ -79,16 +79,16 @@ void CSearchLine::Init()
     setLayout(layout);
     setPlaceholderText(tr("Search"));
 
-    connect(m_pClearButton, SIGNAL(clicked(bool)), this, SLOT(clear()));
-    connect(m_pClearButton, SIGNAL(clicked(bool)), m_pClearButton, SLOT(hide()));
+    connect(m_pClearButton, &QAbstractButton::clicked, this, &QLineEdit::clear);
+    connect(m_pClearButton, &QAbstractButton::clicked, m_pClearButton, &QWidget::hide);
     // After the filter change that clear() raised, which waits until Qt's setter is done.
     connect(m_pClearButton, &QAbstractButton::clicked, this,
             [this] { m_pPendingEmits->Emit([this] { Q_EMIT SignalClearBtnClicked(); }); });
-    connect(m_pSearchButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalSearchButtonClicked()));
-    connect(this, SIGNAL(textChanged(QString)), this, SLOT(OnTextChanged(QString)));
+    connect(m_pSearchButton, &QAbstractButton::clicked, this, &CSearchLine::SignalSearchButtonClicked);
+    connect(this, &QLineEdit::textChanged, this, &CSearchLine::OnTextChanged);
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_pPendingEmits->Emit([this, text] { Q_EMIT SignalFilterChanged(text); }); });
-    connect(this, SIGNAL(SignalSearchButtonClicked()), this, SIGNAL(SignalSearch()));
+    connect(this, &CSearchLine::SignalSearchButtonClicked, this, &CSearchLine::SignalSearch);
     // Right to left, the buttons go where the text margins leave room before anything is typed.
     OnTextChanged(text());
 }
@@ -99,10 +99,10 @@ void CSearchLine::HideSearchBtn(bool hide)
         return;
     m_bSearchBtnHidden = hide;
     if (hide) {
-        disconnect(m_pSearchButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalSearchButtonClicked()));
+        disconnect(m_pSearchButton, &QAbstractButton::clicked, this, &CSearchLine::SignalSearchButtonClicked);
         m_pSearchButton->hide();
     } else {
-        connect(m_pSearchButton, SIGNAL(clicked(bool)), this, SIGNAL(SignalSearchButtonClicked()),
+        connect(m_pSearchButton, &QAbstractButton::clicked, this, &CSearchLine::SignalSearchButtonClicked,
                 Qt::UniqueConnection);
         m_pSearchButton->show();
     }

@@ -20,8 +20,8 @@ CSearchLineEdit::CSearchLineEdit(QWidget* parent)
     edit->setPlaceholderText(tr("Search"));
     edit->SetButtonPixmap(Left, ThemeButtonPixmap(QStringLiteral("Search"), QString::fromLatin1(kSearchIconPath)));
     edit->SetButtonVisible(Left, true);
-    connect(edit, SIGNAL(SignalFilterChanged(QString)), this, SIGNAL(SignalFilterChanged(QString)));
-    connect(edit, SIGNAL(returnPressed()), this, SIGNAL(SignalSearch()));
+    connect(edit, &CFilterLineEdit::SignalFilterChanged, this, &CSearchLineEdit::SignalFilterChanged);
+    connect(edit, &QLineEdit::returnPressed, this, &CSearchLineEdit::SignalSearch);
 }
 
 CSearchLineEdit::~CSearchLineEdit() = default;

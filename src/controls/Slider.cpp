@@ -150,7 +150,7 @@ void CSlider::InitSlider()
     setStyleSheet(QStringLiteral("QSlider::handle:horizontal{width:%1px; height:%1px;}\t\t\t "
                                  "QSlider::handle:vertical{width:%1px; height:%1px;}")
                       .arg(kHandleSize));
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(OnShowToolTip(int)), Qt::QueuedConnection);
+    connect(this, &QAbstractSlider::valueChanged, this, &CSlider::OnShowToolTip, Qt::QueuedConnection);
 }
 
 } // namespace TalvoGUIToolkit

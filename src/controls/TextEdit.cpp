@@ -11,25 +11,6 @@
 
 namespace TalvoGUIToolkit {
 
-namespace TextEditCut {
-
-void PutTextBack(QTextEdit* edit, const QString& text, int position)
-{
-    // Rewriting an unchanged text would empty the undo stack and move the cursor.
-    if (edit->toPlainText() == text)
-        return;
-    // The slot is looked up on the edit's own class, so each edit takes off its own handler.
-    QObject::disconnect(edit, SIGNAL(textChanged()), edit, SLOT(OnTextChanged()));
-    // Plain text: setText() would take a typed "<b>" for markup and drop it.
-    edit->setPlainText(text);
-    QObject::connect(edit, SIGNAL(textChanged()), edit, SLOT(OnTextChanged()));
-    QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(qBound(0, position, text.size()));
-    edit->setTextCursor(cursor);
-}
-
-} // namespace TextEditCut
-
 CTextEdit::CTextEdit(QWidget* parent)
     : QTextEdit(parent)
     , m_pPendingEmits(std::make_unique<CPendingEmits>(this, CPendingEmits::Outside::Queue))
@@ -100,7 +81,7 @@ void CTextEdit::OnTextChanged()
     // Ends with an empty text at the latest: a UTF-16 codec encodes even that to a byte-order mark.
     while (!text.isEmpty() && ConvertFromUnicode(text, m_pCodec).size() > m_maxTextLength)
         TextEditCut::RemoveOneCharacter(text, position);
-    TextEditCut::PutTextBack(this, text, position);
+    TextEditCut::PutTextBack(this, &CTextEdit::OnTextChanged, text, position);
     EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
 }
 
@@ -110,7 +91,7 @@ void CTextEdit::Init()
     setVerticalScrollBar(new CVerScrollBar(this));
     setHorizontalScrollBar(new CHorScrollBar(this));
     m_pCodec = GetGuiTextCodec();
-    connect(this, SIGNAL(textChanged()), this, SLOT(OnTextChanged()));
+    connect(this, &QTextEdit::textChanged, this, &CTextEdit::OnTextChanged);
 }
 
 } // namespace TalvoGUIToolkit

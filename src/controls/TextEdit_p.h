@@ -4,6 +4,7 @@
 #include "controls/TextEdit.h"
 
 #include <QtCore/QString>
+#include <QtGui/QTextCursor>
 
 // Shortening rules shared by the text edits: what goes is what stands just before the cursor (what
 // was just typed or pasted); once the cursor is at the start, characters go from the end. The
@@ -54,9 +55,22 @@ inline void RemoveOneCharacter(QString& text, int& position)
     position = qBound(0, position, text.size());
 }
 
-// Sets the shortened text as plain text, with the edit's own textChanged() handler taken off for
-// the time, and puts the cursor back; an edit already showing the text is left alone.
-void PutTextBack(QTextEdit* edit, const QString& text, int position);
+// Sets the shortened text as plain text, with handler (the edit's own textChanged() slot) taken off
+// for the time, and puts the cursor back; an edit already showing the text is left alone.
+template <typename Edit>
+void PutTextBack(Edit* edit, void (Edit::*handler)(), const QString& text, int position)
+{
+    // Rewriting an unchanged text would empty the undo stack and move the cursor.
+    if (edit->toPlainText() == text)
+        return;
+    QObject::disconnect(edit, &QTextEdit::textChanged, edit, handler);
+    // Plain text: setText() would take a typed "<b>" for markup and drop it.
+    edit->setPlainText(text);
+    QObject::connect(edit, &QTextEdit::textChanged, edit, handler);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(qBound(0, position, text.size()));
+    edit->setTextCursor(cursor);
+}
 
 } // namespace TextEditCut
 } // namespace TalvoGUIToolkit

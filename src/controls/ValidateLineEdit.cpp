@@ -43,7 +43,7 @@ CValidateLineEdit::CValidateLineEdit(QWidget* parent)
     : CLineEdit(parent)
     , m_forbiddenRegExp(ForbiddenCharactersRegExp(FileNameForbiddenCharacters()))
 {
-    connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnTextChanged(const QString&)));
+    connect(this, &QLineEdit::textChanged, this, &CValidateLineEdit::OnTextChanged);
 }
 
 CValidateLineEdit::~CValidateLineEdit() = default;

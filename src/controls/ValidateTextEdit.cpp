@@ -19,8 +19,8 @@ CValidateTextEdit::CValidateTextEdit(QWidget* parent)
     : CTextEdit(parent)
 {
     // Takes textChanged() over from the byte limit of the base class.
-    disconnect(this, SIGNAL(textChanged()), this, nullptr);
-    connect(this, SIGNAL(textChanged()), this, SLOT(OnTextChanged()));
+    disconnect(this, &QTextEdit::textChanged, this, nullptr);
+    connect(this, &QTextEdit::textChanged, this, &CValidateTextEdit::OnTextChanged);
 }
 
 CValidateTextEdit::~CValidateTextEdit() = default;
@@ -49,7 +49,7 @@ void CValidateTextEdit::OnTextChanged()
         }
         CToolTip::ShowText(mapToGlobal(QPoint(0, 0)), tip, nullptr, QRect());
     }
-    TextEditCut::PutTextBack(this, text, position);
+    TextEditCut::PutTextBack(this, &CValidateTextEdit::OnTextChanged, text, position);
     EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
 }
 

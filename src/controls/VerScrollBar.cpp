@@ -8,8 +8,10 @@ namespace TalvoGUIToolkit {
 CVerScrollBar::CVerScrollBar(QWidget* parent)
     : CScrollBar(Qt::Vertical, parent)
 {
-    m_pPreToolButton = CreatePageButton(this, "m_pPreToolButton", SLOT(OnPrePageBtnClicked()));
-    m_pNextToolButton = CreatePageButton(this, "m_pNextToolButton", SLOT(OnNextPageBtnClicked()));
+    m_pPreToolButton = CreatePageButton(this, "m_pPreToolButton");
+    connect(m_pPreToolButton, &QAbstractButton::clicked, this, &CVerScrollBar::OnPrePageBtnClicked);
+    m_pNextToolButton = CreatePageButton(this, "m_pNextToolButton");
+    connect(m_pNextToolButton, &QAbstractButton::clicked, this, &CVerScrollBar::OnNextPageBtnClicked);
 }
 
 CVerScrollBar::~CVerScrollBar() = default;
