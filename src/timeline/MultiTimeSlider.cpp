@@ -87,19 +87,18 @@ CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, &CMultiTimeSlider::OnScrollBarValueChanged);
 
     m_pFilterPopup = new CTimeSliderFilterPopup(this);
-    connect(m_pFilterPopup, SIGNAL(SignalFilter(const QList<int>&)), this, SLOT(OnFilterTriggered(const QList<int>&)));
-    connect(m_pFilterPopup, SIGNAL(SignalResized(const QSize&, const QSize&)), this,
-        SLOT(OnFilterMenuResized(const QSize&, const QSize&)));
-    connect(m_pFilterPopup, SIGNAL(SignalStorageTypeChanged(int, int)), this, SIGNAL(SignalStorageTypeChanged(int, int)));
-    connect(m_pChartView, SIGNAL(SignalDelayRelease()), this, SLOT(OnSlotReleaseMove()));
-    connect(m_pChartView, SIGNAL(SignalZoomOut()), this, SLOT(OnSlotZoomOut()));
-    connect(m_pChartView, SIGNAL(SignalZoomIn()), this, SLOT(OnSlotZoomIn()));
-    connect(m_pChartView, SIGNAL(SignalFilterBtnClicked()), this, SLOT(OnPopupFilterMenu()));
-    connect(m_pChartView, SIGNAL(SignalFilterRec()), this, SLOT(OnPopupFilterMenu()));
-    connect(m_pChartView, SIGNAL(SignalCalendarBtnClicked()), this, SIGNAL(SignalPopupCalendar()));
-    connect(m_pChartView, SIGNAL(SignalCalendarDateChanged(const QDate&)), this, SIGNAL(SignalCalendarDateChanged(const QDate&)));
-    connect(m_pChartView, SIGNAL(SignalCalenderTimeChanged(const QDateTime&)), this,
-        SIGNAL(SignalCalenderTimeChanged(const QDateTime&)));
+    connect(m_pFilterPopup, &CTimeSliderFilterPopup::SignalFilter, this, &CMultiTimeSlider::OnFilterTriggered);
+    connect(m_pFilterPopup, &CTimeSliderFilterPopup::SignalResized, this, &CMultiTimeSlider::OnFilterMenuResized);
+    connect(m_pFilterPopup, &CTimeSliderFilterPopup::SignalStorageTypeChanged, this,
+        &CMultiTimeSlider::SignalStorageTypeChanged);
+    connect(m_pChartView, &CChartView::SignalDelayRelease, this, &CMultiTimeSlider::OnSlotReleaseMove);
+    connect(m_pChartView, &CChartView::SignalZoomOut, this, &CMultiTimeSlider::OnSlotZoomOut);
+    connect(m_pChartView, &CChartView::SignalZoomIn, this, &CMultiTimeSlider::OnSlotZoomIn);
+    connect(View(), &CMultiChartView::SignalFilterBtnClicked, this, &CMultiTimeSlider::OnPopupFilterMenu);
+    connect(m_pChartView, &CChartView::SignalFilterRec, this, &CMultiTimeSlider::OnPopupFilterMenu);
+    connect(m_pChartView, &CChartView::SignalCalendarBtnClicked, this, &CMultiTimeSlider::SignalPopupCalendar);
+    connect(m_pChartView, &CChartView::SignalCalendarDateChanged, this, &CMultiTimeSlider::SignalCalendarDateChanged);
+    connect(m_pChartView, &CChartView::SignalCalenderTimeChanged, this, &CMultiTimeSlider::SignalCalenderTimeChanged);
 
     m_pChartView->m_yAxis.m_bReversed = false;
     m_pChartView->m_yAxis.m_bScaled = false;
@@ -111,7 +110,7 @@ CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
     SetTimeRange(QDate::currentDate(), QDate::currentDate());
     ShowZoomByType(kFirstZoomType);
     SetTimeSliderCount(1);
-    connect(m_pChartView, SIGNAL(SignalMove()), this, SLOT(OnMove()));
+    connect(m_pChartView, &CChartView::SignalMove, this, &CMultiTimeSlider::OnMove);
     m_pThumbnailTimer = new QTimer(this);
     m_pThumbnailTimer->setSingleShot(true);
     connect(m_pThumbnailTimer, &QTimer::timeout, this, &CMultiTimeSlider::OnHoverTimerOut);

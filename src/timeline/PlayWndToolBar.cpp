@@ -90,6 +90,8 @@ CPlayWndToolBar::CPlayWndToolBar(QWidget* parent, WndType type)
     m_pExtendWnd->installEventFilter(this);
     m_pExtendWnd->setMouseTracking(true);
     m_pUi->m_pFrameToolBtns->setMouseTracking(true);
+    // A host layout or window may narrow the row down to "More": what does not fit overflows.
+    m_pUi->m_pFrameToolBtns->setMinimumWidth(kExtendButtonSize);
 
     CToolButton* more = m_pUi->m_pBtnExtend;
     more->setFixedSize(kExtendButtonSize, kExtendButtonSize);

@@ -25,7 +25,8 @@ class CToolButton;
 // action), group 1 after the row's stretch, group 2 at the very end. Within a group, buttons stand by
 // falling "_layout_priority_", priority groups separated by 1-pixel lines. When the row is too
 // narrow, what does not fit goes into an overflow window opened by the "More" button: group 1 to
-// its top row, group 0 to its bottom row. The row is laid out again whenever the width changes.
+// its top row, group 0 to its bottom row. The row is laid out again whenever the width changes; a
+// host layout may narrow the bar down to the width of "More".
 // The buttons stay the host's; deleted ones are skipped.
 //
 // IsSoundOpend asks the host's own volume button, a descendant CToolButton named "ptr_volumn_btn_"

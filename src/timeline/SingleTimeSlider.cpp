@@ -41,11 +41,11 @@ CSingleTimeSlider::CSingleTimeSlider(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_pChartView, 0, 0);
     m_pChartView->installEventFilter(this);
-    connect(m_pChartView, SIGNAL(SignalMoveLeft()), this, SLOT(MoveLeft()));
-    connect(m_pChartView, SIGNAL(SignalMoveRight()), this, SLOT(MoveRight()));
-    connect(m_pChartView, SIGNAL(SignalDelayRelease()), this, SLOT(OnSlotReleaseMove()));
-    connect(m_pChartView, SIGNAL(SignalZoomOut()), this, SLOT(OnSlotZoomOut()));
-    connect(m_pChartView, SIGNAL(SignalZoomIn()), this, SLOT(OnSlotZoomIn()));
+    connect(m_pChartView, &CChartView::SignalMoveLeft, this, &CSingleTimeSlider::MoveLeft);
+    connect(m_pChartView, &CChartView::SignalMoveRight, this, &CSingleTimeSlider::MoveRight);
+    connect(m_pChartView, &CChartView::SignalDelayRelease, this, &CSingleTimeSlider::OnSlotReleaseMove);
+    connect(m_pChartView, &CChartView::SignalZoomOut, this, &CSingleTimeSlider::OnSlotZoomOut);
+    connect(m_pChartView, &CChartView::SignalZoomIn, this, &CSingleTimeSlider::OnSlotZoomIn);
     m_pChartView->m_xAxis.m_dMin = 0;
     m_pChartView->m_xAxis.m_dMax = 86400;
     LoadChartView();

@@ -150,6 +150,8 @@ private Q_SLOTS:
     void shouldLayOutRows();
     void shouldLayOutOnlyOnWidthChange();
     void shouldLayOutAgainWhenResizedWhileLayingOut();
+    void shouldOverflowWhenItsWindowIsNarrowed_data();
+    void shouldOverflowWhenItsWindowIsNarrowed();
     void shouldBoundMarginsAndSpacing_data();
     void shouldBoundMarginsAndSpacing();
     void shouldGiveButtonWithoutPriorityZero();
@@ -283,6 +285,49 @@ void tst_PlayWndToolBar::shouldLayOutAgainWhenResizedWhileLayingOut()
     QCOMPARE(f.Main(), once.Main());
     QCOMPARE(f.Top(), once.Top());
     QCOMPARE(f.Bottom(), once.Bottom());
+}
+
+void tst_PlayWndToolBar::shouldOverflowWhenItsWindowIsNarrowed_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("group 1 overflows") << 150;
+    QTest::newRow("groups 0 and 1 overflow") << 110;
+    QTest::newRow("only More and group 2 left") << 70;
+}
+
+void tst_PlayWndToolBar::shouldOverflowWhenItsWindowIsNarrowed()
+{
+    QFETCH(int, width);
+    // Given a tool bar alone in its window's row, every button shown
+    const QString buttons = QStringLiteral("a:0:0:40 e:0:1:40 b:1:5:30 c:1:0:30 d:2:0:30");
+    Fixture f(buttons);
+    auto* layout = new QHBoxLayout(&f.window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(f.toolBar);
+    f.window.resize(400, 40);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(!f.More()->isVisible());
+    QVERIFY(f.toolBar->minimumSizeHint().width() <= f.More()->width());
+
+    // When the user narrows the window
+    f.window.resize(width, 40);
+    QCoreApplication::processEvents();
+
+    // Then the tool bar follows and what does not fit goes under "More", as in a bar resized directly
+    QCOMPARE(f.toolBar->width(), width);
+    QVERIFY(f.More()->isVisible());
+    Fixture once(buttons);
+    once.Show(width);
+    QCOMPARE(f.Main(), once.Main());
+    QCOMPARE(f.Top(), once.Top());
+    QCOMPARE(f.Bottom(), once.Bottom());
+
+    // And widened again, every button is back in the row
+    f.window.resize(400, 40);
+    QCoreApplication::processEvents();
+    QVERIFY(!f.More()->isVisible());
+    QCOMPARE(f.Main(), QStringLiteral("e | a ~ b | c d"));
 }
 
 void tst_PlayWndToolBar::shouldBoundMarginsAndSpacing_data()
