@@ -16,15 +16,19 @@ namespace {
 // The usable area is the group box less these.
 constexpr int kUsableWidthInset = 8;
 constexpr int kUsableHeightInset = 16;
-// Below a title and between rows.
+// Below a title and between rows: the group lists keep their default gap of 5 between cells.
 constexpr int kRowGap = 5;
-// Between the columns of the paging count.
-constexpr int kColumnGap = 3;
 // A continuation part starts this far down its page.
 constexpr int kContinuationTop = 8;
 // Title bars start this far right of the lists' margin.
 constexpr int kTitleOffset = 8;
 constexpr int kPagerBottomOffset = 30;
+
+// The group lists are the margin narrower than the group box.
+int GroupListWidth(const QWidget* groupBox, unsigned int margin)
+{
+    return groupBox->width() - int(margin);
+}
 } // namespace
 
 CPictureGroup::CPictureGroup(QWidget* parent)
@@ -295,23 +299,22 @@ bool CPictureGroup::PagingByGroup()
 {
     const qint64 usableWidth = m_pGroupBox->width() - kUsableWidthInset;
     const qint64 usableHeight = m_pGroupBox->height() - kUsableHeightInset;
-    const qint64 margin = m_nMargin;
     const qint64 cellWidth = m_nCellWidth;
     const qint64 cellHeight = m_nCellHeight;
     const qint64 rowHeight = cellHeight + kRowGap;
     const qint64 titleHeight = m_nTitleHeight;
+    // Counted as the lists lay out their cells, so that each part fits its list's one page.
+    const qint64 columns = PictureGridColumns(GroupListWidth(m_pGroupBox, m_nMargin), cellWidth, kRowGap);
     // A page must hold one row below a continuation's top, or the paging never ends.
-    if (usableWidth < margin + kColumnGap + cellWidth || usableHeight < cellHeight
-        || usableHeight - kContinuationTop < rowHeight)
+    if (columns < 1 || usableHeight < cellHeight || usableHeight - kContinuationTop < rowHeight)
         return false;
     m_nUsableWidth = int(usableWidth);
     m_nUsableHeight = int(usableHeight);
 
     m_listParts.clear();
-    const qint64 columns = (usableWidth - margin) / (cellWidth + kColumnGap);
     unsigned int page = 1;
     qint64 remaining = usableHeight;
-    const int partX = int(margin) - 3;
+    const int partX = int(m_nMargin) - 3;
     for (unsigned int id : qAsConst(m_listGroupIds)) {
         tagGroupPicInfo part;
         part.bHasTitle = true;
@@ -420,7 +423,7 @@ void CPictureGroup::PutGroupPicture(tagGroupPicInfo* part)
     connect(list, SIGNAL(SignalLabelDbClicked(uint)), this, SIGNAL(SignalPicDbClicked(uint)), Qt::QueuedConnection);
     connect(list, SIGNAL(SignalLabelClicked()), this, SIGNAL(SignalPicClicked()));
     connect(list, SIGNAL(SignalLabelClicked()), this, SLOT(OnLabelClicked()));
-    list->setGeometry(part->nX, part->nY, m_pGroupBox->width() - int(m_nMargin), part->nHeight);
+    list->setGeometry(part->nX, part->nY, GroupListWidth(m_pGroupBox, m_nMargin), part->nHeight);
     part->listLsh = list->AddPics(part->listPaths);
     list->ShowPage(1);
     list->show();
