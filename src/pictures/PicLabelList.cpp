@@ -507,8 +507,8 @@ CPicLabel* CPicLabelList::AppendPicLabel()
                                    : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
     label->SetSelColor(m_colorBoxSel);
     m_listLabels.append(label);
-    connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
-    connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
+    connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
+    connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
     return label;
 }
 

@@ -39,7 +39,7 @@ CPictureGroup::CPictureGroup(QWidget* parent)
     m_pGroupBox->setObjectName(QStringLiteral("m_pGroupBox"));
     m_pGroupBox->show();
     m_pPageInfo->show();
-    connect(m_pPageInfo, SIGNAL(SignalShowPage(uint)), this, SLOT(OnShowPage(uint)));
+    connect(m_pPageInfo, &CPageInfo::SignalShowPage, this, &CPictureGroup::OnShowPage);
 }
 
 CPictureGroup::~CPictureGroup() = default;
@@ -405,13 +405,13 @@ void CPictureGroup::SetTitle(int x, int y, const QString& title, unsigned int gr
             button->setEnabled(false);
     }
     bar->SetExpandState(!m_listFolded.contains(groupId));
-    connect(bar, SIGNAL(SignalBtnClicked(int, uint)), this, SIGNAL(SignalTitleBtnClicked(int, uint)));
-    connect(bar, SIGNAL(SignalDbClicked(uint)), this, SLOT(OnTitleBarDbClicked(uint)));
-    connect(bar, SIGNAL(SignalEnter()), this, SIGNAL(SignalEnterTitleBar()));
-    connect(bar, SIGNAL(SignalLeave()), this, SIGNAL(SignalLeaveTitleBar()));
-    connect(bar, SIGNAL(SignalExpandBtnClicked()), this, SLOT(OnExpandBtnClicked()));
-    connect(bar, SIGNAL(SignalShowExInfo()), this, SLOT(OnShowTitleExInfo()));
-    connect(bar, SIGNAL(SignalHideExInfo()), this, SLOT(OnHideTitleExInfo()));
+    connect(bar, &CTitleBar::SignalBtnClicked, this, &CPictureGroup::SignalTitleBtnClicked);
+    connect(bar, &CTitleBar::SignalDbClicked, this, &CPictureGroup::OnTitleBarDbClicked);
+    connect(bar, &CTitleBar::SignalEnter, this, &CPictureGroup::SignalEnterTitleBar);
+    connect(bar, &CTitleBar::SignalLeave, this, &CPictureGroup::SignalLeaveTitleBar);
+    connect(bar, &CTitleBar::SignalExpandBtnClicked, this, &CPictureGroup::OnExpandBtnClicked);
+    connect(bar, &CTitleBar::SignalShowExInfo, this, &CPictureGroup::OnShowTitleExInfo);
+    connect(bar, &CTitleBar::SignalHideExInfo, this, &CPictureGroup::OnHideTitleExInfo);
     bar->setGeometry(x, y, m_nUsableWidth, int(m_nTitleHeight));
     bar->show();
     m_listTitleBars.append(bar);
@@ -420,9 +420,9 @@ void CPictureGroup::SetTitle(int x, int y, const QString& title, unsigned int gr
 void CPictureGroup::PutGroupPicture(tagGroupPicInfo* part)
 {
     auto* list = new CPicLabelList(m_nCellWidth, m_nCellHeight, m_pGroupBox);
-    connect(list, SIGNAL(SignalLabelDbClicked(uint)), this, SIGNAL(SignalPicDbClicked(uint)), Qt::QueuedConnection);
-    connect(list, SIGNAL(SignalLabelClicked()), this, SIGNAL(SignalPicClicked()));
-    connect(list, SIGNAL(SignalLabelClicked()), this, SLOT(OnLabelClicked()));
+    connect(list, &CPicLabelList::SignalLabelDbClicked, this, &CPictureGroup::SignalPicDbClicked, Qt::QueuedConnection);
+    connect(list, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::SignalPicClicked);
+    connect(list, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::OnLabelClicked);
     list->setGeometry(part->nX, part->nY, GroupListWidth(m_pGroupBox, m_nMargin), part->nHeight);
     part->listLsh = list->AddPics(part->listPaths);
     list->ShowPage(1);
