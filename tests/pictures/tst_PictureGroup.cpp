@@ -5,6 +5,7 @@
 
 #include "Button/SelfDrawnButton.h"
 
+#include "PagerStrip.h"
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
 
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void shouldCountSelectionFromEarlierPages();
     void shouldMoveSelectionToNextCell();
     void shouldHidePagerWithoutGroups();
+    void pagerShouldReachPagesAddedByLaterGroups();
     void shouldKeepPagingWhenBoxCannotHoldContinuation();
     void shouldGiveTitleBarsTheirButtons();
     void titleBarDoubleClickShouldSelectGroup();
@@ -351,6 +353,25 @@ void tst_PictureGroup::shouldHidePagerWithoutGroups()
     f.group.DelPicGroup(1);
     QVERIFY(!strip->isVisible());
     QVERIFY(f.Bars().isEmpty());
+}
+
+void tst_PictureGroup::pagerShouldReachPagesAddedByLaterGroups()
+{
+    // Given three groups that fill a page each, added one by one.
+    GroupFixture f;
+    auto* strip = f.pager->findChild<CSelfDrawnButton*>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.group));
+    for (const QString& title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        f.group.AddPicGroup(title, f.Paths(20));
+    QCOMPARE(PagerStrip::Texts(strip, 3), (QStringList{"1", "2", "3"}));
+    QCOMPARE(strip->width(), PagerStrip::Width(strip, 3));
+    f.shown.clear();
+
+    // When the user clicks the last page's number, then the group shows that page.
+    PagerStrip::Click(strip, 2);
+    QCOMPARE(f.shown.count(), 1);
+    QCOMPARE(f.group.GetPageNO(), 3u);
+    QCOMPARE(f.Dump(), QStringLiteral("bar C 5,10 592x30; list 3 5,40 592x353 n20"));
 }
 
 void tst_PictureGroup::shouldKeepPagingWhenBoxCannotHoldContinuation()
