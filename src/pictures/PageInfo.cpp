@@ -87,10 +87,11 @@ void CPageInfo::ShowSelectedPage(unsigned int page)
         texts << QString::number(number);
     m_nSelectedIndex = page - first;
 
-    // The page is reported once below, not by the strip's own selection change.
+    // The page is reported once below, not by the strip's own selection change. The texts come
+    // first: the strip shows no more segments than it has texts.
     m_bLayingOut = true;
-    m_pPageBtn->SetCurShowCount(texts.size());
     m_pPageBtn->SetTextList(texts);
+    m_pPageBtn->SetCurShowCount(texts.size());
     m_pPageBtn->SetCurIndex(int(m_nSelectedIndex));
     m_bLayingOut = false;
     m_pPageBtn->show();

@@ -64,7 +64,7 @@ void CPicFrameList::LayOutPage(const tagPicGroupInfo& page)
     for (int i = 0; i < page.nCount && i < page.listLsh.size(); ++i) {
         auto* frame = new CPictureFrame(this);
         m_listLabels.append(frame);
-        connect(frame, SIGNAL(SignalFrameSelected(bool)), this, SLOT(OnPicFrameSelected(bool)));
+        connect(frame, &CPictureFrame::SignalFrameSelected, this, &CPicFrameList::OnPicFrameSelected);
         const unsigned int lsh = page.listLsh.at(i);
         const int index = IsContain(lsh);
         frame->PutPicture(lsh, index < 0 ? QString() : m_listPicInfo.at(index).strPath);

@@ -44,10 +44,11 @@ void CPicLabelBufferArea::InitBufferArea(unsigned int width, unsigned int height
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedSize(BoundedWidgetExtent(width), BoundedWidgetExtent(qint64(height) + kRowGap));
     viewport()->setFixedSize(BoundedWidgetExtent(qint64(width) - kScrollBarRoom), BoundedWidgetExtent(height));
-    disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)));
+    disconnect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CPicLabelBufferArea::OnSrcollValueChanged);
     // Queued: Qt's scroll bar goes on with itself after a wheel or a drag changed its value, and a slot of
     // the row may delete the area.
-    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnSrcollValueChanged(int)), Qt::QueuedConnection);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CPicLabelBufferArea::OnSrcollValueChanged,
+            Qt::QueuedConnection);
 }
 
 void CPicLabelBufferArea::SetPicLabelList(CPicLabelBufferList* list)
@@ -57,9 +58,9 @@ void CPicLabelBufferArea::SetPicLabelList(CPicLabelBufferList* list)
     m_pPicLabelList = list;
     // A list deleted while it loaded never reported the end of its load.
     m_bLoading = false;
-    connect(this, SIGNAL(SignalViewRowChanged(uint)), list, SLOT(OnCurrentRowChanged(uint)));
-    connect(list, SIGNAL(SignalLoadStart()), this, SLOT(OnLoadStart()));
-    connect(list, SIGNAL(SignalLoadFinished()), this, SLOT(OnLoadFinished()));
+    connect(this, &CPicLabelBufferArea::SignalViewRowChanged, list, &CPicLabelBufferList::OnCurrentRowChanged);
+    connect(list, &CPicLabelBufferList::SignalLoadStart, this, &CPicLabelBufferArea::OnLoadStart);
+    connect(list, &CPicLabelBufferList::SignalLoadFinished, this, &CPicLabelBufferArea::OnLoadFinished);
     setWidget(list);
     update();
 }

@@ -507,8 +507,8 @@ CPicLabel* CPicLabelList::AppendPicLabel()
                                    : new CPicLabel(m_nLeftMargin, m_nTopMargin, m_nRightMargin, m_nBottomMargin, this);
     label->SetSelColor(m_colorBoxSel);
     m_listLabels.append(label);
-    connect(label, SIGNAL(SignalDoubleClicked(uint)), this, SIGNAL(SignalLabelDbClicked(uint)));
-    connect(label, SIGNAL(SignalPicLabelClicked()), this, SIGNAL(SignalLabelClicked()));
+    connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
+    connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
     return label;
 }
 
@@ -527,10 +527,7 @@ bool CPicLabelList::MeasureGrid(qint64& columns, qint64& rows)
     if (!IsPagingSizeValid(m_nPicWidth, m_nPicHeight, m_nGap))
         return false;
     m_nListWidth = uint(width());
-    if (qint64(m_nListWidth) < qint64(m_nPicWidth) + 2 * qint64(m_nGap))
-        return false;
-    columns = m_nListWidth / (qint64(m_nPicWidth) + m_nGap);
-    // A negative gap can pass the width test above without room for one column.
+    columns = PictureGridColumns(m_nListWidth, m_nPicWidth, m_nGap);
     if (columns < 1)
         return false;
     rows = (m_nPicCount + columns - 1) / columns;

@@ -15,7 +15,7 @@ CPictureFrame::CPictureFrame(QWidget* parent)
 {
     ui->setupUi(this);
     ui->m_pLabelFirstRow->hide();
-    connect(ui->m_pCheckBox, SIGNAL(stateChanged(int)), this, SLOT(OnCheckBoxStateChanged(int)));
+    connect(ui->m_pCheckBox, &QCheckBox::stateChanged, this, &CPictureFrame::OnCheckBoxStateChanged);
 }
 
 CPictureFrame::~CPictureFrame()

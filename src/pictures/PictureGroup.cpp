@@ -16,15 +16,19 @@ namespace {
 // The usable area is the group box less these.
 constexpr int kUsableWidthInset = 8;
 constexpr int kUsableHeightInset = 16;
-// Below a title and between rows.
+// Below a title and between rows: the group lists keep their default gap of 5 between cells.
 constexpr int kRowGap = 5;
-// Between the columns of the paging count.
-constexpr int kColumnGap = 3;
 // A continuation part starts this far down its page.
 constexpr int kContinuationTop = 8;
 // Title bars start this far right of the lists' margin.
 constexpr int kTitleOffset = 8;
 constexpr int kPagerBottomOffset = 30;
+
+// The group lists are the margin narrower than the group box.
+int GroupListWidth(const QWidget* groupBox, unsigned int margin)
+{
+    return groupBox->width() - int(margin);
+}
 } // namespace
 
 CPictureGroup::CPictureGroup(QWidget* parent)
@@ -35,7 +39,7 @@ CPictureGroup::CPictureGroup(QWidget* parent)
     m_pGroupBox->setObjectName(QStringLiteral("m_pGroupBox"));
     m_pGroupBox->show();
     m_pPageInfo->show();
-    connect(m_pPageInfo, SIGNAL(SignalShowPage(uint)), this, SLOT(OnShowPage(uint)));
+    connect(m_pPageInfo, &CPageInfo::SignalShowPage, this, &CPictureGroup::OnShowPage);
 }
 
 CPictureGroup::~CPictureGroup() = default;
@@ -295,23 +299,22 @@ bool CPictureGroup::PagingByGroup()
 {
     const qint64 usableWidth = m_pGroupBox->width() - kUsableWidthInset;
     const qint64 usableHeight = m_pGroupBox->height() - kUsableHeightInset;
-    const qint64 margin = m_nMargin;
     const qint64 cellWidth = m_nCellWidth;
     const qint64 cellHeight = m_nCellHeight;
     const qint64 rowHeight = cellHeight + kRowGap;
     const qint64 titleHeight = m_nTitleHeight;
+    // Counted as the lists lay out their cells, so that each part fits its list's one page.
+    const qint64 columns = PictureGridColumns(GroupListWidth(m_pGroupBox, m_nMargin), cellWidth, kRowGap);
     // A page must hold one row below a continuation's top, or the paging never ends.
-    if (usableWidth < margin + kColumnGap + cellWidth || usableHeight < cellHeight
-        || usableHeight - kContinuationTop < rowHeight)
+    if (columns < 1 || usableHeight < cellHeight || usableHeight - kContinuationTop < rowHeight)
         return false;
     m_nUsableWidth = int(usableWidth);
     m_nUsableHeight = int(usableHeight);
 
     m_listParts.clear();
-    const qint64 columns = (usableWidth - margin) / (cellWidth + kColumnGap);
     unsigned int page = 1;
     qint64 remaining = usableHeight;
-    const int partX = int(margin) - 3;
+    const int partX = int(m_nMargin) - 3;
     for (unsigned int id : qAsConst(m_listGroupIds)) {
         tagGroupPicInfo part;
         part.bHasTitle = true;
@@ -402,13 +405,13 @@ void CPictureGroup::SetTitle(int x, int y, const QString& title, unsigned int gr
             button->setEnabled(false);
     }
     bar->SetExpandState(!m_listFolded.contains(groupId));
-    connect(bar, SIGNAL(SignalBtnClicked(int, uint)), this, SIGNAL(SignalTitleBtnClicked(int, uint)));
-    connect(bar, SIGNAL(SignalDbClicked(uint)), this, SLOT(OnTitleBarDbClicked(uint)));
-    connect(bar, SIGNAL(SignalEnter()), this, SIGNAL(SignalEnterTitleBar()));
-    connect(bar, SIGNAL(SignalLeave()), this, SIGNAL(SignalLeaveTitleBar()));
-    connect(bar, SIGNAL(SignalExpandBtnClicked()), this, SLOT(OnExpandBtnClicked()));
-    connect(bar, SIGNAL(SignalShowExInfo()), this, SLOT(OnShowTitleExInfo()));
-    connect(bar, SIGNAL(SignalHideExInfo()), this, SLOT(OnHideTitleExInfo()));
+    connect(bar, &CTitleBar::SignalBtnClicked, this, &CPictureGroup::SignalTitleBtnClicked);
+    connect(bar, &CTitleBar::SignalDbClicked, this, &CPictureGroup::OnTitleBarDbClicked);
+    connect(bar, &CTitleBar::SignalEnter, this, &CPictureGroup::SignalEnterTitleBar);
+    connect(bar, &CTitleBar::SignalLeave, this, &CPictureGroup::SignalLeaveTitleBar);
+    connect(bar, &CTitleBar::SignalExpandBtnClicked, this, &CPictureGroup::OnExpandBtnClicked);
+    connect(bar, &CTitleBar::SignalShowExInfo, this, &CPictureGroup::OnShowTitleExInfo);
+    connect(bar, &CTitleBar::SignalHideExInfo, this, &CPictureGroup::OnHideTitleExInfo);
     bar->setGeometry(x, y, m_nUsableWidth, int(m_nTitleHeight));
     bar->show();
     m_listTitleBars.append(bar);
@@ -417,10 +420,10 @@ void CPictureGroup::SetTitle(int x, int y, const QString& title, unsigned int gr
 void CPictureGroup::PutGroupPicture(tagGroupPicInfo* part)
 {
     auto* list = new CPicLabelList(m_nCellWidth, m_nCellHeight, m_pGroupBox);
-    connect(list, SIGNAL(SignalLabelDbClicked(uint)), this, SIGNAL(SignalPicDbClicked(uint)), Qt::QueuedConnection);
-    connect(list, SIGNAL(SignalLabelClicked()), this, SIGNAL(SignalPicClicked()));
-    connect(list, SIGNAL(SignalLabelClicked()), this, SLOT(OnLabelClicked()));
-    list->setGeometry(part->nX, part->nY, m_pGroupBox->width() - int(m_nMargin), part->nHeight);
+    connect(list, &CPicLabelList::SignalLabelDbClicked, this, &CPictureGroup::SignalPicDbClicked, Qt::QueuedConnection);
+    connect(list, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::SignalPicClicked);
+    connect(list, &CPicLabelList::SignalLabelClicked, this, &CPictureGroup::OnLabelClicked);
+    list->setGeometry(part->nX, part->nY, GroupListWidth(m_pGroupBox, m_nMargin), part->nHeight);
     part->listLsh = list->AddPics(part->listPaths);
     list->ShowPage(1);
     list->show();

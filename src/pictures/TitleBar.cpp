@@ -35,8 +35,8 @@ CTitleBar::CTitleBar(const QString& title, unsigned int groupId, QWidget* parent
     m_pExInfoButton->setMaximumSize(kExInfoButtonSize);
     m_pExInfoButton->hide();
     m_pLayout->addWidget(m_pExInfoButton);
-    connect(m_pExInfoButton, SIGNAL(SignalMouseEnter()), this, SIGNAL(SignalShowExInfo()));
-    connect(m_pExInfoButton, SIGNAL(SignalMouseLeave()), this, SIGNAL(SignalHideExInfo()));
+    connect(m_pExInfoButton, &CPushButton::SignalMouseEnter, this, &CTitleBar::SignalShowExInfo);
+    connect(m_pExInfoButton, &CPushButton::SignalMouseLeave, this, &CTitleBar::SignalHideExInfo);
 
     m_pLayout->addWidget(m_pTitleLabel);
     m_pLayout->addItem(new QSpacerItem(6, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -44,7 +44,7 @@ CTitleBar::CTitleBar(const QString& title, unsigned int groupId, QWidget* parent
     m_pExpandButton->setFixedSize(kExpandButtonSize);
     SetExpandState(true);
     m_pLayout->addWidget(m_pExpandButton);
-    connect(m_pExpandButton, SIGNAL(clicked()), this, SIGNAL(SignalExpandBtnClicked()));
+    connect(m_pExpandButton, &QPushButton::clicked, this, &CTitleBar::SignalExpandBtnClicked);
 }
 
 CTitleBar::~CTitleBar() = default;

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void shouldReportEveryAcceptedPageOnce();
     void shouldIgnorePagesOutsideCount();
     void shouldReportClickedSegmentOnce();
+    void shouldDrawAndAcceptEveryPageOfBlock_data();
+    void shouldDrawAndAcceptEveryPageOfBlock();
     void shouldJumpWholeBlocks();
 };
 
@@ -158,6 +160,45 @@ void tst_PageInfo::shouldReportClickedSegmentOnce()
     QCOMPARE(f.strip->GetCurIndex(), 4);
     PagerStrip::Click(f.strip, 4);
     QVERIFY(f.Reported().isEmpty());
+}
+
+void tst_PageInfo::shouldDrawAndAcceptEveryPageOfBlock_data()
+{
+    // Each step sets the count, then shows the page.
+    QTest::addColumn<QList<uint>>("counts");
+    QTest::addColumn<QList<uint>>("pages");
+    QTest::addColumn<QString>("texts");
+    QTest::newRow("back from a short last block") << QList<uint>{25, 25} << QList<uint>{21, 11}
+                                                  << "11 12 13 14 15 16 17 18 19 20";
+    QTest::newRow("count grows within the block") << QList<uint>{3, 7} << QList<uint>{2, 2} << "1 2 3 4 5 6 7";
+    QTest::newRow("count grows past the block") << QList<uint>{3, 25} << QList<uint>{1, 1}
+                                                << "1 2 3 4 5 6 7 8 9 10";
+    QTest::newRow("count shrinks") << QList<uint>{25, 3} << QList<uint>{13, 2} << "1 2 3";
+}
+
+void tst_PageInfo::shouldDrawAndAcceptEveryPageOfBlock()
+{
+    QFETCH(QList<uint>, counts);
+    QFETCH(QList<uint>, pages);
+    QFETCH(QString, texts);
+    PageInfoFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.info));
+    for (int i = 0; i < counts.size(); ++i) {
+        f.info.SetPageInfo(counts.at(i));
+        f.info.ShowSelectedPage(pages.at(i));
+    }
+    f.Reported();
+
+    // Then every number of the block is drawn and answers a click with its page.
+    const QStringList numbers = texts.split(QLatin1Char(' '));
+    QCOMPARE(f.Texts(), texts);
+    QCOMPARE(f.strip->width(), PagerStrip::Width(f.strip, numbers.size()));
+    for (int i = 0; i < numbers.size(); ++i) {
+        const bool current = f.strip->GetCurIndex() == i;
+        PagerStrip::Click(f.strip, i);
+        QCOMPARE(f.Reported(), current ? QList<uint>{} : QList<uint>{numbers.at(i).toUInt()});
+        QCOMPARE(f.strip->GetCurIndex(), i);
+    }
 }
 
 void tst_PageInfo::shouldJumpWholeBlocks()

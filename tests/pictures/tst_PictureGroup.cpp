@@ -5,6 +5,7 @@
 
 #include "Button/SelfDrawnButton.h"
 
+#include "PagerStrip.h"
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
 
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void initTestCase();
     void shouldLayOutGroupsOverPages_data();
     void shouldLayOutGroupsOverPages();
+    void shouldShowEveryPictureOnSomePage_data();
+    void shouldShowEveryPictureOnSomePage();
     void shouldHandOutIdsAfterTheLast();
     void shouldShowOneGroup();
     void shouldFoldFromTitleBar();
@@ -106,6 +109,7 @@ private Q_SLOTS:
     void shouldCountSelectionFromEarlierPages();
     void shouldMoveSelectionToNextCell();
     void shouldHidePagerWithoutGroups();
+    void pagerShouldReachPagesAddedByLaterGroups();
     void shouldKeepPagingWhenBoxCannotHoldContinuation();
     void shouldGiveTitleBarsTheirButtons();
     void titleBarDoubleClickShouldSelectGroup();
@@ -161,6 +165,52 @@ void tst_PictureGroup::shouldLayOutGroupsOverPages()
     QVERIFY(!f.group.ShowGroupPage(pageCount + 1));
     QVERIFY(!f.group.ShowGroupPage(0));
     QCOMPARE(f.group.ShowGroupPage(1), pageCount > 1);
+}
+
+void tst_PictureGroup::shouldShowEveryPictureOnSomePage_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<uint>("margin");
+    QTest::addColumn<QList<int>>("groups");
+    QTest::newRow("48 x 48 in 600 x 400") << QSize(48, 48) << QSize(600, 400) << 8u << QList<int>{22};
+    QTest::newRow("48 x 48 over pages") << QSize(48, 48) << QSize(600, 400) << 8u << QList<int>{22, 75, 3};
+    QTest::newRow("100 x 80") << QSize(100, 80) << QSize(600, 400) << 8u << QList<int>{10, 45};
+    QTest::newRow("wide margin, odd sizes") << QSize(37, 29) << QSize(517, 301) << 40u << QList<int>{33, 5, 80};
+    QTest::newRow("one column") << QSize(60, 40) << QSize(90, 300) << 8u << QList<int>{7, 2};
+}
+
+void tst_PictureGroup::shouldShowEveryPictureOnSomePage()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(uint, margin);
+    QFETCH(QList<int>, groups);
+    PictureFiles files;
+    CPictureGroup group;
+    group.Init(30, uint(picture.width()), uint(picture.height()), margin);
+    group.resize(box.width(), box.height() + kPagerHeight);
+    group.show();
+    for (int count : groups)
+        group.AddPicGroup(QStringLiteral("group"), files.WriteMany(count));
+
+    // Each group's pictures, counted over the cells its lists show page by page.
+    QList<int> shown;
+    for (int i = 0; i < groups.size(); ++i)
+        shown << 0;
+    bool later = true;
+    for (uint page = 1; later; ++page) {
+        later = group.ShowGroupPage(page);
+        for (int i = 0; i < groups.size(); ++i) {
+            CPicLabelList* list = nullptr;
+            if (!group.GetPicListbyLsh(uint(i + 1), &list))
+                continue;
+            QList<CPicBaseLabel*> cells;
+            list->GetPicLabels(&cells);
+            shown[i] += cells.size();
+        }
+    }
+    QCOMPARE(shown, groups);
 }
 
 void tst_PictureGroup::shouldHandOutIdsAfterTheLast()
@@ -303,6 +353,25 @@ void tst_PictureGroup::shouldHidePagerWithoutGroups()
     f.group.DelPicGroup(1);
     QVERIFY(!strip->isVisible());
     QVERIFY(f.Bars().isEmpty());
+}
+
+void tst_PictureGroup::pagerShouldReachPagesAddedByLaterGroups()
+{
+    // Given three groups that fill a page each, added one by one.
+    GroupFixture f;
+    auto* strip = f.pager->findChild<CSelfDrawnButton*>();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.group));
+    for (const QString& title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        f.group.AddPicGroup(title, f.Paths(20));
+    QCOMPARE(PagerStrip::Texts(strip, 3), (QStringList{"1", "2", "3"}));
+    QCOMPARE(strip->width(), PagerStrip::Width(strip, 3));
+    f.shown.clear();
+
+    // When the user clicks the last page's number, then the group shows that page.
+    PagerStrip::Click(strip, 2);
+    QCOMPARE(f.shown.count(), 1);
+    QCOMPARE(f.group.GetPageNO(), 3u);
+    QCOMPARE(f.Dump(), QStringLiteral("bar C 5,10 592x30; list 3 5,40 592x353 n20"));
 }
 
 void tst_PictureGroup::shouldKeepPagingWhenBoxCannotHoldContinuation()

@@ -20,15 +20,25 @@ inline QStringList Texts(const TalvoGUIToolkit::CSelfDrawnButton* strip, int cou
     return texts;
 }
 
-inline QPoint SegmentCentre(const TalvoGUIToolkit::CSelfDrawnButton* strip, int index)
+inline int SegmentWidth(const TalvoGUIToolkit::CSelfDrawnButton* strip, int index)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
-    const QFontMetrics metrics(font);
-    int x = 0;
-    for (int i = 0; i < index; ++i)
-        x += metrics.horizontalAdvance(strip->GetButtonText(i)) + 10 + 6;
-    return QPoint(x + (metrics.horizontalAdvance(strip->GetButtonText(index)) + 10) / 2, strip->height() / 2);
+    return QFontMetrics(font).horizontalAdvance(strip->GetButtonText(index)) + 10;
+}
+
+// The width of a strip that draws its first count segments.
+inline int Width(const TalvoGUIToolkit::CSelfDrawnButton* strip, int count)
+{
+    int width = 0;
+    for (int i = 0; i < count; ++i)
+        width += SegmentWidth(strip, i) + 6;
+    return width;
+}
+
+inline QPoint SegmentCentre(const TalvoGUIToolkit::CSelfDrawnButton* strip, int index)
+{
+    return QPoint(Width(strip, index) + SegmentWidth(strip, index) / 2, strip->height() / 2);
 }
 
 inline void Click(TalvoGUIToolkit::CSelfDrawnButton* strip, int index)
