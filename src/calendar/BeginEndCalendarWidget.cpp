@@ -7,7 +7,7 @@
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarMonthWidget.h"
 #include "calendar/CalendarNotice_p.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarPickers_p.h"
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
 #include "calendar/HourTimeEditPopup.h"
@@ -328,9 +328,9 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
     if (!isBegin && sender() != m_pUi->end.calendar->GetTimeEdit())
         return;
     if (isBegin)
-        CalendarLook::HidePickers({m_pEndHourPopup, m_pEndMinutePopup});
+        CalendarPickers::HidePickers({m_pEndHourPopup, m_pEndMinutePopup});
     else
-        CalendarLook::HidePickers({m_pBeginHourPopup, m_pBeginMinutePopup});
+        CalendarPickers::HidePickers({m_pBeginHourPopup, m_pBeginMinutePopup});
     Ui::CBeginEndCalendarWidgetClassUi::Column& column = isBegin ? m_pUi->begin : m_pUi->end;
     CTimeEdit* timeEdit = column.calendar->GetTimeEdit();
     CHourTimeEditPopup*& hours = isBegin ? m_pBeginHourPopup : m_pEndHourPopup;
@@ -342,7 +342,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
     };
     const QDateTimeEdit::Section section = timeEdit->currentSection();
     if (section == QDateTimeEdit::HourSection) {
-        CalendarLook::HidePickers({minutes});
+        CalendarPickers::HidePickers({minutes});
         if (!hours) {
             hours = new CHourTimeEditPopup(this);
             place(hours);
@@ -351,7 +351,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
         hours->SetCurrentText(QString::number(timeEdit->time().hour()));
         hours->show();
     } else if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::SecondSection) {
-        CalendarLook::HidePickers({hours});
+        CalendarPickers::HidePickers({hours});
         if (!minutes) {
             minutes = new CMinuteTimeEditPopup(this);
             place(minutes);
@@ -368,7 +368,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
 
 void CBeginEndCalendarWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePickers({m_pBeginHourPopup, m_pEndHourPopup, m_pBeginMinutePopup, m_pEndMinutePopup});
+    CalendarPickers::HidePickers({m_pBeginHourPopup, m_pEndHourPopup, m_pBeginMinutePopup, m_pEndMinutePopup});
 }
 
 void CBeginEndCalendarWidget::OnClickedConfirmBtn()

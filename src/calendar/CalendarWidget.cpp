@@ -7,8 +7,9 @@
 #include "Widgets/GuiTextCodec.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarDelegate_p.h"
+#include "calendar/CalendarLook_p.h"
 #include "calendar/CalendarModel_p.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarPickers_p.h"
 #include "calendar/CalendarView_p.h"
 
 #include <QtCore/QCoreApplication>
@@ -170,7 +171,7 @@ CCalendarWidget::CCalendarWidget(QWidget* parent)
         style()->polish(m_pUi->m_pNextMonth);
     }
 
-    m_pCoverFrame = CalendarLook::CreateCover(this);
+    m_pCoverFrame = CalendarPickers::CreateCover(this);
 
     setFixedSize(kFixedWidth, kFixedHeight);
     m_pUi->m_pFrame->hide();
@@ -757,9 +758,9 @@ void CCalendarWidget::OnPopup(bool isPopup)
 {
     const int barHeight = m_pUi->m_pNavBarFrame->height();
     if (isPopup)
-        CalendarLook::ShowCover(m_pCoverFrame, QPoint(0, barHeight + 1), QSize(width(), height() - barHeight - 1));
+        CalendarPickers::ShowCover(m_pCoverFrame, QPoint(0, barHeight + 1), QSize(width(), height() - barHeight - 1));
     else
-        CalendarLook::HideCover(m_pCoverFrame);
+        CalendarPickers::HideCover(m_pCoverFrame);
 }
 
 void CCalendarWidget::OnShowDate(QDate date)

@@ -3,7 +3,7 @@
 #include "Widgets/ArbaricSetting.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/ComplexCalendarTimePopup.h"
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>

@@ -2,7 +2,7 @@
 
 #include "calendar/CalendarClock_p.h"
 #include "calendar/ComplexCalendarTimePopup.h"
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 #include "calendar/TimeEdit.h"
 
 #include <QtCore/QPointer>

@@ -1,6 +1,6 @@
 #include "calendar/YearMonthDayEdit.h"
 
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 #include "calendar/CalendarTimePopup.h"
 #include "calendar/CalendarWidget.h"
 
