@@ -346,7 +346,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
         if (!hours) {
             hours = new CHourTimeEditPopup(this);
             place(hours);
-            connect(hours, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
+            connect(hours, &CHourTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
         }
         hours->SetCurrentText(QString::number(timeEdit->time().hour()));
         hours->show();
@@ -355,7 +355,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
         if (!minutes) {
             minutes = new CMinuteTimeEditPopup(this);
             place(minutes);
-            connect(minutes, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
+            connect(minutes, &CMinuteTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
         }
         const QTime time = timeEdit->time();
         minutes->SetCurrentText(
@@ -462,12 +462,12 @@ void CBeginEndCalendarWidget::Init()
     m_pUi->setupUi(this);
     setFixedWidth(kPanelsPerRow * m_pUi->begin.calendar->width());
 
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::OnClickedConfirmBtn);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::SignalClickedConfirmBtn);
     connect(m_pUi->m_pCurTimeBtn, &QPushButton::clicked, this, &CBeginEndCalendarWidget::OnClickedCurTimeBtn);
     for (Ui::CBeginEndCalendarWidgetClassUi::Column* column : {&m_pUi->begin, &m_pUi->end}) {
-        connect(column->prevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()));
-        connect(column->nextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()));
+        connect(column->prevMonth, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::OnPrevMonthClicked);
+        connect(column->nextMonth, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::OnNextMonthClicked);
     }
     connect(m_pUi->begin.calendar, &CCalendarTimeWidget::SignalDatetimeChange, this,
             &CBeginEndCalendarWidget::OnBeginDatatimeChanged);

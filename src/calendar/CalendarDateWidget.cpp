@@ -139,13 +139,13 @@ CCalendarDateWidget::CCalendarDateWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pCoverFrame = CalendarPickers::CreateCover(this);
 
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(calendar, SIGNAL(SignalChangeDate(QDate, bool)), this, SLOT(OnChangeDate(QDate, bool)));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
+    connect(calendar, &CCalendarWidget::SignalYearMonthChanged, this, &CCalendarDateWidget::OnHidePopupTimeWnd);
+    connect(calendar, &CCalendarWidget::SignalClicked, this, &CCalendarDateWidget::OnHidePopupTimeWnd);
+    connect(calendar, &CCalendarWidget::SignalChangeDate, this, &CCalendarDateWidget::OnChangeDate);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarDateWidget::OnClickedConfirmBtn);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarDateWidget::SignalClickedConfirmBtn);
     connect(m_pUi->m_pCurrentTime, &QPushButton::clicked, this, &CCalendarDateWidget::OnClickedCurTimeBtn);
-    connect(this, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+    connect(this, &CCalendarDateWidget::SignalPopup, calendar, &CCalendarWidget::OnPopup);
     connect(calendar, &CCalendarWidget::SignalMonthPopup, this, &CCalendarDateWidget::OnMonthPopup);
     connect(calendar, &CCalendarWidget::SignalYearPopup, this, &CCalendarDateWidget::OnYearPopup);
 

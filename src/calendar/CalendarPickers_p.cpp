@@ -35,7 +35,8 @@ QPoint NewPickerPosition(const Panel& panel)
 template <typename Picker>
 void FollowPicker(const Panel& panel, Picker* picker)
 {
-    QObject::connect(picker, &Picker::SignalPopup, panel.widget, [panel](bool isPopup) { FollowPopup(panel, isPopup); });
+    QObject::connect(picker, &Picker::SignalPopup, panel.widget,
+                     [panel](bool isPopup) { FollowPopup(panel, isPopup); });
     picker->move(NewPickerPosition(panel));
 }
 

@@ -136,19 +136,20 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pCoverFrame = CalendarPickers::CreateCover(this);
 
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnDateClicked(QDate)));
-    connect(m_pUi->m_pTimeEdit, SIGNAL(SignalClicked()), this, SLOT(OnClickedTimeEdit()));
+    connect(calendar, &CCalendarWidget::SignalYearMonthChanged, this, &CCalendarTimeWidget::OnHidePopupTimeWnd);
+    connect(calendar, &CCalendarWidget::SignalClicked, this, &CCalendarTimeWidget::OnDateClicked);
+    connect(m_pUi->m_pTimeEdit, &CTimeEdit::SignalClicked, this, &CCalendarTimeWidget::OnClickedTimeEdit);
     // Queued: Qt's spin box goes on with the field after timeChanged, and a slot may delete the panel.
-    connect(m_pUi->m_pTimeEdit, SIGNAL(timeChanged(QTime)), this, SIGNAL(SignalTimeChanged()), Qt::QueuedConnection);
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
-    connect(m_pUi->m_pCurTimeBtn, SIGNAL(clicked()), this, SLOT(OnClickedCurTimeBtn()));
-    connect(calendar, SIGNAL(SignalSelectionChanged()), this, SIGNAL(SignalSelectionDateChanged()));
-    connect(this, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+    connect(m_pUi->m_pTimeEdit, &QDateTimeEdit::timeChanged, this, &CCalendarTimeWidget::SignalTimeChanged,
+            Qt::QueuedConnection);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarTimeWidget::OnClickedConfirmBtn);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarTimeWidget::SignalClickedConfirmBtn);
+    connect(m_pUi->m_pCurTimeBtn, &QAbstractButton::clicked, this, &CCalendarTimeWidget::OnClickedCurTimeBtn);
+    connect(calendar, &CCalendarWidget::SignalSelectionChanged, this, &CCalendarTimeWidget::SignalSelectionDateChanged);
+    connect(this, &CCalendarTimeWidget::SignalPopup, calendar, &CCalendarWidget::OnPopup);
     connect(calendar, &CCalendarWidget::SignalMonthPopup, this, &CCalendarTimeWidget::OnMonthPopup);
     connect(calendar, &CCalendarWidget::SignalYearPopup, this, &CCalendarTimeWidget::OnYearPopup);
-    connect(calendar, SIGNAL(SignalDateChanged(QDate, QDate)), this, SIGNAL(SignalSelDateChanged(QDate, QDate)));
+    connect(calendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarTimeWidget::SignalSelDateChanged);
 }
 
 CCalendarTimeWidget::~CCalendarTimeWidget()
@@ -302,8 +303,8 @@ void CCalendarTimeWidget::OnClickedTimeEdit()
         CalendarPickers::HidePickers({m_pMinutePopup, m_pMonthPopup, m_pYearPopup});
         if (!m_pHourPopup) {
             m_pHourPopup = new CHourTimeEditPopup(this);
-            connect(m_pHourPopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
-            connect(m_pHourPopup, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+            connect(m_pHourPopup, &CHourTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
+            connect(m_pHourPopup, &CHourTimeEditPopup::SignalPopup, calendar, &CCalendarWidget::OnPopup);
             PlaceAboveBottomBar(m_pHourPopup);
         }
         m_pHourPopup->SetYearAndMonth(calendar->GetYearShown(), calendar->GetMonthShown());
@@ -315,9 +316,10 @@ void CCalendarTimeWidget::OnClickedTimeEdit()
         CalendarPickers::HidePickers({m_pHourPopup, m_pMonthPopup, m_pYearPopup});
         if (!m_pMinutePopup) {
             m_pMinutePopup = new CMinuteTimeEditPopup(this);
-            connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
-            connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), this, SIGNAL(SignalTimeChanged()));
-            connect(m_pMinutePopup, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+            connect(m_pMinutePopup, &CMinuteTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
+            connect(m_pMinutePopup, &CMinuteTimeEditPopup::SignalTimeChanged, this,
+                    &CCalendarTimeWidget::SignalTimeChanged);
+            connect(m_pMinutePopup, &CMinuteTimeEditPopup::SignalPopup, calendar, &CCalendarWidget::OnPopup);
             PlaceAboveBottomBar(m_pMinutePopup);
         }
         timeEdit->setSelectedSection(section);
