@@ -336,10 +336,10 @@ void CCalendarDateWidget::ShadeWeek(const QDate& date)
     }
 }
 
-CalendarPickers::Panel CCalendarDateWidget::Pickers() const
+CalendarPickers::Panel CCalendarDateWidget::Pickers()
 {
     // The week panel's cover and pickers start right below the navigation bar.
-    return {const_cast<CCalendarDateWidget*>(this), m_pUi->m_pCalendarWidget, m_pCoverFrame, 0};
+    return {this, m_pUi->m_pCalendarWidget, m_pCoverFrame, 0};
 }
 
 } // namespace TalvoGUIToolkit

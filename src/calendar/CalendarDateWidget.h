@@ -75,7 +75,8 @@ private:
     // The first day of date's week.
     QDate WeekStart(const QDate& date) const;
     void ShadeWeek(const QDate& date);
-    CalendarPickers::Panel Pickers() const;
+    // The panel as the shared picker routines see it.
+    CalendarPickers::Panel Pickers();
     // OnHidePopupTimeWnd without its SignalPopup(false).
     void ClosePickers();
 

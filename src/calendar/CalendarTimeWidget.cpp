@@ -439,10 +439,10 @@ void CCalendarTimeWidget::PlaceAboveBottomBar(QWidget* picker)
     picker->move(m_pUi->m_pFrame->x(), m_pUi->m_pFrame->y() - picker->height());
 }
 
-CalendarPickers::Panel CCalendarTimeWidget::Pickers() const
+CalendarPickers::Panel CCalendarTimeWidget::Pickers()
 {
     // The time panel's cover and pickers start one pixel below the navigation bar.
-    return {const_cast<CCalendarTimeWidget*>(this), m_pUi->m_pCalendarWidget, m_pCoverFrame, 1};
+    return {this, m_pUi->m_pCalendarWidget, m_pCoverFrame, 1};
 }
 
 } // namespace TalvoGUIToolkit

@@ -105,7 +105,8 @@ private:
     void ReportValue();
     // Places a new picker on the bottom bar, left-aligned with it.
     void PlaceAboveBottomBar(QWidget* picker);
-    CalendarPickers::Panel Pickers() const;
+    // The panel as the shared picker routines see it.
+    CalendarPickers::Panel Pickers();
 
     Ui::CCalendarTimeWidgetClassUi* m_pUi = nullptr;
     QDateTime m_dateTime;
