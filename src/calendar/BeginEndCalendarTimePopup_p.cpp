@@ -9,7 +9,8 @@ CBeginEndCalendarTimePopup::CBeginEndCalendarTimePopup(bool dateTime, QWidget* p
     : CBeginEndCalendarWidget(parent, dateTime, Qt::Popup)
 {
     setAttribute(Qt::WA_WindowPropagation);
-    connect(this, SIGNAL(SignalClickedConfirmBtn()), this, SLOT(OnClickedConfirmBtn()));
+    connect(this, &CBeginEndCalendarWidget::SignalClickedConfirmBtn, this,
+            &CBeginEndCalendarTimePopup::OnClickedConfirmBtn);
 }
 
 CBeginEndCalendarTimePopup::~CBeginEndCalendarTimePopup() = default;

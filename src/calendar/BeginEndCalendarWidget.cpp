@@ -7,7 +7,7 @@
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarMonthWidget.h"
 #include "calendar/CalendarNotice_p.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarPickers_p.h"
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
 #include "calendar/HourTimeEditPopup.h"
@@ -328,9 +328,9 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
     if (!isBegin && sender() != m_pUi->end.calendar->GetTimeEdit())
         return;
     if (isBegin)
-        CalendarLook::HidePickers({m_pEndHourPopup, m_pEndMinutePopup});
+        CalendarPickers::HidePickers({m_pEndHourPopup, m_pEndMinutePopup});
     else
-        CalendarLook::HidePickers({m_pBeginHourPopup, m_pBeginMinutePopup});
+        CalendarPickers::HidePickers({m_pBeginHourPopup, m_pBeginMinutePopup});
     Ui::CBeginEndCalendarWidgetClassUi::Column& column = isBegin ? m_pUi->begin : m_pUi->end;
     CTimeEdit* timeEdit = column.calendar->GetTimeEdit();
     CHourTimeEditPopup*& hours = isBegin ? m_pBeginHourPopup : m_pEndHourPopup;
@@ -342,20 +342,20 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
     };
     const QDateTimeEdit::Section section = timeEdit->currentSection();
     if (section == QDateTimeEdit::HourSection) {
-        CalendarLook::HidePickers({minutes});
+        CalendarPickers::HidePickers({minutes});
         if (!hours) {
             hours = new CHourTimeEditPopup(this);
             place(hours);
-            connect(hours, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
+            connect(hours, &CHourTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
         }
         hours->SetCurrentText(QString::number(timeEdit->time().hour()));
         hours->show();
     } else if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::SecondSection) {
-        CalendarLook::HidePickers({hours});
+        CalendarPickers::HidePickers({hours});
         if (!minutes) {
             minutes = new CMinuteTimeEditPopup(this);
             place(minutes);
-            connect(minutes, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
+            connect(minutes, &CMinuteTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
         }
         const QTime time = timeEdit->time();
         minutes->SetCurrentText(
@@ -368,7 +368,7 @@ void CBeginEndCalendarWidget::OnClickedTimeEdit()
 
 void CBeginEndCalendarWidget::OnHidePopupTimeWnd()
 {
-    CalendarLook::HidePickers({m_pBeginHourPopup, m_pEndHourPopup, m_pBeginMinutePopup, m_pEndMinutePopup});
+    CalendarPickers::HidePickers({m_pBeginHourPopup, m_pEndHourPopup, m_pBeginMinutePopup, m_pEndMinutePopup});
 }
 
 void CBeginEndCalendarWidget::OnClickedConfirmBtn()
@@ -462,12 +462,12 @@ void CBeginEndCalendarWidget::Init()
     m_pUi->setupUi(this);
     setFixedWidth(kPanelsPerRow * m_pUi->begin.calendar->width());
 
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::OnClickedConfirmBtn);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::SignalClickedConfirmBtn);
     connect(m_pUi->m_pCurTimeBtn, &QPushButton::clicked, this, &CBeginEndCalendarWidget::OnClickedCurTimeBtn);
     for (Ui::CBeginEndCalendarWidgetClassUi::Column* column : {&m_pUi->begin, &m_pUi->end}) {
-        connect(column->prevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()));
-        connect(column->nextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()));
+        connect(column->prevMonth, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::OnPrevMonthClicked);
+        connect(column->nextMonth, &QAbstractButton::clicked, this, &CBeginEndCalendarWidget::OnNextMonthClicked);
     }
     connect(m_pUi->begin.calendar, &CCalendarTimeWidget::SignalDatetimeChange, this,
             &CBeginEndCalendarWidget::OnBeginDatatimeChanged);

@@ -9,7 +9,7 @@ CCalendarDatePopup::CCalendarDatePopup(QWidget* parent)
     : CCalendarDateWidget(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_WindowPropagation);
-    connect(this, SIGNAL(SignalClickedConfirmBtn()), this, SLOT(OnClickedConfirmBtn()));
+    connect(this, &CCalendarDateWidget::SignalClickedConfirmBtn, this, &CCalendarDatePopup::OnClickedConfirmBtn);
 }
 
 CCalendarDatePopup::~CCalendarDatePopup() = default;

@@ -5,7 +5,7 @@
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
 #include "calendar/CalendarClock_p.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarPickers_p.h"
 #include "calendar/CalendarWidget.h"
 #include "calendar/HourTimeEditPopup.h"
 #include "calendar/MinuteTimeEditPopup.h"
@@ -136,16 +136,16 @@ CCalendarDateWidget::CCalendarDateWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pUi->m_pTimeEdit->hide();
     m_pUi->label_2->setText(CCalendarClock::Now().date().toString(QStringLiteral("yyyy/MM/dd")));
     setFixedSize(kPanelSize);
-    m_pCoverFrame = CalendarLook::CreateCover(this);
+    m_pCoverFrame = CalendarPickers::CreateCover(this);
 
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(calendar, SIGNAL(SignalChangeDate(QDate, bool)), this, SLOT(OnChangeDate(QDate, bool)));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
+    connect(calendar, &CCalendarWidget::SignalYearMonthChanged, this, &CCalendarDateWidget::OnHidePopupTimeWnd);
+    connect(calendar, &CCalendarWidget::SignalClicked, this, &CCalendarDateWidget::OnHidePopupTimeWnd);
+    connect(calendar, &CCalendarWidget::SignalChangeDate, this, &CCalendarDateWidget::OnChangeDate);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarDateWidget::OnClickedConfirmBtn);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarDateWidget::SignalClickedConfirmBtn);
     connect(m_pUi->m_pCurrentTime, &QPushButton::clicked, this, &CCalendarDateWidget::OnClickedCurTimeBtn);
-    connect(this, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+    connect(this, &CCalendarDateWidget::SignalPopup, calendar, &CCalendarWidget::OnPopup);
     connect(calendar, &CCalendarWidget::SignalMonthPopup, this, &CCalendarDateWidget::OnMonthPopup);
     connect(calendar, &CCalendarWidget::SignalYearPopup, this, &CCalendarDateWidget::OnYearPopup);
 
@@ -256,31 +256,15 @@ void CCalendarDateWidget::OnClickedCurTimeBtn()
 
 void CCalendarDateWidget::OnMonthPopup()
 {
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    calendar->SetMonthButtonChecked(true);
-    calendar->SetYearButtonChecked(false);
-    CalendarLook::HidePickers({m_pHourPopup, m_pYearPopup, m_pMinutePopup});
-    const QString year = QString::number(calendar->GetYearShown());
-    if (m_pMonthPopup) {
-        m_pMonthPopup->show();
-        m_pMonthPopup->m_strYear = year;
-        OnPopup(true);
-        calendar->SetMonthTrianglePosition();
-        calendar->OnPopup(false);
+    if (!CalendarPickers::ShowMonthPicker(Pickers(), m_pMonthPopup,
+                                          CalendarPickers::MonthOpening::FirstUnderCalendarCover,
+                                          {m_pHourPopup, m_pYearPopup, m_pMinutePopup}))
         return;
-    }
-    m_pMonthPopup = new CMonthTimeEditPopup(this);
-    connect(m_pMonthPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
-    connect(m_pMonthPopup, SIGNAL(SignalMonthChanged(QString)), calendar, SLOT(OnMonthChanged(QString)));
-    connect(m_pMonthPopup, SIGNAL(SignalSelectedMonth(int)), calendar, SLOT(OnSelectedMonth(int)));
-    m_pMonthPopup->move(PickerPosition());
-    m_pMonthPopup->m_strYear = year;
-    m_pMonthPopup->show();
     // The first opening dims with the calendar's own cover.
     QPointer<CCalendarDateWidget> self(this);
     emit SignalPopup(true);
     if (self)
-        calendar->SetMonthTrianglePosition();
+        m_pUi->m_pCalendarWidget->SetMonthTrianglePosition();
 }
 
 void CCalendarDateWidget::OnChangeDate(QDate, bool)
@@ -294,37 +278,22 @@ void CCalendarDateWidget::OnChangeDate(QDate, bool)
 
 void CCalendarDateWidget::OnYearPopup()
 {
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    CalendarLook::ShowYearPicker(this, calendar, m_pYearPopup, PickerPosition(),
-                                 {m_pHourPopup, m_pMonthPopup, m_pMinutePopup});
-    OnPopup(true);
-    calendar->SetYearTrianglePosition();
-    calendar->OnPopup(false);
+    CalendarPickers::ShowYearPicker(Pickers(), m_pYearPopup, {m_pHourPopup, m_pMonthPopup, m_pMinutePopup});
 }
 
 void CCalendarDateWidget::OnPopup(bool isPopup)
 {
-    const int barHeight = m_pUi->m_pCalendarWidget->GetTittleFrameHeight();
-    if (isPopup)
-        CalendarLook::ShowCover(m_pCoverFrame, QPoint(0, barHeight), QSize(width(), height() - barHeight));
-    else
-        CalendarLook::HideCover(m_pCoverFrame);
+    CalendarPickers::FollowPopup(Pickers(), isPopup);
 }
 
 void CCalendarDateWidget::mousePressEvent(QMouseEvent* event)
 {
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    if (calendar->GetMonthLabelRect().contains(event->pos())) {
-        OnMonthPopup();
-    } else if (calendar->GetYearLabelRect().contains(event->pos())) {
-        OnYearPopup();
-    } else {
-        calendar->HideTriangleLabel();
-        QPointer<CCalendarDateWidget> self(this);
-        OnHidePopupTimeWnd();
-        if (self)
-            QWidget::mousePressEvent(event);
-    }
+    if (CalendarPickers::PressOnPanel(Pickers(), event->pos(), [this] { OnMonthPopup(); }, [this] { OnYearPopup(); },
+                                      [this] {
+                                          m_pUi->m_pCalendarWidget->HideTriangleLabel();
+                                          OnHidePopupTimeWnd();
+                                      }))
+        QWidget::mousePressEvent(event);
 }
 
 void CCalendarDateWidget::showEvent(QShowEvent* event)
@@ -344,10 +313,10 @@ void CCalendarDateWidget::hideEvent(QHideEvent* event)
 
 void CCalendarDateWidget::ClosePickers()
 {
-    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
+    CalendarPickers::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
     m_pUi->m_pCalendarWidget->SetMonthButtonChecked(false);
     m_pUi->m_pCalendarWidget->SetYearButtonChecked(false);
-    CalendarLook::HideCover(m_pCoverFrame);
+    CalendarPickers::HideCover(m_pCoverFrame);
 }
 
 QDate CCalendarDateWidget::WeekStart(const QDate& date) const
@@ -367,10 +336,10 @@ void CCalendarDateWidget::ShadeWeek(const QDate& date)
     }
 }
 
-QPoint CCalendarDateWidget::PickerPosition() const
+CalendarPickers::Panel CCalendarDateWidget::Pickers()
 {
-    const CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    return QPoint(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight());
+    // The week panel's cover and pickers start right below the navigation bar.
+    return {this, m_pUi->m_pCalendarWidget, m_pCoverFrame, 0};
 }
 
 } // namespace TalvoGUIToolkit

@@ -23,6 +23,10 @@ namespace Ui {
 class CCalendarDateWidgetClassUi;
 }
 
+namespace CalendarPickers {
+struct Panel;
+}
+
 // A week panel: the month calendar over a bar with "Today" and confirm buttons. The chosen day's
 // week is shaded (its other six days); the month and year buttons open their pickers.
 class TALVOGUITOOLKIT_EXPORT CCalendarDateWidget : public CWidget
@@ -71,7 +75,8 @@ private:
     // The first day of date's week.
     QDate WeekStart(const QDate& date) const;
     void ShadeWeek(const QDate& date);
-    QPoint PickerPosition() const;
+    // The panel as the shared picker routines see it.
+    CalendarPickers::Panel Pickers();
     // OnHidePopupTimeWnd without its SignalPopup(false).
     void ClosePickers();
 

@@ -6,7 +6,7 @@
 #include "Widgets/Frame.h"
 #include "Widgets/GuiFunctions_p.h"
 #include "calendar/CalendarClock_p.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarPickers_p.h"
 #include "calendar/CalendarWidget.h"
 #include "calendar/HourTimeEditPopup.h"
 #include "calendar/MinuteTimeEditPopup.h"
@@ -133,22 +133,23 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     m_pUi->time_label->hide();
     setFixedSize(kPanelSize);
     setContentsMargins(0, 0, 0, 0);
-    m_pCoverFrame = CalendarLook::CreateCover(this);
+    m_pCoverFrame = CalendarPickers::CreateCover(this);
 
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    connect(calendar, SIGNAL(SignalYearMonthChanged(int, int)), this, SLOT(OnHidePopupTimeWnd()));
-    connect(calendar, SIGNAL(SignalClicked(QDate)), this, SLOT(OnDateClicked(QDate)));
-    connect(m_pUi->m_pTimeEdit, SIGNAL(SignalClicked()), this, SLOT(OnClickedTimeEdit()));
+    connect(calendar, &CCalendarWidget::SignalYearMonthChanged, this, &CCalendarTimeWidget::OnHidePopupTimeWnd);
+    connect(calendar, &CCalendarWidget::SignalClicked, this, &CCalendarTimeWidget::OnDateClicked);
+    connect(m_pUi->m_pTimeEdit, &CTimeEdit::SignalClicked, this, &CCalendarTimeWidget::OnClickedTimeEdit);
     // Queued: Qt's spin box goes on with the field after timeChanged, and a slot may delete the panel.
-    connect(m_pUi->m_pTimeEdit, SIGNAL(timeChanged(QTime)), this, SIGNAL(SignalTimeChanged()), Qt::QueuedConnection);
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(OnClickedConfirmBtn()));
-    connect(m_pUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalClickedConfirmBtn()));
-    connect(m_pUi->m_pCurTimeBtn, SIGNAL(clicked()), this, SLOT(OnClickedCurTimeBtn()));
-    connect(calendar, SIGNAL(SignalSelectionChanged()), this, SIGNAL(SignalSelectionDateChanged()));
-    connect(this, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+    connect(m_pUi->m_pTimeEdit, &QDateTimeEdit::timeChanged, this, &CCalendarTimeWidget::SignalTimeChanged,
+            Qt::QueuedConnection);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarTimeWidget::OnClickedConfirmBtn);
+    connect(m_pUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CCalendarTimeWidget::SignalClickedConfirmBtn);
+    connect(m_pUi->m_pCurTimeBtn, &QAbstractButton::clicked, this, &CCalendarTimeWidget::OnClickedCurTimeBtn);
+    connect(calendar, &CCalendarWidget::SignalSelectionChanged, this, &CCalendarTimeWidget::SignalSelectionDateChanged);
+    connect(this, &CCalendarTimeWidget::SignalPopup, calendar, &CCalendarWidget::OnPopup);
     connect(calendar, &CCalendarWidget::SignalMonthPopup, this, &CCalendarTimeWidget::OnMonthPopup);
     connect(calendar, &CCalendarWidget::SignalYearPopup, this, &CCalendarTimeWidget::OnYearPopup);
-    connect(calendar, SIGNAL(SignalDateChanged(QDate, QDate)), this, SIGNAL(SignalSelDateChanged(QDate, QDate)));
+    connect(calendar, &CCalendarWidget::SignalDateChanged, this, &CCalendarTimeWidget::SignalSelDateChanged);
 }
 
 CCalendarTimeWidget::~CCalendarTimeWidget()
@@ -299,11 +300,11 @@ void CCalendarTimeWidget::OnClickedTimeEdit()
     const QDateTimeEdit::Section section = timeEdit->currentSection();
     QPointer<CCalendarTimeWidget> self(this);
     if (section == QDateTimeEdit::HourSection) {
-        CalendarLook::HidePickers({m_pMinutePopup, m_pMonthPopup, m_pYearPopup});
+        CalendarPickers::HidePickers({m_pMinutePopup, m_pMonthPopup, m_pYearPopup});
         if (!m_pHourPopup) {
             m_pHourPopup = new CHourTimeEditPopup(this);
-            connect(m_pHourPopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
-            connect(m_pHourPopup, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+            connect(m_pHourPopup, &CHourTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
+            connect(m_pHourPopup, &CHourTimeEditPopup::SignalPopup, calendar, &CCalendarWidget::OnPopup);
             PlaceAboveBottomBar(m_pHourPopup);
         }
         m_pHourPopup->SetYearAndMonth(calendar->GetYearShown(), calendar->GetMonthShown());
@@ -312,12 +313,13 @@ void CCalendarTimeWidget::OnClickedTimeEdit()
         m_pHourPopup->show();
         emit SignalPopup(true);
     } else if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::SecondSection) {
-        CalendarLook::HidePickers({m_pHourPopup, m_pMonthPopup, m_pYearPopup});
+        CalendarPickers::HidePickers({m_pHourPopup, m_pMonthPopup, m_pYearPopup});
         if (!m_pMinutePopup) {
             m_pMinutePopup = new CMinuteTimeEditPopup(this);
-            connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), timeEdit, SLOT(OnChangeTime(int)));
-            connect(m_pMinutePopup, SIGNAL(SignalTimeChanged(int)), this, SIGNAL(SignalTimeChanged()));
-            connect(m_pMinutePopup, SIGNAL(SignalPopup(bool)), calendar, SLOT(OnPopup(bool)));
+            connect(m_pMinutePopup, &CMinuteTimeEditPopup::SignalTimeChanged, timeEdit, &CTimeEdit::OnChangeTime);
+            connect(m_pMinutePopup, &CMinuteTimeEditPopup::SignalTimeChanged, this,
+                    &CCalendarTimeWidget::SignalTimeChanged);
+            connect(m_pMinutePopup, &CMinuteTimeEditPopup::SignalPopup, calendar, &CCalendarWidget::OnPopup);
             PlaceAboveBottomBar(m_pMinutePopup);
         }
         timeEdit->setSelectedSection(section);
@@ -354,33 +356,13 @@ void CCalendarTimeWidget::OnClickedCurTimeBtn()
 
 void CCalendarTimeWidget::OnMonthPopup()
 {
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    calendar->SetMonthButtonChecked(true);
-    calendar->SetYearButtonChecked(false);
-    CalendarLook::HidePickers({m_pHourPopup, m_pYearPopup, m_pMinutePopup});
-    if (!m_pMonthPopup) {
-        m_pMonthPopup = new CMonthTimeEditPopup(this);
-        connect(m_pMonthPopup, SIGNAL(SignalPopup(bool)), this, SLOT(OnPopup(bool)));
-        connect(m_pMonthPopup, SIGNAL(SignalMonthChanged(QString)), calendar, SLOT(OnMonthChanged(QString)));
-        connect(m_pMonthPopup, SIGNAL(SignalSelectedMonth(int)), calendar, SLOT(OnSelectedMonth(int)));
-        m_pMonthPopup->move(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight() + 1);
-    }
-    m_pMonthPopup->m_strYear = QString::number(calendar->GetYearShown());
-    m_pMonthPopup->SetCurrentText(QString::number(calendar->GetMonthShown()));
-    m_pMonthPopup->show();
-    OnPopup(true);
-    calendar->SetMonthTrianglePosition();
-    calendar->OnPopup(false);
+    CalendarPickers::ShowMonthPicker(Pickers(), m_pMonthPopup, CalendarPickers::MonthOpening::SelectMonth,
+                                     {m_pHourPopup, m_pYearPopup, m_pMinutePopup});
 }
 
 void CCalendarTimeWidget::OnYearPopup()
 {
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    const QPoint below(calendar->x(), calendar->y() + calendar->GetTittleFrameHeight() + 1);
-    CalendarLook::ShowYearPicker(this, calendar, m_pYearPopup, below, {m_pHourPopup, m_pMonthPopup, m_pMinutePopup});
-    OnPopup(true);
-    calendar->SetYearTrianglePosition();
-    calendar->OnPopup(false);
+    CalendarPickers::ShowYearPicker(Pickers(), m_pYearPopup, {m_pHourPopup, m_pMonthPopup, m_pMinutePopup});
 }
 
 void CCalendarTimeWidget::OnDateClicked(QDate)
@@ -393,26 +375,14 @@ void CCalendarTimeWidget::OnDateClicked(QDate)
 
 void CCalendarTimeWidget::OnPopup(bool isPopup)
 {
-    const int barHeight = m_pUi->m_pCalendarWidget->GetTittleFrameHeight();
-    if (isPopup)
-        CalendarLook::ShowCover(m_pCoverFrame, QPoint(0, barHeight + 1), QSize(width(), height() - barHeight));
-    else
-        CalendarLook::HideCover(m_pCoverFrame);
+    CalendarPickers::FollowPopup(Pickers(), isPopup);
 }
 
 void CCalendarTimeWidget::mousePressEvent(QMouseEvent* event)
 {
-    CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
-    if (calendar->GetMonthLabelRect().contains(event->pos())) {
-        OnMonthPopup();
-    } else if (calendar->GetYearLabelRect().contains(event->pos())) {
-        OnYearPopup();
-    } else {
-        QPointer<CCalendarTimeWidget> self(this);
-        OnHidePopupTimeWnd();
-        if (self)
-            QWidget::mousePressEvent(event);
-    }
+    if (CalendarPickers::PressOnPanel(Pickers(), event->pos(), [this] { OnMonthPopup(); }, [this] { OnYearPopup(); },
+                                      [this] { OnHidePopupTimeWnd(); }))
+        QWidget::mousePressEvent(event);
 }
 
 void CCalendarTimeWidget::showEvent(QShowEvent* event)
@@ -431,7 +401,7 @@ void CCalendarTimeWidget::hideEvent(QHideEvent* event)
 
 void CCalendarTimeWidget::ClosePickers()
 {
-    CalendarLook::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
+    CalendarPickers::HidePickers({m_pMinutePopup, m_pHourPopup, m_pMonthPopup, m_pYearPopup});
     m_pCoverFrame->hide();
     CCalendarWidget* calendar = m_pUi->m_pCalendarWidget;
     calendar->HideTriangleLabel();
@@ -444,7 +414,7 @@ void CCalendarTimeWidget::ReportPickersClosed()
     QPointer<CCalendarTimeWidget> self(this);
     emit SignalPopup(false);
     if (self)
-        CalendarLook::HideCover(m_pCoverFrame);
+        CalendarPickers::HideCover(m_pCoverFrame);
 }
 
 QDateTime CCalendarTimeWidget::CurrentValue() const
@@ -467,6 +437,12 @@ void CCalendarTimeWidget::PlaceAboveBottomBar(QWidget* picker)
     // The bar's place is only known once the layout has run.
     layout()->activate();
     picker->move(m_pUi->m_pFrame->x(), m_pUi->m_pFrame->y() - picker->height());
+}
+
+CalendarPickers::Panel CCalendarTimeWidget::Pickers()
+{
+    // The time panel's cover and pickers start one pixel below the navigation bar.
+    return {this, m_pUi->m_pCalendarWidget, m_pCoverFrame, 1};
 }
 
 } // namespace TalvoGUIToolkit

@@ -25,6 +25,10 @@ namespace Ui {
 class CCalendarTimeWidgetClassUi;
 }
 
+namespace CalendarPickers {
+struct Panel;
+}
+
 // A date and time panel: the month calendar over a bar with a current-time button, a time field
 // and a confirm button. Clicking into the time field opens the hour or minute picker over the
 // panel, the calendar's month and year buttons the month and year pickers, one at a time under a
@@ -101,6 +105,8 @@ private:
     void ReportValue();
     // Places a new picker on the bottom bar, left-aligned with it.
     void PlaceAboveBottomBar(QWidget* picker);
+    // The panel as the shared picker routines see it.
+    CalendarPickers::Panel Pickers();
 
     Ui::CCalendarTimeWidgetClassUi* m_pUi = nullptr;
     QDateTime m_dateTime;

@@ -7,8 +7,9 @@
 #include "Widgets/GuiTextCodec.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarDelegate_p.h"
+#include "calendar/CalendarLook_p.h"
 #include "calendar/CalendarModel_p.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarPickers_p.h"
 #include "calendar/CalendarView_p.h"
 
 #include <QtCore/QCoreApplication>
@@ -170,7 +171,7 @@ CCalendarWidget::CCalendarWidget(QWidget* parent)
         style()->polish(m_pUi->m_pNextMonth);
     }
 
-    m_pCoverFrame = CalendarLook::CreateCover(this);
+    m_pCoverFrame = CalendarPickers::CreateCover(this);
 
     setFixedSize(kFixedWidth, kFixedHeight);
     m_pUi->m_pFrame->hide();
@@ -207,16 +208,18 @@ CCalendarWidget::CCalendarWidget(QWidget* parent)
     UpdateYearMonthLabel();
     setFocusProxy(view);
 
-    connect(m_pModel, SIGNAL(SignalDateChanged(QDate, QDate)), this, SIGNAL(SignalDateChanged(QDate, QDate)));
-    connect(view, SIGNAL(SignalShowDate(QDate)), this, SLOT(OnShowDate(QDate)));
-    connect(view, SIGNAL(SignalChangeDate(QDate, bool)), this, SLOT(OnChangeDate(QDate, bool)));
-    connect(view, SIGNAL(SignalChangeDate(QDate, bool)), this, SIGNAL(SignalChangeDate(QDate, bool)));
-    connect(view, SIGNAL(SignalClicked(QDate)), this, SIGNAL(SignalClicked(QDate)));
-    connect(view, SIGNAL(SignalSelectDate(QDate, QDate)), this, SLOT(OnSelectDate(QDate, QDate)));
-    connect(view, SIGNAL(SignalEnterCalendar()), this, SIGNAL(SignalEnterCalendar()));
+    connect(m_pModel, &CCalendarModel::SignalDateChanged, this, &CCalendarWidget::SignalDateChanged);
+    connect(view, &CCalendarView::SignalShowDate, this, &CCalendarWidget::OnShowDate);
+    connect(view, &CCalendarView::SignalChangeDate, this, &CCalendarWidget::OnChangeDate);
+    connect(view, &CCalendarView::SignalChangeDate, this, &CCalendarWidget::SignalChangeDate);
+    connect(view, &CCalendarView::SignalClicked, this, &CCalendarWidget::SignalClicked);
+    connect(view, &CCalendarView::SignalSelectDate, this, &CCalendarWidget::OnSelectDate);
+    connect(view, &CCalendarView::SignalEnterCalendar, this, &CCalendarWidget::SignalEnterCalendar);
     // Queued: Qt's tool button goes on with itself after clicked, and the page's signals may delete the calendar.
-    connect(m_pUi->m_pPrevMonth, SIGNAL(clicked(bool)), this, SLOT(OnPrevMonthClicked()), Qt::QueuedConnection);
-    connect(m_pUi->m_pNextMonth, SIGNAL(clicked(bool)), this, SLOT(OnNextMonthClicked()), Qt::QueuedConnection);
+    connect(m_pUi->m_pPrevMonth, &QAbstractButton::clicked, this, &CCalendarWidget::OnPrevMonthClicked,
+            Qt::QueuedConnection);
+    connect(m_pUi->m_pNextMonth, &QAbstractButton::clicked, this, &CCalendarWidget::OnNextMonthClicked,
+            Qt::QueuedConnection);
     connect(m_pUi->m_pMonthButton, &QAbstractButton::clicked, this, &CCalendarWidget::SignalMonthPopup);
     connect(m_pUi->m_pYearButton, &QAbstractButton::clicked, this, &CCalendarWidget::SignalYearPopup);
 
@@ -757,9 +760,9 @@ void CCalendarWidget::OnPopup(bool isPopup)
 {
     const int barHeight = m_pUi->m_pNavBarFrame->height();
     if (isPopup)
-        CalendarLook::ShowCover(m_pCoverFrame, QPoint(0, barHeight + 1), QSize(width(), height() - barHeight - 1));
+        CalendarPickers::ShowCover(m_pCoverFrame, QPoint(0, barHeight + 1), QSize(width(), height() - barHeight - 1));
     else
-        CalendarLook::HideCover(m_pCoverFrame);
+        CalendarPickers::HideCover(m_pCoverFrame);
 }
 
 void CCalendarWidget::OnShowDate(QDate date)

@@ -8,7 +8,7 @@ CComplexCalendarTimePopup::CComplexCalendarTimePopup(QWidget* parent)
     : CCalendarTimeWidget(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_WindowPropagation);
-    connect(this, SIGNAL(SignalClickedConfirmBtn()), this, SLOT(OnClickedConfirmBtn()));
+    connect(this, &CCalendarTimeWidget::SignalClickedConfirmBtn, this, &CComplexCalendarTimePopup::OnClickedConfirmBtn);
 }
 
 CComplexCalendarTimePopup::~CComplexCalendarTimePopup() = default;

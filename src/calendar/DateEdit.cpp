@@ -2,8 +2,8 @@
 
 #include "Widgets/ArbaricSetting.h"
 #include "calendar/CalendarClock_p.h"
+#include "calendar/CalendarFields_p.h"
 #include "calendar/ComplexCalendarTimePopup.h"
-#include "calendar/PopupPlacement_p.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
@@ -83,8 +83,8 @@ void CDateEdit::OpenPopup(bool fromLineEdit)
         lineEdit()->setCursorPosition(0);
     if (!m_pPopup) {
         m_pPopup = new CComplexCalendarTimePopup(this);
-        connect(m_pPopup, SIGNAL(SignalDateChanged(QDateTime)), this, SLOT(OnPopupDateTime(QDateTime)));
-        connect(m_pPopup, SIGNAL(SignalDatetimeChange(QDateTime)), this, SLOT(OnPopupDateTime(QDateTime)));
+        connect(m_pPopup, &CCalendarTimeWidget::SignalDateChanged, this, &CDateEdit::OnPopupDateTime);
+        connect(m_pPopup, &CCalendarTimeWidget::SignalDatetimeChange, this, &CDateEdit::OnPopupDateTime);
         m_pPopup->InitDayCalendard();
     }
     if (fromLineEdit) {

@@ -1,8 +1,8 @@
 #include "calendar/DateTimeEdit.h"
 
 #include "calendar/CalendarClock_p.h"
+#include "calendar/CalendarFields_p.h"
 #include "calendar/ComplexCalendarTimePopup.h"
-#include "calendar/PopupPlacement_p.h"
 #include "calendar/TimeEdit.h"
 
 #include <QtCore/QPointer>
@@ -79,7 +79,7 @@ void CDateTimeEdit::mousePressEvent(QMouseEvent*)
         lineEdit()->setCursorPosition(0);
     if (!m_pPopup) {
         m_pPopup = new CComplexCalendarTimePopup(this);
-        connect(m_pPopup, SIGNAL(SignalDateChanged(QDateTime)), this, SLOT(OnSetDateTime(QDateTime)));
+        connect(m_pPopup, &CCalendarTimeWidget::SignalDateChanged, this, &CDateTimeEdit::OnSetDateTime);
         if (!displayFormat().contains(QLatin1String("ss"), Qt::CaseInsensitive))
             m_pPopup->GetTimeEdit()->setDisplayFormat(QStringLiteral("hh:mm"));
     }

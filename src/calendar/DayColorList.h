@@ -1,6 +1,8 @@
 #ifndef TALVOGUITOOLKIT_CALENDAR_DAYCOLORLIST_H
 #define TALVOGUITOOLKIT_CALENDAR_DAYCOLORLIST_H
 
+#include "TalvoGUIToolkitGlobal.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QHash>
 #include <QtCore/QPair>
@@ -9,9 +11,10 @@
 
 namespace TalvoGUIToolkit {
 
-// Internal to the calendar, not exported. A list of (date, colour) entries where a date may appear several times and its first entry
-// wins, with an index by date so that painting and removing a date do not walk the list.
-class CDayColorList
+// Public: the type of the month calendar's day marks and colours (CalendarWidget.h holds three).
+// A list of (date, colour) entries where a date may appear several times and its first entry wins,
+// with an index by date so that painting and removing a date do not walk the list.
+class TALVOGUITOOLKIT_EXPORT CDayColorList
 {
 public:
     void Append(const QDate& date, const QColor& color);

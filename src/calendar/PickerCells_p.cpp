@@ -1,7 +1,7 @@
 #include "calendar/PickerCells_p.h"
 
 #include "Widgets/ArbaricSetting.h"
-#include "calendar/CalendarPainting_p.h"
+#include "calendar/CalendarLook_p.h"
 #include "calendar/NewTableWidget.h"
 
 #include <QtCore/QPointer>

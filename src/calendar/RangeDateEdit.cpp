@@ -2,7 +2,7 @@
 
 #include "calendar/BeginEndCalendarTimePopup_p.h"
 #include "calendar/CalendarClock_p.h"
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 
 #include <QtCore/QPointer>
 
@@ -52,19 +52,13 @@ void CRangeDateEdit::SetCustom(const QString& text)
 
 void CRangeDateEdit::OnShowCalendar()
 {
-    if (m_pPopup && m_pPopup->isVisible()) {
-        m_pPopup->hide();
-        return;
-    }
-    CreatePopup();
-    QPointer<CRangeDateEdit> self(this);
-    emit SignalUpdateFirstDayOfWeek();
-    if (!self)
-        return;
-    m_pPopup->SetDate(m_beginDate, m_endDate);
-    m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup, CalendarFields::PopupAlignment::Left));
-    m_pPopup->show();
+    CalendarFields::ToggleRangePopup(
+        this, m_pPopup, [this] { CreatePopup(); },
+        [this] {
+            m_pPopup->SetDate(m_beginDate, m_endDate);
+            m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+        },
+        CalendarFields::PopupAlignment::Left);
 }
 
 void CRangeDateEdit::OnDateChanged(const QDate& begin, const QDate& end)

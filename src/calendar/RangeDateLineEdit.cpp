@@ -3,7 +3,7 @@
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarDatePopup.h"
 #include "calendar/CalendarWidget.h"
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 
 #include <QtCore/QPointer>
 
@@ -68,30 +68,27 @@ void CRangeDateLineEdit::mousePressEvent(QMouseEvent*)
 
 void CRangeDateLineEdit::OnShowCalendar()
 {
-    if (!m_pPopup) {
-        m_pPopup = new CCalendarDatePopup(this);
-        connect(m_pPopup, &CCalendarDateWidget::SignalClickedConfirmBtn, this,
-                &CRangeDateLineEdit::SignalDateSelFinished);
-        connect(m_pPopup, &CCalendarDateWidget::SignalDateTimeChanged, this, &CRangeDateLineEdit::OnDateChanged);
-        m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-        m_pPopup->SetDateTime(CCalendarClock::Now());
-    } else if (m_pPopup->isVisible()) {
-        m_pPopup->hide();
+    CalendarFields::ToggleRangePopup(
+        this, m_pPopup, [this] { CreatePopup(); },
+        [this] {
+            // The grid takes the first day before the week is shaded, so that the week is the grid's.
+            m_pPopup->GetCalendarWidget()->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+            m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+            m_pPopup->SetDateTime(m_chosen);
+        },
+        m_nPopupAlignment == Qt::AlignLeft ? CalendarFields::PopupAlignment::Left
+                                           : CalendarFields::PopupAlignment::LastColumn);
+}
+
+void CRangeDateLineEdit::CreatePopup()
+{
+    if (m_pPopup)
         return;
-    }
-    QPointer<CRangeDateLineEdit> self(this);
-    emit SignalUpdateFirstDayOfWeek();
-    if (!self)
-        return;
-    // The grid takes the first day before the week is shaded, so that the week is the grid's.
-    m_pPopup->GetCalendarWidget()->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+    m_pPopup = new CCalendarDatePopup(this);
+    connect(m_pPopup, &CCalendarDateWidget::SignalClickedConfirmBtn, this, &CRangeDateLineEdit::SignalDateSelFinished);
+    connect(m_pPopup, &CCalendarDateWidget::SignalDateTimeChanged, this, &CRangeDateLineEdit::OnDateChanged);
     m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    m_pPopup->SetDateTime(m_chosen);
-    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup,
-                                                 m_nPopupAlignment == Qt::AlignLeft
-                                                     ? CalendarFields::PopupAlignment::Left
-                                                     : CalendarFields::PopupAlignment::LastColumn));
-    m_pPopup->show();
+    m_pPopup->SetDateTime(CCalendarClock::Now());
 }
 
 void CRangeDateLineEdit::OnDateChanged(const QDateTime& dateTime)

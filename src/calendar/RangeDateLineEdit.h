@@ -43,6 +43,8 @@ private Q_SLOTS:
     void OnDateChanged(const QDateTime& dateTime);
 
 private:
+    void CreatePopup();
+
     CCalendarDatePopup* m_pPopup = nullptr;
     QDateTime m_begin;
     QDateTime m_end;

@@ -3,7 +3,7 @@
 #include "calendar/BeginEndCalendarTimePopup_p.h"
 #include "calendar/CalendarClock_p.h"
 #include "calendar/CalendarNotice_p.h"
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 
 #include <QtCore/QPointer>
 
@@ -72,27 +72,24 @@ void CRangeDateTimeEdit::mousePressEvent(QMouseEvent*)
 
 void CRangeDateTimeEdit::OnShowCalendar()
 {
-    if (!m_pPopup) {
-        m_pPopup = new CBeginEndCalendarTimePopup(true, this);
-        connect(m_pPopup, &CBeginEndCalendarWidget::SignalDateTimeChanged, this,
-                &CRangeDateTimeEdit::OnDateTimeChanged);
-        connect(m_pPopup, &CBeginEndCalendarWidget::SignalClickedConfirmBtn, this,
-                &CRangeDateTimeEdit::SignalDateSelFinished);
-    } else if (m_pPopup->isVisible()) {
-        m_pPopup->hide();
+    CalendarFields::ToggleRangePopup(
+        this, m_pPopup, [this] { CreatePopup(); },
+        [this] {
+            m_pPopup->SetDateTime(m_begin, m_end);
+            m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+        },
+        m_nPopupAlignment == Qt::AlignLeft ? CalendarFields::PopupAlignment::Left
+                                           : CalendarFields::PopupAlignment::RightEdges);
+}
+
+void CRangeDateTimeEdit::CreatePopup()
+{
+    if (m_pPopup)
         return;
-    }
-    QPointer<CRangeDateTimeEdit> self(this);
-    emit SignalUpdateFirstDayOfWeek();
-    if (!self)
-        return;
-    m_pPopup->SetDateTime(m_begin, m_end);
-    m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup,
-                                                 m_nPopupAlignment == Qt::AlignLeft
-                                                     ? CalendarFields::PopupAlignment::Left
-                                                     : CalendarFields::PopupAlignment::RightEdges));
-    m_pPopup->show();
+    m_pPopup = new CBeginEndCalendarTimePopup(true, this);
+    connect(m_pPopup, &CBeginEndCalendarWidget::SignalDateTimeChanged, this, &CRangeDateTimeEdit::OnDateTimeChanged);
+    connect(m_pPopup, &CBeginEndCalendarWidget::SignalClickedConfirmBtn, this,
+            &CRangeDateTimeEdit::SignalDateSelFinished);
 }
 
 void CRangeDateTimeEdit::OnDateTimeChanged(const QDateTime& begin, const QDateTime& end)

@@ -51,6 +51,7 @@ private Q_SLOTS:
 private:
     enum class Report { None, ByCalendar, NotByCalendar };
     void ApplyRange(const QDateTime& begin, const QDateTime& end, Report report);
+    void CreatePopup();
 
     CBeginEndCalendarTimePopup* m_pPopup = nullptr;
     QDateTime m_begin;

@@ -2,7 +2,7 @@
 
 #include "calendar/BeginEndCalendarTimePopup_p.h"
 #include "calendar/CalendarClock_p.h"
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 
 #include <QtCore/QPointer>
 
@@ -115,24 +115,15 @@ void CYearMonthDayDoubleCalendarEdit::CreatePopup(bool hideTimeRows)
 
 bool CYearMonthDayDoubleCalendarEdit::TogglePopup()
 {
-    if (m_pPopup && m_pPopup->isVisible()) {
-        m_pPopup->hide();
-        return true;
-    }
-    CreatePopup(true);
-    QPointer<CYearMonthDayDoubleCalendarEdit> self(this);
-    emit SignalUpdateFirstDayOfWeek();
-    if (!self)
-        return false;
-    m_pPopup->SetDateTime(m_begin, m_end);
-    m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    m_pPopup->setFixedHeight(kPopupHeight);
-    m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup,
-                                                 m_nPopupAlignment == Qt::AlignLeft
-                                                     ? CalendarFields::PopupAlignment::Left
-                                                     : CalendarFields::PopupAlignment::LastColumn));
-    m_pPopup->show();
-    return true;
+    return CalendarFields::ToggleRangePopup(
+        this, m_pPopup, [this] { CreatePopup(true); },
+        [this] {
+            m_pPopup->SetDateTime(m_begin, m_end);
+            m_pPopup->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+            m_pPopup->setFixedHeight(kPopupHeight);
+        },
+        m_nPopupAlignment == Qt::AlignLeft ? CalendarFields::PopupAlignment::Left
+                                           : CalendarFields::PopupAlignment::LastColumn);
 }
 
 } // namespace TalvoGUIToolkit

@@ -1,6 +1,6 @@
 #include "calendar/YearMonthDayEdit.h"
 
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 #include "calendar/CalendarTimePopup.h"
 #include "calendar/CalendarWidget.h"
 
@@ -44,10 +44,11 @@ void CYearMonthDayEdit::mousePressEvent(QMouseEvent*)
         return;
     if (!m_pPopup) {
         m_pPopup = new CCalendarTimePopup(this);
-        connect(m_pPopup, SIGNAL(newDateSelected(QDate)), this, SLOT(setDate(QDate)));
-        connect(m_pPopup, SIGNAL(hidingCalendar(QDate)), this, SLOT(setDate(QDate)));
-        connect(m_pPopup, SIGNAL(activated(QDate)), this, SLOT(setDate(QDate)));
-        connect(m_pPopup, SIGNAL(activated(QDate)), m_pPopup, SLOT(close()));
+        connect(m_pPopup, &CCalendarTimePopup::newDateSelected, this, &QDateTimeEdit::setDate);
+        connect(m_pPopup, &CCalendarTimePopup::hidingCalendar, this, &QDateTimeEdit::setDate);
+        connect(m_pPopup, &CCalendarTimePopup::activated, this, &QDateTimeEdit::setDate);
+        connect(m_pPopup, &CCalendarTimePopup::activated, m_pPopup, &QWidget::close);
+        // By name: _q_resetButton() is a private slot of Qt's date edit, with no member to point at.
         connect(m_pPopup, SIGNAL(resetButton()), this, SLOT(_q_resetButton()));
     }
     QPointer<CYearMonthDayEdit> self(this);

@@ -100,8 +100,8 @@ CYearTimeEditPopup::CYearTimeEditPopup(QWidget* parent)
     CNewTableWidget* table = m_pUi->tableWidget;
     PickerCells::ConnectItemSignal(table, &QTableWidget::itemPressed,
                                    [this](QTableWidgetItem* item) { OnItemPressed(item); });
-    connect(m_pUi->m_pPrev, SIGNAL(clicked(bool)), this, SLOT(OnPrevClicked()));
-    connect(m_pUi->m_pNext, SIGNAL(clicked(bool)), this, SLOT(OnNextClicked()));
+    connect(m_pUi->m_pPrev, &QAbstractButton::clicked, this, &CYearTimeEditPopup::OnPrevClicked);
+    connect(m_pUi->m_pNext, &QAbstractButton::clicked, this, &CYearTimeEditPopup::OnNextClicked);
     table->setItemDelegate(new CYearTimeEditPopupDelegate(this));
     PickerCells::FixSections(table);
     m_nStartYear = CCalendarClock::Now().date().year() / kYearsPerPage * kYearsPerPage;

@@ -1,4 +1,4 @@
-#include "calendar/PopupPlacement_p.h"
+#include "calendar/CalendarFields_p.h"
 
 #include "Widgets/GuiFunctions.h"
 #include "controls/FancyLineEdit.h"
