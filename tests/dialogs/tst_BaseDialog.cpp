@@ -2,6 +2,7 @@
 #include "dialogs/BaseDialogWithBottom.h"
 
 #include "Button/PushButton.h"
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "Widgets/ArbaricSetting.h"
 #include "Widgets/TitleWidget.h"
@@ -32,11 +33,9 @@ T* Child(const QWidget& dialog, const char* name)
     return dialog.findChild<T*>(QLatin1String(name));
 }
 
-// Keys such as Select have no character, which QTest::keyClick insists on.
-void KeyClick(QWidget* w, int key)
+void KeyClick(QWidget* dialog, int key)
 {
-    QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(), Qt::NoModifier);
+    QVERIFY2(ModalDriver::SendKey(dialog, key), "the dialog is not the active window");
 }
 
 void ShowAndWait(QWidget& w)

@@ -1,6 +1,7 @@
 #include "dialogs/PrintCaptureDialog.h"
 
 #include "Button/PushButton.h"
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "dialogs/PrintManager.h"
 
@@ -318,11 +319,11 @@ void tst_PrintCaptureDialog::returnShouldPrintAndEscapeDoNothing()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(ModalDriver::SendKey(dialog.get(), Qt::Key_Escape));
     QCOMPARE(printDialog.asked.size(), 0);
     QVERIFY(dialog->isVisible());
 
-    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    QVERIFY(ModalDriver::SendKey(dialog.get(), Qt::Key_Return));
     QCOMPARE(printDialog.asked.size(), 1);
     QVERIFY(IsPdf(dir.filePath(QStringLiteral("r.pdf"))));
 
