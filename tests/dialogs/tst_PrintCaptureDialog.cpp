@@ -6,6 +6,7 @@
 #include "dialogs/PrintManager.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QMimeData>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextTable>
 #include <QtPrintSupport/QPrintDialog>
@@ -114,6 +115,10 @@ private Q_SLOTS:
     void onlyTheDescriptionCellShouldBeWritable();
     void clickAndTypingShouldReachTheDescription();
     void selectionOverTwoRowsShouldStayReadOnly();
+    void dropShouldLandOnlyInTheDescription_data();
+    void dropShouldLandOnlyInTheDescription();
+    void undoShouldReachOnlyTheTypedDescription_data();
+    void undoShouldReachOnlyTheTypedDescription();
     void colourSettersShouldRebuildOnlyForANewColour_data();
     void colourSettersShouldRebuildOnlyForANewColour();
     void styleSheetPropertyShouldSetTheColour();
@@ -231,6 +236,83 @@ void tst_PrintCaptureDialog::selectionOverTwoRowsShouldStayReadOnly()
     cursor.setPosition(table->cellAt(3, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
     Edit(*dialog)->setTextCursor(cursor);
     QVERIFY(Edit(*dialog)->isReadOnly());
+}
+
+void tst_PrintCaptureDialog::dropShouldLandOnlyInTheDescription_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("onto the title") << 0 << 0 << false;
+    QTest::newRow("onto the capture time") << 1 << 1 << false;
+    QTest::newRow("onto the camera name") << 2 << 1 << false;
+    QTest::newRow("onto the description's label") << 3 << 0 << false;
+    QTest::newRow("onto the picture") << 4 << 1 << false;
+    QTest::newRow("onto the description") << 3 << 1 << true;
+}
+
+void tst_PrintCaptureDialog::dropShouldLandOnlyInTheDescription()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, accepted);
+    const auto dialog = LoadedDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTextEdit* edit = Edit(*dialog);
+    QWidget* viewport = edit->viewport();
+    const auto pointAt = [&](int r, int c) { return edit->cursorRect(Table(*dialog)->cellAt(r, c).firstCursorPosition()).center(); };
+
+    // Given a writable edit, its cursor in the description
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointAt(3, 1));
+    QVERIFY(!edit->isReadOnly());
+    const QString before = edit->toPlainText();
+
+    // When a text is dragged in over the description and dropped onto the cell
+    QMimeData text;
+    text.setText(QStringLiteral("Dropped"));
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pointAt(3, 1), actions, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(pointAt(row, column), actions, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(pointAt(row, column), actions, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+
+    // Then only the description takes it
+    QCOMPARE(move.isAccepted(), accepted);
+    QCOMPARE(drop.isAccepted(), accepted);
+    QCOMPARE(CellText(Table(*dialog), 3, 1), accepted ? QStringLiteral("Dropped") : QString());
+    if (!accepted)
+        QCOMPARE(edit->toPlainText(), before);
+}
+
+void tst_PrintCaptureDialog::undoShouldReachOnlyTheTypedDescription_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nothing typed") << QString();
+    QTest::newRow("a description typed") << QStringLiteral("Red van");
+}
+
+void tst_PrintCaptureDialog::undoShouldReachOnlyTheTypedDescription()
+{
+    QFETCH(QString, typed);
+    const auto dialog = LoadedDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTextEdit* edit = Edit(*dialog);
+    const QString loaded = edit->toPlainText();
+    const QRect description = edit->cursorRect(Table(*dialog)->cellAt(3, 1).firstCursorPosition());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, description.center());
+    QTest::keyClicks(edit, typed);
+
+    // More undo steps than the typing made
+    for (int step = 0; step < 30; ++step)
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(edit->toPlainText(), loaded);
+    QCOMPARE(CellText(Table(*dialog), 4, 1), QString(QChar::ObjectReplacementCharacter));
 }
 
 void tst_PrintCaptureDialog::colourSettersShouldRebuildOnlyForANewColour_data()
