@@ -50,9 +50,9 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
         button->installEventFilter(selectFilter);
     }
 
-    connect(m_pBottomUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(accept()));
-    connect(m_pBottomUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalOk()));
-    connect(m_pBottomUi->m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pBottomUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(m_pBottomUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBaseDialogWithBottom::SignalOk);
+    connect(m_pBottomUi->m_pCancelBtn, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 CBaseDialogWithBottom::~CBaseDialogWithBottom()

@@ -94,7 +94,9 @@ CPrintCaptureDialog::CPrintCaptureDialog(QWidget* parent)
     setFixedSize(kWidth, kHeight);
 
     SetConfirmBtnText(tr("Print"));
-    ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnPreview()), Qt::AutoConnection);
+    QPushButton* print = GetConfirmBtn();
+    disconnect(print, &QPushButton::clicked, nullptr, nullptr);
+    connect(print, &QPushButton::clicked, this, &CPrintCaptureDialog::OnPreview, Qt::AutoConnection);
 
     CTextEdit* edit = m_pUi->m_pTextEdit;
     connect(edit, &QTextEdit::cursorPositionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
