@@ -65,6 +65,8 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     m_pBaseUi->m_pDialogMinBtn->setFocusPolicy(Qt::ClickFocus);
     m_pBaseUi->m_pDialogMinBtn->setToolTip(tr("Minimize"));
     m_pBaseUi->m_pDialogSizeBtn->setFocusPolicy(Qt::ClickFocus);
+    LeaveConfirmKeysToDialog(
+        this, {m_pBaseUi->m_pDialogMinBtn, m_pBaseUi->m_pDialogSizeBtn, m_pBaseUi->m_pDialogCloseBtn});
 }
 
 CBaseDialog::~CBaseDialog()

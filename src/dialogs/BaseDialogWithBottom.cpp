@@ -4,32 +4,9 @@
 #include "dialogs/BaseDialogClass_p.h"
 #include "dialogs/DialogHelpers_p.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 
 namespace TalvoGUIToolkit {
-
-namespace {
-
-// A focused button takes Select as it takes Space: on the bottom bar the dialog's keys decide, so
-// the press goes to the dialog instead.
-class SelectToDialogFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Select)
-            return QObject::eventFilter(watched, event);
-        // The event lives on if the dialog does not: accepted, Qt hands it to no parent.
-        QCoreApplication::sendEvent(parent(), event);
-        event->accept();
-        return true;
-    }
-};
-
-} // namespace
 
 CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
     : CBaseDialog(parent)
@@ -43,12 +20,7 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
 
     m_pBottomUi->m_pLeftBtn->hide();
     m_pBottomUi->ptr_line->hide();
-    // A focused auto-default button would take Return for itself: the dialog's keys decide.
-    auto* selectFilter = new SelectToDialogFilter(this);
-    for (QPushButton* button : {GetLeftBtn(), GetConfirmBtn(), GetCancelBtn()}) {
-        button->setAutoDefault(false);
-        button->installEventFilter(selectFilter);
-    }
+    LeaveConfirmKeysToDialog(this, {GetLeftBtn(), GetConfirmBtn(), GetCancelBtn()});
 
     connect(m_pBottomUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(m_pBottomUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBaseDialogWithBottom::SignalOk);
