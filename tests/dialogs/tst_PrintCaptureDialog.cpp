@@ -261,7 +261,9 @@ void tst_PrintCaptureDialog::dropShouldLandOnlyInTheDescription()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QTextEdit* edit = Edit(*dialog);
     QWidget* viewport = edit->viewport();
-    const auto pointAt = [&](int r, int c) { return edit->cursorRect(Table(*dialog)->cellAt(r, c).firstCursorPosition()).center(); };
+    const auto pointAt = [&](int r, int c) {
+        return edit->cursorRect(Table(*dialog)->cellAt(r, c).firstCursorPosition()).center();
+    };
 
     // Given a writable edit, its cursor in the description
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointAt(3, 1));
