@@ -51,13 +51,13 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     title->AddWidget(m_pBaseUi->m_pDialogSizeBtn);
     m_pBaseUi->m_pDialogMinBtn->hide();
     m_pBaseUi->m_pDialogSizeBtn->hide();
-    connect(m_pBaseUi->m_pDialogSizeBtn, SIGNAL(clicked()), title, SLOT(OnImitateDoubleClick()));
+    connect(m_pBaseUi->m_pDialogSizeBtn, &QAbstractButton::clicked, title, &CFancyTitle::OnImitateDoubleClick);
 
     title->AddWidget(m_pBaseUi->m_pDialogCloseBtn);
     m_pBaseUi->m_pDialogCloseBtn->hide();
-    connect(m_pBaseUi->m_pDialogCloseBtn, SIGNAL(clicked()), this, SLOT(close()));
-    connect(m_pBaseUi->m_pDialogMinBtn, SIGNAL(clicked()), this, SLOT(showMinimized()));
-    connect(title, SIGNAL(SignalWndSizeStatusChanged()), this, SLOT(OnUpdateSizeBtnState()));
+    connect(m_pBaseUi->m_pDialogCloseBtn, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(m_pBaseUi->m_pDialogMinBtn, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    connect(title, &CFancyTitle::SignalWndSizeStatusChanged, this, &CBaseDialog::OnUpdateSizeBtnState);
 
     m_pBaseUi->m_pDialogCloseBtn->setIconSize(QSize(kCloseIconSize, kCloseIconSize));
     m_pBaseUi->m_pDialogCloseBtn->setFocusPolicy(Qt::ClickFocus);
@@ -65,6 +65,8 @@ CBaseDialog::CBaseDialog(QWidget* parent)
     m_pBaseUi->m_pDialogMinBtn->setFocusPolicy(Qt::ClickFocus);
     m_pBaseUi->m_pDialogMinBtn->setToolTip(tr("Minimize"));
     m_pBaseUi->m_pDialogSizeBtn->setFocusPolicy(Qt::ClickFocus);
+    LeaveConfirmKeysToDialog(
+        this, {m_pBaseUi->m_pDialogMinBtn, m_pBaseUi->m_pDialogSizeBtn, m_pBaseUi->m_pDialogCloseBtn});
 }
 
 CBaseDialog::~CBaseDialog()

@@ -20,10 +20,11 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent)
 
     m_pBottomUi->m_pLeftBtn->hide();
     m_pBottomUi->ptr_line->hide();
+    LeaveConfirmKeysToDialog(this, {GetLeftBtn(), GetConfirmBtn(), GetCancelBtn()});
 
-    connect(m_pBottomUi->m_pConfirmBtn, SIGNAL(clicked()), this, SLOT(accept()));
-    connect(m_pBottomUi->m_pConfirmBtn, SIGNAL(clicked()), this, SIGNAL(SignalOk()));
-    connect(m_pBottomUi->m_pCancelBtn, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(m_pBottomUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(m_pBottomUi->m_pConfirmBtn, &QAbstractButton::clicked, this, &CBaseDialogWithBottom::SignalOk);
+    connect(m_pBottomUi->m_pCancelBtn, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 CBaseDialogWithBottom::~CBaseDialogWithBottom()

@@ -40,7 +40,7 @@ CCancelDialog::CCancelDialog(QWidget* parent, const QString& text, const QString
     box->addWidget(message, gifPath.isEmpty() ? 0 : 1);
 
     QPushButton* cancel = GetCancelBtn();
-    cancel->disconnect(SIGNAL(clicked()));
+    disconnect(cancel, &QPushButton::clicked, nullptr, nullptr);
     connect(cancel, &QPushButton::clicked, this, [this, cancel, message, cancellingText] {
         cancel->hide();
         message->setText(cancellingText);

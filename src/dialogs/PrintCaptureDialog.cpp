@@ -4,6 +4,8 @@
 #include "dialogs/PrintManager.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextTable>
@@ -31,6 +33,55 @@ void InsertCellText(QTextTable* table, int row, int column, const QString& text,
     table->cellAt(row, column).firstCursorPosition().insertText(text, format);
 }
 
+// Whether the cursor and its whole selection lie in the description cell.
+bool InDescription(const QTextCursor& cursor)
+{
+    QTextTable* table = cursor.currentTable();
+    if (!table)
+        return false;
+    const QTextTableCell cell = table->cellAt(cursor.selectionStart());
+    return cell.isValid() && cell == table->cellAt(cursor.selectionEnd()) && cell.row() == kDescriptionRow
+           && cell.column() == kDescriptionColumn;
+}
+
+// The edit is writable while its cursor is in the description, but a drop or a middle-button paste
+// lands where the pointer is: one pointing elsewhere is refused.
+class DescriptionDropFilter : public QObject
+{
+public:
+    explicit DescriptionDropFilter(QTextEdit* edit)
+        : QObject(edit)
+        , m_pEdit(edit)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QPoint landing;
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            landing = static_cast<QDropEvent*>(event)->pos();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+                return QObject::eventFilter(watched, event);
+            landing = static_cast<QMouseEvent*>(event)->pos();
+            break;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+        if (InDescription(m_pEdit->cursorForPosition(landing)))
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
+    }
+
+private:
+    QTextEdit* m_pEdit;
+};
+
 } // namespace
 
 CPrintCaptureDialog::CPrintCaptureDialog(QWidget* parent)
@@ -43,13 +94,16 @@ CPrintCaptureDialog::CPrintCaptureDialog(QWidget* parent)
     setFixedSize(kWidth, kHeight);
 
     SetConfirmBtnText(tr("Print"));
-    ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnPreview()), Qt::AutoConnection);
+    QPushButton* print = GetConfirmBtn();
+    disconnect(print, &QPushButton::clicked, nullptr, nullptr);
+    connect(print, &QPushButton::clicked, this, &CPrintCaptureDialog::OnPreview, Qt::AutoConnection);
 
     CTextEdit* edit = m_pUi->m_pTextEdit;
     connect(edit, &QTextEdit::cursorPositionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
     connect(edit, &QTextEdit::selectionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
     edit->setAcceptRichText(false);
     edit->setFixedSize(kWidth, kEditHeight);
+    edit->viewport()->installEventFilter(new DescriptionDropFilter(edit));
 }
 
 CPrintCaptureDialog::~CPrintCaptureDialog()
@@ -112,6 +166,8 @@ void CPrintCaptureDialog::LoadPrint()
     picture.setHeight(kPictureHeight);
     picture.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     table->cellAt(4, 1).firstCursorPosition().insertImage(picture);
+    // The user's undo reaches back to their own typing, never into the form.
+    edit->document()->clearUndoRedoStacks();
     // The insertions pushed the edit's cursor past the table: the form is read from its top.
     edit->moveCursor(QTextCursor::Start);
 }
@@ -147,34 +203,17 @@ void CPrintCaptureDialog::OnUpdateTextEdit()
 {
     CTextEdit* edit = m_pUi->m_pTextEdit;
     edit->setReadOnly(true);
+    // A selection spanning cells, or leaving the table, stays read-only.
     const QTextCursor cursor = edit->textCursor();
-    QTextTable* table = cursor.currentTable();
-    if (!table)
+    if (!InDescription(cursor))
         return;
-    int firstRow = 0;
-    int rows = 0;
-    int firstColumn = 0;
-    int columns = 0;
-    cursor.selectedTableCells(&firstRow, &rows, &firstColumn, &columns);
-    if (rows >= 2 || columns >= 2)
-        return;
-    // A selection leaving the cell but not spanning cells of the table still stays read-only.
-    if (cursor.hasSelection() && rows < 0) {
-        const QTextTableCell start = table->cellAt(cursor.selectionStart());
-        const QTextTableCell end = table->cellAt(cursor.selectionEnd());
-        if (!start.isValid() || start != end)
-            return;
-    }
 
     disconnect(edit, &QTextEdit::selectionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
-    QTextTableCell cell = table->cellAt(cursor);
-    if (cell.row() == kDescriptionRow && cell.column() == kDescriptionColumn) {
-        QTextCharFormat format;
-        format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-        format.setFontPointSize(kFontPointSize);
-        cell.setFormat(format);
-        edit->setReadOnly(false);
-    }
+    QTextCharFormat format;
+    format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    format.setFontPointSize(kFontPointSize);
+    cursor.currentTable()->cellAt(cursor).setFormat(format);
+    edit->setReadOnly(false);
     connect(edit, &QTextEdit::selectionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
 }
 

@@ -51,13 +51,14 @@ CSnapShotDialog::CSnapShotDialog(QWidget* parent)
     });
 
     m_pUi->m_pImageLabel->installEventFilter(this);
-    connect(m_pUi->pSaveAsBtn, SIGNAL(clicked()), this, SLOT(OnSaveAsBtnClicked()));
+    connect(m_pUi->pSaveAsBtn, &QAbstractButton::clicked, this, &CSnapShotDialog::OnSaveAsBtnClicked);
+    // By name: the label's slot is private, so no function pointer reaches it.
     connect(this, SIGNAL(SignalPreviewChanged(QString)), m_pUi->m_pImageLabel, SLOT(OnPreviewChanged()));
 
     // Installed last, so it sees the preview's drags before the dialog's own filter.
     auto* dragFilter = new CFileDragFilter(this);
     m_pUi->m_pImageLabel->installEventFilter(dragFilter);
-    connect(dragFilter, SIGNAL(SignalDragFileList(QStringList)), this, SLOT(OnDragFile(QStringList)));
+    connect(dragFilter, &CFileDragFilter::SignalDragFileList, this, &CSnapShotDialog::OnDragFile);
 }
 
 CSnapShotDialog::~CSnapShotDialog()

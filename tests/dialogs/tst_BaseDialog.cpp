@@ -2,6 +2,7 @@
 #include "dialogs/BaseDialogWithBottom.h"
 
 #include "Button/PushButton.h"
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "Widgets/ArbaricSetting.h"
 #include "Widgets/TitleWidget.h"
@@ -32,11 +33,9 @@ T* Child(const QWidget& dialog, const char* name)
     return dialog.findChild<T*>(QLatin1String(name));
 }
 
-// Keys such as Select have no character, which QTest::keyClick insists on.
-void KeyClick(QWidget* w, int key)
+void KeyClick(QWidget* dialog, int key)
 {
-    QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(), Qt::NoModifier);
+    QVERIFY2(ModalDriver::SendKey(dialog, key), "the dialog is not the active window");
 }
 
 void ShowAndWait(QWidget& w)
@@ -93,6 +92,8 @@ private Q_SLOTS:
     void keysShouldCloseOnlyThroughAVisibleConfirm_data();
     void keysShouldCloseOnlyThroughAVisibleConfirm();
     void confirmClickShouldAcceptBeforeSignalOk();
+    void keysOnAClickedTitleButtonShouldFollowTheDialog_data();
+    void keysOnAClickedTitleButtonShouldFollowTheDialog();
     void cancelAndCloseButtonShouldReject_data();
     void cancelAndCloseButtonShouldReject();
     void sizeToggleShouldWaitForDoubleClickEnable_data();
@@ -221,6 +222,42 @@ void tst_BaseDialog::keysShouldCloseOnlyThroughAVisibleConfirm()
     QVERIFY(probe.acceptedFirst);
     QCOMPARE(rejected.count(), 0);
     QCOMPARE(dialog->isVisible(), !accepted);
+}
+
+void tst_BaseDialog::keysOnAClickedTitleButtonShouldFollowTheDialog_data()
+{
+    QTest::addColumn<Base>("base");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("accepted");
+    const QVector<QPair<const char*, int>> keys{
+        {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Select", Qt::Key_Select}};
+    for (const auto& key : keys) {
+        QTest::addRow("base, %s", key.first) << Base::Plain << key.second << false;
+        QTest::addRow("bottom with Confirm, %s", key.first) << Base::WithBottom << key.second << true;
+    }
+}
+
+void tst_BaseDialog::keysOnAClickedTitleButtonShouldFollowTheDialog()
+{
+    QFETCH(Base, base);
+    QFETCH(int, key);
+    QFETCH(bool, accepted);
+    const auto dialog = MakeDialog(base);
+    dialog->SetTitleDoubleClickEnable(true);
+    dialog->SetSizeBtnVisible(true);
+    QSignalSpy acceptedSpy(dialog.get(), &QDialog::accepted);
+    ShowAndWait(*dialog);
+
+    // Given the size button clicked, which maximises the dialog and takes the focus
+    QTest::mouseClick(dialog->GetSizeBtn(), Qt::LeftButton);
+    QVERIFY(dialog->IsMaximize());
+    QCOMPARE(QApplication::focusWidget(), dialog->GetSizeBtn());
+
+    // When a confirming key follows, it goes by the dialog's rule, not to the button
+    KeyClick(dialog.get(), key);
+
+    QVERIFY(dialog->IsMaximize());
+    QCOMPARE(acceptedSpy.count(), accepted ? 1 : 0);
 }
 
 void tst_BaseDialog::confirmClickShouldAcceptBeforeSignalOk()

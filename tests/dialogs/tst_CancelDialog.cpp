@@ -1,5 +1,6 @@
 #include "dialogs/CancelDialog.h"
 
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 
 #include <QtGui/QMovie>
@@ -31,6 +32,8 @@ private Q_SLOTS:
 
     void cancelShouldSwitchToCancellingOnce_data();
     void cancelShouldSwitchToCancellingOnce();
+    void dialogKeysShouldNotCancel_data();
+    void dialogKeysShouldNotCancel();
     void gifShouldStandBeforeTheMessage_data();
     void gifShouldStandBeforeTheMessage();
     void windowCloseShouldRejectWithoutSignal();
@@ -61,13 +64,39 @@ void tst_CancelDialog::cancelShouldSwitchToCancellingOnce()
     QCOMPARE(Message(dialog)->text(), QStringLiteral("Exporting..."));
 
     QTest::mouseClick(dialog.GetCancelBtn(), Qt::LeftButton);
-    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(ModalDriver::SendKey(&dialog, Qt::Key_Return));
 
     QCOMPARE(cancel.count(), 1);
     QVERIFY(!dialog.GetCancelBtn()->isVisible());
     QCOMPARE(Message(dialog)->text(), cancelling);
     QVERIFY(dialog.isVisible());
     QCOMPARE(finished.count(), 0);
+}
+
+void tst_CancelDialog::dialogKeysShouldNotCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Select") << int(Qt::Key_Select);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void tst_CancelDialog::dialogKeysShouldNotCancel()
+{
+    QFETCH(int, key);
+    CCancelDialog dialog(nullptr, QStringLiteral("Exporting..."), QStringLiteral("Stopping..."), kGif);
+    QSignalSpy cancel(&dialog, &CCancelDialog::SignalCancel);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // Given the keyboard on the shown dialog, when a closing key is pressed
+    QVERIFY(ModalDriver::SendKey(&dialog, key));
+
+    // Then the export goes on and Cancel is still offered
+    QCOMPARE(cancel.count(), 0);
+    QVERIFY(dialog.GetCancelBtn()->isVisible());
+    QCOMPARE(Message(dialog)->text(), QStringLiteral("Exporting..."));
 }
 
 void tst_CancelDialog::gifShouldStandBeforeTheMessage_data()

@@ -2,6 +2,7 @@
 
 #include "Button/PushButton.h"
 #include "Label/Label.h"
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "Widgets/ArbaricSetting.h"
 #include "dialogs/MovieLabel.h"
@@ -130,7 +131,7 @@ void tst_ChaseDialog::closeButtonShouldEmitAndLeaveTheDialogOpen()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QTest::mouseClick(CloseButton(dialog), Qt::LeftButton);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(ModalDriver::SendKey(&dialog, Qt::Key_Escape));
     QTest::qWait(600);
 
     QCOMPARE(cancel.count(), 1);

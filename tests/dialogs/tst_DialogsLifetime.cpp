@@ -478,7 +478,7 @@ void tst_DialogsLifetime::slotMayDeleteTheDialogFromItsOwnSignal_data()
         << Case{withBottom, KillOn<CBaseDialogWithBottom>(&CBaseDialogWithBottom::SignalOk), ClickOn("m_pConfirmBtn")};
     QTest::newRow("with bottom, Return, SignalOk")
         << Case{withBottom, KillOn<CBaseDialogWithBottom>(&CBaseDialogWithBottom::SignalOk),
-                [](QWidget* d) { KeyClick(d, Qt::Key_Return); }};
+                [](QWidget* d) { ModalDriver::SendKey(d, Qt::Key_Return); }};
     QTest::newRow("with bottom, Confirm, accepted")
         << Case{withBottom, KillOn<CBaseDialogWithBottom>(&QDialog::accepted), ClickOn("m_pConfirmBtn")};
     QTest::newRow("with bottom, Cancel, rejected")

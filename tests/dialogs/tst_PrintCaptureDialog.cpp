@@ -1,10 +1,12 @@
 #include "dialogs/PrintCaptureDialog.h"
 
 #include "Button/PushButton.h"
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "dialogs/PrintManager.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QMimeData>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextTable>
 #include <QtPrintSupport/QPrintDialog>
@@ -113,6 +115,10 @@ private Q_SLOTS:
     void onlyTheDescriptionCellShouldBeWritable();
     void clickAndTypingShouldReachTheDescription();
     void selectionOverTwoRowsShouldStayReadOnly();
+    void dropShouldLandOnlyInTheDescription_data();
+    void dropShouldLandOnlyInTheDescription();
+    void undoShouldReachOnlyTheTypedDescription_data();
+    void undoShouldReachOnlyTheTypedDescription();
     void colourSettersShouldRebuildOnlyForANewColour_data();
     void colourSettersShouldRebuildOnlyForANewColour();
     void styleSheetPropertyShouldSetTheColour();
@@ -232,6 +238,85 @@ void tst_PrintCaptureDialog::selectionOverTwoRowsShouldStayReadOnly()
     QVERIFY(Edit(*dialog)->isReadOnly());
 }
 
+void tst_PrintCaptureDialog::dropShouldLandOnlyInTheDescription_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("onto the title") << 0 << 0 << false;
+    QTest::newRow("onto the capture time") << 1 << 1 << false;
+    QTest::newRow("onto the camera name") << 2 << 1 << false;
+    QTest::newRow("onto the description's label") << 3 << 0 << false;
+    QTest::newRow("onto the picture") << 4 << 1 << false;
+    QTest::newRow("onto the description") << 3 << 1 << true;
+}
+
+void tst_PrintCaptureDialog::dropShouldLandOnlyInTheDescription()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, accepted);
+    const auto dialog = LoadedDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTextEdit* edit = Edit(*dialog);
+    QWidget* viewport = edit->viewport();
+    const auto pointAt = [&](int r, int c) {
+        return edit->cursorRect(Table(*dialog)->cellAt(r, c).firstCursorPosition()).center();
+    };
+
+    // Given a writable edit, its cursor in the description
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pointAt(3, 1));
+    QVERIFY(!edit->isReadOnly());
+    const QString before = edit->toPlainText();
+
+    // When a text is dragged in over the description and dropped onto the cell
+    QMimeData text;
+    text.setText(QStringLiteral("Dropped"));
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pointAt(3, 1), actions, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(pointAt(row, column), actions, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(pointAt(row, column), actions, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+
+    // Then only the description takes it
+    QCOMPARE(move.isAccepted(), accepted);
+    QCOMPARE(drop.isAccepted(), accepted);
+    QCOMPARE(CellText(Table(*dialog), 3, 1), accepted ? QStringLiteral("Dropped") : QString());
+    if (!accepted)
+        QCOMPARE(edit->toPlainText(), before);
+}
+
+void tst_PrintCaptureDialog::undoShouldReachOnlyTheTypedDescription_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nothing typed") << QString();
+    QTest::newRow("a description typed") << QStringLiteral("Red van");
+}
+
+void tst_PrintCaptureDialog::undoShouldReachOnlyTheTypedDescription()
+{
+    QFETCH(QString, typed);
+    const auto dialog = LoadedDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTextEdit* edit = Edit(*dialog);
+    const QString loaded = edit->toPlainText();
+    const QRect description = edit->cursorRect(Table(*dialog)->cellAt(3, 1).firstCursorPosition());
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, description.center());
+    QTest::keyClicks(edit, typed);
+
+    // More undo steps than the typing made
+    for (int step = 0; step < 30; ++step)
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+
+    QCOMPARE(edit->toPlainText(), loaded);
+    QCOMPARE(CellText(Table(*dialog), 4, 1), QString(QChar::ObjectReplacementCharacter));
+}
+
 void tst_PrintCaptureDialog::colourSettersShouldRebuildOnlyForANewColour_data()
 {
     QTest::addColumn<bool>("title");
@@ -318,11 +403,11 @@ void tst_PrintCaptureDialog::returnShouldPrintAndEscapeDoNothing()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(ModalDriver::SendKey(dialog.get(), Qt::Key_Escape));
     QCOMPARE(printDialog.asked.size(), 0);
     QVERIFY(dialog->isVisible());
 
-    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    QVERIFY(ModalDriver::SendKey(dialog.get(), Qt::Key_Return));
     QCOMPARE(printDialog.asked.size(), 1);
     QVERIFY(IsPdf(dir.filePath(QStringLiteral("r.pdf"))));
 

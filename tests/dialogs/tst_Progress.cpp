@@ -1,5 +1,6 @@
 #include "dialogs/Progress.h"
 
+#include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "controls/ProgressBar.h"
 
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void fractionShouldSetTheBarAndAcceptOncePerFill();
     void fullBarWhileHiddenShouldAcceptOnceShown();
     void cancelShouldRejectThenEmit();
+    void dialogKeysShouldNotCancel_data();
+    void dialogKeysShouldNotCancel();
 };
 
 void tst_Progress::initTestCase()
@@ -136,6 +139,33 @@ void tst_Progress::cancelShouldRejectThenEmit()
     QVERIFY(rejectedFirst);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(cancel.count(), 1);
+}
+
+void tst_Progress::dialogKeysShouldNotCancel_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Select") << int(Qt::Key_Select);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void tst_Progress::dialogKeysShouldNotCancel()
+{
+    QFETCH(int, key);
+    CProgress dialog;
+    QSignalSpy cancel(&dialog, &CProgress::SignalCancel);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // Given the keyboard on the shown dialog, when a closing key is pressed
+    QVERIFY(ModalDriver::SendKey(&dialog, key));
+
+    // Then the host's work goes on
+    QCOMPARE(cancel.count(), 0);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(tst_Progress)

@@ -404,7 +404,7 @@ void tst_SnapShotDialog::escapeShouldNotCloseTheDialog()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(ModalDriver::SendKey(&dialog, Qt::Key_Escape));
     QVERIFY(dialog.isVisible());
 
     QTest::mouseClick(dialog.GetCloseBtn(), Qt::LeftButton);

@@ -47,14 +47,19 @@ ModalDriver::Step ModalDriver::Click(const QString& objectName)
 
 ModalDriver::Step ModalDriver::Key(int key, Qt::KeyboardModifiers modifiers)
 {
-    return [key, modifiers](QWidget* dialog) {
-        // sendKeyEvent, since keyClick insists on a character, which Select and others lack.
-        QPointer<QWidget> guard(dialog);
-        QTest::sendKeyEvent(QTest::Press, dialog, Qt::Key(key), QString(), modifiers);
-        if (guard)
-            QTest::sendKeyEvent(QTest::Release, dialog, Qt::Key(key), QString(), modifiers);
-        return true;
-    };
+    return [key, modifiers](QWidget* dialog) { return SendKey(dialog, key, modifiers); };
+}
+
+bool ModalDriver::SendKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (QApplication::activeWindow() != window)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QPointer<QWidget> receiver(focus ? focus : window);
+    QTest::sendKeyEvent(QTest::Press, receiver, Qt::Key(key), QString(), modifiers);
+    if (receiver)
+        QTest::sendKeyEvent(QTest::Release, receiver, Qt::Key(key), QString(), modifiers);
+    return true;
 }
 
 int ModalDriver::Performed() const

@@ -27,8 +27,12 @@ public:
 
     // A left click on the dialog's visible button of that object name.
     static Step Click(const QString& objectName);
-    // A key press and release sent to the dialog.
+    // A key press and release sent as SendKey sends it.
     static Step Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key press and release as the keyboard sends them while the window is active: to the
+    // focus widget, or to the window when nothing in it has focus. False when another window is
+    // active. sendKeyEvent, since QTest::keyClick insists on a character, which Select lacks.
+    static bool SendKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The number of steps run before the dialog closed.
     int Performed() const;
