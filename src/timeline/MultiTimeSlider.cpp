@@ -488,12 +488,25 @@ void CMultiTimeSlider::SetFilteredLevels(const QList<int>& levels)
 {
     if (levels.isEmpty())
         return;
+    // The pop-up applies at once, not through its boxes' queued changes: a level the host adds
+    // after this call must not be overwritten by a late apply.
+    bool unchecked = false;
     for (int level : levels) {
-        // The box applies the pop-up's filter (queued), which the host hears of.
-        if (QCheckBox* box = m_pFilterPopup->m_mapLevelBoxes.key(level, nullptr))
+        QCheckBox* box = m_pFilterPopup->m_mapLevelBoxes.key(level, nullptr);
+        if (box && box->isChecked()) {
+            const QSignalBlocker blocker(box);
             box->setChecked(false);
-        m_listLevels.removeAll(level);
+            unchecked = true;
+        }
     }
+    if (unchecked) {
+        QPointer<CMultiTimeSlider> self(this);
+        m_pFilterPopup->OnFilterStateChanged(); // the host hears of it through SignalFilterTriggered
+        if (!self)
+            return;
+    }
+    for (int level : levels)
+        m_listLevels.removeAll(level);
     ApplyLevels();
 }
 

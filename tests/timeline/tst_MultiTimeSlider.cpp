@@ -5,6 +5,7 @@
 #include "timeline/TagSeries.h"
 #include "timeline/TimeRectSeries.h"
 #include "timeline/TimeSliderFilterPopup_p.h"
+#include "controls/CheckBox.h"
 #include "controls/ScrollBar.h"
 #include "Button/PushButton.h"
 
@@ -221,6 +222,27 @@ private Q_SLOTS:
         QCOMPARE(filters.last().at(0).value<QList<int>>(), QList<int>{1});
         slider->RemoveTimeByTimeLevel(0, 0);
         QVERIFY(slider->m_listLevels.isEmpty());
+    }
+
+    void shouldApplyFilteredLevelsWhenCalled()
+    {
+        // Given two levels with boxes, both shown
+        auto slider = CreateSlider();
+        slider->ClearTimeLevel();
+        slider->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+        slider->AddTimeLevel(QIcon(), QStringLiteral("Motion"), 1);
+        slider->AddTimeLevels({0, 1});
+        QSignalSpy filters(slider.get(), &CMultiTimeSlider::SignalFilterTriggered);
+        // When the host filters one out and then adds another level
+        slider->SetFilteredLevels({1});
+        QCOMPARE(filters.count(), 1);
+        QCOMPARE(filters.at(0).at(0).value<QList<int>>(), QList<int>{1});
+        QCOMPARE(slider->m_pFilterPopup->m_pAllCheckBox->checkState(), Qt::PartiallyChecked);
+        slider->AddTimeLevels({3});
+        QCoreApplication::processEvents();
+        // Then nothing applied later overwrites the added level
+        QCOMPARE(slider->Rows().at(0)->m_listFilter, (QList<int>{0, 3}));
+        QCOMPARE(filters.count(), 1);
     }
 
     void shouldNotSeekBeforeAnyPlayTime()
