@@ -1004,6 +1004,8 @@ void CMultiTimeSlider::UpdateScrollRange()
         m_pScrollBar->setRange(0, range - height() + 2);
         m_pScrollBar->show();
     } else {
+        // Rows that fit start at the top: nothing could scroll them back.
+        m_pScrollBar->setValue(0);
         m_pScrollBar->hide();
     }
 }

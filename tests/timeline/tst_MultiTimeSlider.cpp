@@ -189,6 +189,22 @@ private Q_SLOTS:
         QVERIFY(!slider->m_pScrollBar->isVisible());
     }
 
+    void shouldUnscrollWhenTheRowsFit()
+    {
+        // Given scrolled rows
+        auto slider = CreateSlider(QSize(800, 100));
+        slider->SetTimeSliderCount(6);
+        slider->m_pScrollBar->setValue(30);
+        // When the slider grows until they fit
+        slider->resize(800, 300);
+        QCoreApplication::processEvents();
+        // Then the bar hides and the rows start at the top again
+        QVERIFY(!slider->m_pScrollBar->isVisible());
+        QCOMPARE(slider->m_pScrollBar->value(), 0);
+        QCOMPARE(slider->View()->m_yAxis.m_dMin, 0.0);
+        QCOMPARE(slider->View()->m_yAxis.m_dMax, 144.0);
+    }
+
     void shouldShowTheAskedRow()
     {
         auto slider = CreateSlider(QSize(800, 100));
