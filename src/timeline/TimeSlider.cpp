@@ -52,9 +52,10 @@ CTimeSlider::CTimeSlider(CChartView* view, QWidget* parent)
 {
     qRegisterMetaType<DSTTimeData>();
     qRegisterMetaType<time_t>("time_t");
-    const QDateTime today(QDate::currentDate(), QTime(0, 0));
-    m_nMinTime = today.toSecsSinceEpoch();
-    m_nMaxTime = today.addDays(1).toSecsSinceEpoch();
+    // A day starts at its first moment: some zones skip 00:00.
+    const QDate today = QDate::currentDate();
+    m_nMinTime = today.startOfDay().toSecsSinceEpoch();
+    m_nMaxTime = today.addDays(1).startOfDay().toSecsSinceEpoch();
     setMouseTracking(true);
     connect(m_pHoverTimer, &QTimer::timeout, this, &CTimeSlider::OnUpdateTimeSlider);
     connect(this, &CTimeSlider::SignalMouseEnter, this, &CTimeSlider::OnUpdateTimeSlider);
@@ -71,8 +72,8 @@ void CTimeSlider::SetTimeRange(const QDate& from, const QDate& to)
 {
     if (!from.isValid() || !to.isValid() || from > to)
         return;
-    const QDateTime begin(from, QTime(0, 0));
-    const QDateTime end(to.addDays(1), QTime(0, 0));
+    const QDateTime begin = from.startOfDay();
+    const QDateTime end = to.addDays(1).startOfDay();
     if (begin == m_dtBegin && end == m_dtEnd)
         return;
     m_dtBegin = begin;

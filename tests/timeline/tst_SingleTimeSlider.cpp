@@ -114,6 +114,37 @@ private Q_SLOTS:
         QCOMPARE(end, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     }
 
+    void shouldStartTheRangeAtTheFirstMomentOfItsDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("UTC") << QByteArray("UTC") << kDay;
+        QTest::newRow("Cairo, no 00:00") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26);
+        QTest::newRow("Santiago, no 00:00") << QByteArray("America/Santiago") << QDate(2024, 9, 8);
+        QTest::newRow("Havana, no 00:00") << QByteArray("America/Havana") << QDate(2024, 3, 10);
+    }
+    void shouldStartTheRangeAtTheFirstMomentOfItsDay()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        // Given a slider on that day
+        const ScopedTimeZone scoped(zone);
+        CTestSlider slider;
+        slider.SetTimeRange(day, day);
+        const QDateTime first = day.startOfDay();
+        // Then the range runs from the day's first moment to the next day's
+        QDateTime begin;
+        QDateTime end;
+        slider.GetTimeRange(begin, end);
+        QCOMPARE(begin, first);
+        QCOMPARE(end, day.addDays(1).startOfDay().addSecs(-1));
+        QCOMPARE(slider.m_nMinTime, first.toSecsSinceEpoch() - kHalfDay);
+        // And a play time of the day before stops at that first moment
+        slider.OnPlayTime(uint(first.toSecsSinceEpoch() - 3600));
+        QCOMPARE(slider.CurrentTime(), first);
+        QCOMPARE(slider.Centre(), double(first.toSecsSinceEpoch()));
+    }
+
     void shouldCentreOnThePlayTimeInTheRange_data()
     {
         QTest::addColumn<long long>("t");
