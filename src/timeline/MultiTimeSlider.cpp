@@ -36,7 +36,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 constexpr int kMaxRows = 64;
-constexpr int kHalfDay = 43200;
 constexpr int kFirstZoomType = 9;
 constexpr int kAllLevels = -1;
 constexpr int kMaxRecordType = 4;
@@ -199,18 +198,15 @@ void CMultiTimeSlider::AddTime(QVector<struTimeSliderData::TimeSegmentParam>& se
     m_bHasTime = true;
     CTimeRectSeries* series = rows.at(row);
     series->Clear();
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long end = m_dtEnd.toSecsSinceEpoch();
     const int top = m_nBandHeight + row * m_nRowHeight;
     // One vector per record type, each in the host's order.
     for (int type = 0; type <= kMaxRecordType; ++type) {
         for (const struTimeSliderData::TimeSegmentParam& segment : std::as_const(segments)) {
-            if (segment.nRecordType != type || segment.nStartTime > end || segment.nEndTime < begin)
+            long long x1 = 0;
+            long long x2 = 0;
+            if (segment.nRecordType != type || !ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
                 continue;
-            const long long from = qMax(segment.nStartTime, begin);
-            const long long to = qMin(segment.nEndTime, end);
-            const long long x1 = from + kHalfDay + (m_nMinTime - begin);
-            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x1 + (to - from)), top + m_nRowHeight), segment.brushFill, type);
+            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x2), top + m_nRowHeight), segment.brushFill, type);
         }
     }
     RepaintTimeSlider();
@@ -353,12 +349,7 @@ void CMultiTimeSlider::SetPlayTime(unsigned int index, unsigned int t, bool forc
 {
     if (t == kInvalidSliderTime)
         return;
-    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
-    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
-    if (m_dtBegin.isValid() && t < begin)
-        t = begin;
-    else if (m_dtEnd.isValid() && t > end)
-        t = end;
+    t = ClampToRange(t);
     const double value = double(t) + ZoneShift();
     CTagLockEditSeries* edit = EditSeries();
     if (edit && index < unsigned(edit->m_vecX.size()))
@@ -1019,18 +1010,15 @@ void CMultiTimeSlider::ApplyLevels()
 void CMultiTimeSlider::AddRecords(QVector<RecordDataTag>& records,
     const QVector<struTimeSliderData::TimeSegmentParam>& segments, int top, int bottom) const
 {
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long end = m_dtEnd.toSecsSinceEpoch();
     for (const struTimeSliderData::TimeSegmentParam& segment : segments) {
-        if (segment.nStartTime > end || segment.nEndTime < begin)
+        long long x1 = 0;
+        long long x2 = 0;
+        if (!ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
             continue;
-        const long long from = qMax(segment.nStartTime, begin);
-        const long long to = qMin(segment.nEndTime, end);
-        const long long x1 = from + kHalfDay + (m_nMinTime - begin);
         RecordDataTag record;
         record.nId = segment.nId;
         record.ptStart = QPoint(int(x1), top);
-        record.ptEnd = QPoint(int(x1 + (to - from)), bottom);
+        record.ptEnd = QPoint(int(x2), bottom);
         record.strFirst = segment.strFirst;
         record.strSecond = segment.strSecond;
         records.append(record);

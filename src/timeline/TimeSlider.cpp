@@ -108,12 +108,7 @@ void CTimeSlider::OnPlayTime(uint t)
 {
     if (t == kInvalidSliderTime || m_bMoving || !m_pChartView)
         return;
-    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
-    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
-    if (m_dtBegin.isValid() && t < begin)
-        t = begin;
-    else if (m_dtEnd.isValid() && t > end)
-        t = end;
+    t = ClampToRange(t);
     if (t == m_nPlayTime)
         return;
     m_nPlayTime = t;
@@ -342,6 +337,30 @@ bool CTimeSlider::DragTo(int x)
 time_t CTimeSlider::MomentOf(double value) const
 {
     return static_cast<time_t>(qBound(-1.0e12, value - ZoneShift(), 1.0e12));
+}
+
+uint CTimeSlider::ClampToRange(uint t) const
+{
+    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
+    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
+    if (m_dtBegin.isValid() && t < begin)
+        return begin;
+    if (m_dtEnd.isValid() && t > end)
+        return end;
+    return t;
+}
+
+bool CTimeSlider::ClipToRange(long long start, long long end, long long& x1, long long& x2) const
+{
+    const long long begin = m_dtBegin.toSecsSinceEpoch();
+    const long long last = m_dtEnd.toSecsSinceEpoch();
+    if (start > last || end < begin)
+        return false;
+    const long long from = qMax(start, begin);
+    const long long to = qMin(end, last);
+    x1 = from + kHalfDay + (m_nMinTime - begin); // the start plus the zone shift
+    x2 = x1 + (to - from);
+    return true;
 }
 
 } // namespace TalvoGUIToolkit
