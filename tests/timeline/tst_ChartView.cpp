@@ -201,6 +201,39 @@ private Q_SLOTS:
         QCOMPARE(view->m_pixChart.toImage().pixelColor(5, 30), QColor(Qt::blue));
     }
 
+    void shouldFillThePixmapWithTheBackground_data()
+    {
+        QTest::addColumn<bool>("multi");
+        QTest::newRow("multi") << true;
+        QTest::newRow("single") << false;
+    }
+    void shouldFillThePixmapWithTheBackground()
+    {
+        QFETCH(bool, multi);
+        // Given a view without series and its own background colour
+        std::unique_ptr<CChartView> view;
+        if (multi)
+            view = CreateView<CountingMultiView>(QSize(300, 60));
+        else
+            view = CreateView<CountingSingleView>(QSize(300, 60));
+        const QColor background(12, 34, 56);
+        QPalette palette = view->palette();
+        palette.setColor(view->backgroundRole(), background);
+        view->setPalette(palette);
+        // When it renders
+        QEvent render(QEvent::User);
+        QCoreApplication::sendEvent(view.get(), &render);
+        // Then every pixel of the render is that background
+        const QImage image = view->m_pixChart.toImage();
+        QCOMPARE(image.size(), QSize(300, 60));
+        int others = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                others += image.pixelColor(x, y) != background;
+        }
+        QCOMPARE(others, 0);
+    }
+
     void shouldKeepANullPixmapWhenEmpty()
     {
         CountingMultiView view;
