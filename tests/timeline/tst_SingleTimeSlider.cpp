@@ -99,6 +99,30 @@ private Q_SLOTS:
         m_zone = std::make_unique<ScopedTimeZone>(ScopedTimeZone::kWithoutDst);
     }
 
+    void shouldPlaceTheZoomLabelByTheZoomButtons()
+    {
+        // Given a slider in its normal size: the label it shows stays off the plot
+        auto slider = CreateSlider();
+        CSingleChartView* view = slider->View();
+        CLabel* label = view->m_pZoomLabel;
+        QVERIFY(label->isVisible());
+        QVERIFY(label->geometry().left() > view->m_rcPlot.right());
+        // When it shows its zoom buttons
+        slider->ShowMaxsize();
+        QCoreApplication::processEvents();
+        // Then the label reads above them, whole, inside the view
+        const QRect geometry = label->geometry();
+        QVERIFY(view->rect().contains(geometry));
+        QVERIFY(!geometry.intersects(view->m_rcPlot));
+        for (const char* name : {"ZoomInBtn", "ZoomOutBtn"})
+            QVERIFY(!geometry.intersects(view->findChild<CToolButton*>(QLatin1String(name))->geometry()));
+        for (const char* text : {"24h", "12m"}) {
+            const QRect ink = label->fontMetrics().tightBoundingRect(QLatin1String(text));
+            QVERIFY(geometry.width() >= ink.width());
+            QVERIFY(geometry.height() >= ink.height());
+        }
+    }
+
     void shouldStartOnTodayAcrossADay()
     {
         CTestSlider slider;
