@@ -144,12 +144,19 @@ private Q_SLOTS:
         auto* calendar = view->findChild<CPushButton*>(QStringLiteral("CalendarBtn"));
         auto* filter = view->findChild<CFrame*>(QStringLiteral("m_pFilterFrame"));
         QCOMPARE(zoomOut->geometry(), QRect(600 - 20 - 2, 8, 20, 20));
-        QCOMPARE(view->m_pZoomLabel->geometry(), QRect(600 - 26 - 20 - 2, 8, 26, 20));
-        QCOMPARE(zoomIn->geometry(), QRect(600 - 20 - 26 - 20 - 1, 8, 20, 20));
+        // The label is wide enough for its texts, 26 pixels at least
+        const int labelWidth = qMax(26, view->m_pZoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("00m")) + 2);
+        QCOMPARE(view->m_pZoomLabel->geometry(), QRect(600 - labelWidth - 20 - 2, 8, labelWidth, 20));
+        QCOMPARE(zoomIn->geometry(), QRect(600 - 20 - labelWidth - 20 - 2, 8, 20, 20));
+        // Neither button covers the label, and the plot with the margin its last tick text needs
+        // ends left of them
+        QVERIFY(!zoomIn->geometry().intersects(view->m_pZoomLabel->geometry()));
+        QVERIFY(!zoomOut->geometry().intersects(view->m_pZoomLabel->geometry()));
+        QCOMPARE(view->m_rcPlot.right() + 15, zoomIn->x() - 1);
         QCOMPARE(calendar->geometry(), QRect((600 - 165) / 2, 8, 165, 20));
         QCOMPARE(filter->geometry(), QRect(0, 200 - 21, 130, 21));
         QVERIFY(view->findChild<CLabel*>(QStringLiteral("m_pCameraNameLabel")));
-        QCOMPARE(view->m_rcPlot, QRect(QPoint(15, 0), QPoint(600 - 1 - 15, 200 - 3)));
+        QCOMPARE(view->m_rcPlot, QRect(QPoint(15, 0), QPoint(600 - 1 - 15 - (20 + labelWidth + 20 + 2), 200 - 3)));
         // A detached calendar button is left where the slider put it
         view->m_bCalendarBtnDetached = true;
         calendar->hide();

@@ -1,3 +1,4 @@
+#include "timeline/AxisSeries.h"
 #include "timeline/BackGroundSeries.h"
 #include "timeline/MultiChartView.h"
 #include "timeline/MultiTimeSlider.h"
@@ -8,6 +9,8 @@
 #include "controls/CheckBox.h"
 #include "controls/ScrollBar.h"
 #include "Button/PushButton.h"
+#include "Button/ToolButton.h"
+#include "Label/Label.h"
 
 #include "PlatformNoise.h"
 #include "ScopedTimeZone.h"
@@ -377,6 +380,25 @@ private Q_SLOTS:
         slider->AddTime(rows);
         QCoreApplication::processEvents();
         QCOMPARE(renders.count(), 1);
+    }
+
+    void shouldKeepTheBandClearOfItsZoomControls()
+    {
+        // Given a shown slider with its time axis
+        auto slider = CreateSlider();
+        CMultiChartView* view = slider->View();
+        const QRect zoomIn = view->findChild<CToolButton*>(QStringLiteral("ZoomInBtn"))->geometry();
+        const QRect zoomOut = view->findChild<CToolButton*>(QStringLiteral("ZoomOutBtn"))->geometry();
+        const QRect label = view->m_pZoomLabel->geometry();
+        // Then the buttons leave the zoom label whole
+        QVERIFY(!zoomIn.intersects(label));
+        QVERIFY(!zoomOut.intersects(label));
+        for (const char* text : {"24h", "12m"})
+            QVERIFY(label.width() >= view->m_pZoomLabel->fontMetrics().tightBoundingRect(QLatin1String(text)).width());
+        // And the text of a tick at the plot's right end, drawn right of its tick, ends left of them
+        const auto* axis = static_cast<CAxisSeries*>(view->GetSeriesByType(1));
+        const int textRight = view->m_rcPlot.right() + 2 + QFontMetrics(axis->m_fontLabel).horizontalAdvance(QStringLiteral("00:00"));
+        QVERIFY(textRight < zoomIn.left());
     }
 
     void shouldStoreRowNames()
