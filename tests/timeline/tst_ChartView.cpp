@@ -52,6 +52,21 @@ std::unique_ptr<View> CreateView(const QSize& size)
     return view;
 }
 
+// One row per kind of view, in the column "multi".
+void AddViewKindRows()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::newRow("multi") << true;
+    QTest::newRow("single") << false;
+}
+
+std::unique_ptr<CChartView> CreateViewOfKind(bool multi, const QSize& size)
+{
+    if (multi)
+        return CreateView<CountingMultiView>(size);
+    return CreateView<CountingSingleView>(size);
+}
+
 } // namespace
 
 class tst_ChartView : public QObject
@@ -208,21 +223,12 @@ private Q_SLOTS:
         QCOMPARE(view->m_pixChart.toImage().pixelColor(5, 30), QColor(Qt::blue));
     }
 
-    void shouldFillThePixmapWithTheBackground_data()
-    {
-        QTest::addColumn<bool>("multi");
-        QTest::newRow("multi") << true;
-        QTest::newRow("single") << false;
-    }
+    void shouldFillThePixmapWithTheBackground_data() { AddViewKindRows(); }
     void shouldFillThePixmapWithTheBackground()
     {
         QFETCH(bool, multi);
         // Given a view without series and its own background colour
-        std::unique_ptr<CChartView> view;
-        if (multi)
-            view = CreateView<CountingMultiView>(QSize(300, 60));
-        else
-            view = CreateView<CountingSingleView>(QSize(300, 60));
+        const std::unique_ptr<CChartView> view = CreateViewOfKind(multi, QSize(300, 60));
         const QColor background(12, 34, 56);
         QPalette palette = view->palette();
         palette.setColor(view->backgroundRole(), background);
@@ -250,20 +256,11 @@ private Q_SLOTS:
         QVERIFY(view.m_pixChart.isNull());
     }
 
-    void shouldDrawTheChartAndTheMidLine_data()
-    {
-        QTest::addColumn<bool>("multi");
-        QTest::newRow("multi") << true;
-        QTest::newRow("single") << false;
-    }
+    void shouldDrawTheChartAndTheMidLine_data() { AddViewKindRows(); }
     void shouldDrawTheChartAndTheMidLine()
     {
         QFETCH(bool, multi);
-        std::unique_ptr<CChartView> view;
-        if (multi)
-            view = CreateView<CountingMultiView>(QSize(480, 120));
-        else
-            view = CreateView<CountingSingleView>(QSize(480, 60));
+        const std::unique_ptr<CChartView> view = CreateViewOfKind(multi, QSize(480, multi ? 120 : 60));
         view->m_xAxis.m_dMin = 1000;
         view->m_xAxis.m_dMax = 2000;
         auto* rects = new CTimeRectSeries;
