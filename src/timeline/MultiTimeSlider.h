@@ -138,7 +138,7 @@ Q_SIGNALS:
     void SignalPopupCalendar();
     void SignalCalendarDateChanged(QDate date);
     void SignalCalenderTimeChanged(QDateTime dt);
-    // The unchecked levels.
+    // The unchecked levels, after the pop-up applied a filter (a click in it, or SetFilteredLevels).
     void SignalFilterTriggered(QList<int> levels);
     void SignalThumbnail(bool on, time_t t);
     void SignalTagClicked(QPoint pos, size_t id);
