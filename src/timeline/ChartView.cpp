@@ -133,6 +133,8 @@ void CChartView::RenderChart()
     m_pixChart = QPixmap(size());
     if (m_pixChart.isNull())
         return;
+    // A new pixmap holds whatever memory it got; the series paint only what they cover.
+    m_pixChart.fill(palette().color(backgroundRole()));
     QPainter painter(&m_pixChart);
     m_rcPlot = QRect(QPoint(m_nLeftMargin, 0), QPoint(width() - 1 - m_nRightMargin, height() - 3));
     m_rcWidget = rect();

@@ -4,7 +4,11 @@
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
+#include "timeline/AxisSeries.h"
+#include "timeline/ChartSeriesTypes_p.h"
 #include "timeline/ChartStyleOption.h"
+
+#include <QtGui/QFontMetrics>
 
 namespace TalvoGUIToolkit {
 
@@ -12,7 +16,10 @@ namespace {
 
 constexpr int kMargin = 15;
 constexpr int kControlsY = 8;
+constexpr int kControlsRightGap = 2;
+constexpr int kTickTextOffset = 2; // a tick's text starts this far right of it
 const QSize kZoomButtonSize(20, 20);
+constexpr int kZoomLabelWidth = 26;
 
 } // namespace
 
@@ -25,10 +32,11 @@ CMultiChartView::CMultiChartView(QWidget* parent)
 {
     setObjectName(QStringLiteral("MultiChartView"));
     m_nLeftMargin = kMargin;
-    m_nRightMargin = kMargin;
     m_pZoomInBtn->setFixedSize(kZoomButtonSize);
     m_pZoomOutBtn->setFixedSize(kZoomButtonSize);
-    m_pZoomLabel->setFixedSize(26, 20);
+    // At least room for the zoom texts: two digits and a unit ("24h", "12m").
+    const int labelWidth = m_pZoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("00m")) + 2;
+    m_pZoomLabel->setFixedSize(qMax(kZoomLabelWidth, labelWidth), kZoomButtonSize.height());
     m_pZoomLabel->setContentsMargins(0, 0, 0, 0);
     m_pZoomLabel->setAlignment(Qt::AlignCenter);
     m_pCalendarBtn->setFixedSize(165, 20);
@@ -50,12 +58,16 @@ void CMultiChartView::SetSimplifyMode()
 
 void CMultiChartView::resizeEvent(QResizeEvent* event)
 {
+    // Zoom-in, label, zoom-out from left to right, side by side.
     const int w = width();
-    const int zoomOutWidth = m_pZoomOutBtn->width();
-    const int labelWidth = m_pZoomLabel->width();
-    m_pZoomOutBtn->move(w - zoomOutWidth - 2, kControlsY);
-    m_pZoomLabel->move(w - labelWidth - zoomOutWidth - 2, kControlsY);
-    m_pZoomInBtn->move(w - zoomOutWidth - labelWidth - m_pZoomInBtn->width() - 1, kControlsY);
+    m_pZoomOutBtn->move(w - m_pZoomOutBtn->width() - kControlsRightGap, kControlsY);
+    m_pZoomLabel->move(m_pZoomOutBtn->x() - m_pZoomLabel->width(), kControlsY);
+    m_pZoomInBtn->move(m_pZoomLabel->x() - m_pZoomInBtn->width(), kControlsY);
+    // The plot ends left of the controls by the room its last tick's text needs.
+    int textRoom = kMargin;
+    if (const auto* axis = static_cast<const CAxisSeries*>(GetSeriesByType(ChartSeriesType::kAxis)))
+        textRoom = qMax(textRoom, QFontMetrics(axis->m_fontLabel).horizontalAdvance(QStringLiteral("00:00")) + kTickTextOffset + 1);
+    m_nRightMargin = w - m_pZoomInBtn->x() + textRoom;
     if (!m_bCalendarBtnDetached) {
         if (m_pCalendarBtn->parentWidget() != this)
             m_pCalendarBtn->setParent(this);

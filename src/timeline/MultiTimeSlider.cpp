@@ -36,7 +36,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 constexpr int kMaxRows = 64;
-constexpr int kHalfDay = 43200;
 constexpr int kFirstZoomType = 9;
 constexpr int kAllLevels = -1;
 constexpr int kMaxRecordType = 4;
@@ -198,18 +197,15 @@ void CMultiTimeSlider::AddTime(QVector<struTimeSliderData::TimeSegmentParam>& se
     m_bHasTime = true;
     CTimeRectSeries* series = rows.at(row);
     series->Clear();
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long end = m_dtEnd.toSecsSinceEpoch();
     const int top = m_nBandHeight + row * m_nRowHeight;
     // One vector per record type, each in the host's order.
     for (int type = 0; type <= kMaxRecordType; ++type) {
         for (const struTimeSliderData::TimeSegmentParam& segment : std::as_const(segments)) {
-            if (segment.nRecordType != type || segment.nStartTime > end || segment.nEndTime < begin)
+            long long x1 = 0;
+            long long x2 = 0;
+            if (segment.nRecordType != type || !ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
                 continue;
-            const long long from = qMax(segment.nStartTime, begin);
-            const long long to = qMin(segment.nEndTime, end);
-            const long long x1 = from + kHalfDay + (m_nMinTime - begin);
-            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x1 + (to - from)), top + m_nRowHeight), segment.brushFill, type);
+            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x2), top + m_nRowHeight), segment.brushFill, type);
         }
     }
     RepaintTimeSlider();
@@ -352,12 +348,7 @@ void CMultiTimeSlider::SetPlayTime(unsigned int index, unsigned int t, bool forc
 {
     if (t == kInvalidSliderTime)
         return;
-    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
-    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
-    if (m_dtBegin.isValid() && t < begin)
-        t = begin;
-    else if (m_dtEnd.isValid() && t > end)
-        t = end;
+    t = ClampToRange(t);
     const double value = double(t) + ZoneShift();
     CTagLockEditSeries* edit = EditSeries();
     if (edit && index < unsigned(edit->m_vecX.size()))
@@ -487,12 +478,25 @@ void CMultiTimeSlider::SetFilteredLevels(const QList<int>& levels)
 {
     if (levels.isEmpty())
         return;
+    // The pop-up applies at once, not through its boxes' queued changes: a level the host adds
+    // after this call must not be overwritten by a late apply.
+    bool unchecked = false;
     for (int level : levels) {
-        // The box applies the pop-up's filter (queued), which the host hears of.
-        if (QCheckBox* box = m_pFilterPopup->m_mapLevelBoxes.key(level, nullptr))
+        QCheckBox* box = m_pFilterPopup->m_mapLevelBoxes.key(level, nullptr);
+        if (box && box->isChecked()) {
+            const QSignalBlocker blocker(box);
             box->setChecked(false);
-        m_listLevels.removeAll(level);
+            unchecked = true;
+        }
     }
+    if (unchecked) {
+        QPointer<CMultiTimeSlider> self(this);
+        m_pFilterPopup->OnFilterStateChanged(); // the host hears of it through SignalFilterTriggered
+        if (!self)
+            return;
+    }
+    for (int level : levels)
+        m_listLevels.removeAll(level);
     ApplyLevels();
 }
 
@@ -990,6 +994,8 @@ void CMultiTimeSlider::UpdateScrollRange()
         m_pScrollBar->setRange(0, range - height() + 2);
         m_pScrollBar->show();
     } else {
+        // Rows that fit start at the top: nothing could scroll them back.
+        m_pScrollBar->setValue(0);
         m_pScrollBar->hide();
     }
 }
@@ -1003,18 +1009,15 @@ void CMultiTimeSlider::ApplyLevels()
 void CMultiTimeSlider::AddRecords(QVector<RecordDataTag>& records,
     const QVector<struTimeSliderData::TimeSegmentParam>& segments, int top, int bottom) const
 {
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long end = m_dtEnd.toSecsSinceEpoch();
     for (const struTimeSliderData::TimeSegmentParam& segment : segments) {
-        if (segment.nStartTime > end || segment.nEndTime < begin)
+        long long x1 = 0;
+        long long x2 = 0;
+        if (!ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
             continue;
-        const long long from = qMax(segment.nStartTime, begin);
-        const long long to = qMin(segment.nEndTime, end);
-        const long long x1 = from + kHalfDay + (m_nMinTime - begin);
         RecordDataTag record;
         record.nId = segment.nId;
         record.ptStart = QPoint(int(x1), top);
-        record.ptEnd = QPoint(int(x1 + (to - from)), bottom);
+        record.ptEnd = QPoint(int(x2), bottom);
         record.strFirst = segment.strFirst;
         record.strSecond = segment.strSecond;
         records.append(record);

@@ -98,7 +98,8 @@ public:
 
     void AddTimeLevel(const QIcon& icon, const QString& text, int level);
     void AddTimeLevels(const QList<int>& levels);
-    // Filters the levels out and unchecks them in the pop-up.
+    // Filters the levels out and unchecks them in the pop-up, at once; SignalFilterTriggered reports
+    // it when a box was unchecked.
     void SetFilteredLevels(const QList<int>& levels);
     // No record type is shown until levels are added again.
     void ClearTimeLevel();
@@ -137,7 +138,7 @@ Q_SIGNALS:
     void SignalPopupCalendar();
     void SignalCalendarDateChanged(QDate date);
     void SignalCalenderTimeChanged(QDateTime dt);
-    // The unchecked levels.
+    // The unchecked levels, after the pop-up applied a filter (a click in it, or SetFilteredLevels).
     void SignalFilterTriggered(QList<int> levels);
     void SignalThumbnail(bool on, time_t t);
     void SignalTagClicked(QPoint pos, size_t id);

@@ -2,6 +2,7 @@
 
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
+#include "Label/Label.h"
 #include "Widgets/Frame.h"
 #include "timeline/ChartStyleOption.h"
 
@@ -10,6 +11,7 @@ namespace TalvoGUIToolkit {
 namespace {
 
 constexpr int kZoomButtonsY = 17;
+constexpr int kZoomSpacing = 3;
 
 } // namespace
 
@@ -22,6 +24,8 @@ CSingleChartView::CSingleChartView(QWidget* parent)
         button->setFixedSize(32, 26);
         button->hide();
     }
+    m_pZoomLabel->setContentsMargins(0, 0, 0, 0);
+    m_pZoomLabel->setAlignment(Qt::AlignCenter);
     // This view lays out only its zoom buttons: the others would cover the groove's start.
     m_pCalendarBtn->hide();
     m_pFilterFrame->hide();
@@ -33,7 +37,9 @@ void CSingleChartView::LayoutZoomButtons()
 {
     const int x = width() - m_nRightMargin + 2;
     m_pZoomOutBtn->move(x, kZoomButtonsY);
-    m_pZoomInBtn->move(x + m_pZoomOutBtn->width() + 3, kZoomButtonsY);
+    m_pZoomInBtn->move(x + m_pZoomOutBtn->width() + kZoomSpacing, kZoomButtonsY);
+    // The zoom label reads above the buttons, right of the plot.
+    m_pZoomLabel->setGeometry(x, 0, m_pZoomInBtn->geometry().right() + 1 - x, kZoomButtonsY);
 }
 
 QPixmap CSingleChartView::GetGroovePixmap() const

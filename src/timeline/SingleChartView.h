@@ -17,7 +17,7 @@ public:
     explicit CSingleChartView(QWidget* parent = nullptr);
     ~CSingleChartView() override;
 
-    // Zoom-out at the right margin's end, zoom-in beside it, both at y 17.
+    // Zoom-out at the right margin's end, zoom-in beside it, both at y 17; the zoom label above them.
     void LayoutZoomButtons();
 
     QPixmap GetGroovePixmap() const;

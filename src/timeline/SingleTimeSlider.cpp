@@ -18,7 +18,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr int kHalfDay = 43200;
 constexpr int kGrooveHeight = 11;
 constexpr int kGrooveTop = 26;
 constexpr int kSegmentTop = 29;
@@ -60,11 +59,10 @@ CSingleTimeSlider::~CSingleTimeSlider()
 
 void CSingleTimeSlider::AddTime(const QDateTime& start, const QDateTime& end, const QBrush& brush, const QBrush&, int type)
 {
-    if (start <= m_dtEnd && end >= m_dtBegin) {
-        const QDateTime from = start < m_dtBegin ? m_dtBegin : start;
-        const QDateTime to = end > m_dtEnd ? m_dtEnd : end;
-        AddClippedTime(m_dtBegin.secsTo(from), m_dtBegin.secsTo(from) + from.secsTo(to), brush, type);
-    }
+    long long x1 = 0;
+    long long x2 = 0;
+    if (start.isValid() && end.isValid() && ClipToRange(start.toSecsSinceEpoch(), end.toSecsSinceEpoch(), x1, x2))
+        AddTimeRect(x1, x2, brush, type);
     RepaintTimeSlider();
 }
 
@@ -72,14 +70,11 @@ void CSingleTimeSlider::AddTime(QList<struTimeSliderData::TimeSegmentParam>& seg
 {
     if (segments.isEmpty())
         return;
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long end = m_dtEnd.toSecsSinceEpoch();
     for (const struTimeSliderData::TimeSegmentParam& segment : std::as_const(segments)) {
-        if (segment.nStartTime > end || segment.nEndTime < begin)
-            continue;
-        const long long from = qMax(segment.nStartTime, begin);
-        const long long to = qMin(segment.nEndTime, end);
-        AddClippedTime(from - begin, to - begin, segment.brushFill, segment.nRecordType);
+        long long x1 = 0;
+        long long x2 = 0;
+        if (ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
+            AddTimeRect(x1, x2, segment.brushFill, segment.nRecordType);
     }
     RepaintTimeSlider();
 }
@@ -218,12 +213,9 @@ CSingleChartView* CSingleTimeSlider::View() const
     return static_cast<CSingleChartView*>(m_pChartView);
 }
 
-void CSingleTimeSlider::AddClippedTime(long long start, long long end, const QBrush& brush, int type)
+void CSingleTimeSlider::AddTimeRect(long long x1, long long x2, const QBrush& brush, int type)
 {
-    // start and end: seconds from the first day's 00:00.
     auto* rects = static_cast<CTimeRectSeries*>(m_pChartView->m_vecSeries.at(kTimeRectSeriesIndex));
-    const long long x1 = m_nMinTime + kHalfDay + start;
-    const long long x2 = x1 + (end - start);
     rects->AddTimeRect(QPoint(static_cast<int>(x1), kSegmentTop), QPoint(static_cast<int>(x2), kSegmentBottom), brush, type);
 }
 

@@ -55,7 +55,8 @@ protected:
 private:
     void LoadChartView();
     CSingleChartView* View() const;
-    void AddClippedTime(long long start, long long end, const QBrush& brush, int type);
+    // A segment from axis x1 to x2 on the groove.
+    void AddTimeRect(long long x1, long long x2, const QBrush& brush, int type);
     void ClearMouseText();
 
     // Delays SignalMouseLeave, so that leaving and coming back at once signals nothing.

@@ -52,9 +52,10 @@ CTimeSlider::CTimeSlider(CChartView* view, QWidget* parent)
 {
     qRegisterMetaType<DSTTimeData>();
     qRegisterMetaType<time_t>("time_t");
-    const QDateTime today(QDate::currentDate(), QTime(0, 0));
-    m_nMinTime = today.toSecsSinceEpoch();
-    m_nMaxTime = today.addDays(1).toSecsSinceEpoch();
+    // A day starts at its first moment: some zones skip 00:00.
+    const QDate today = QDate::currentDate();
+    m_nMinTime = today.startOfDay().toSecsSinceEpoch();
+    m_nMaxTime = today.addDays(1).startOfDay().toSecsSinceEpoch();
     setMouseTracking(true);
     connect(m_pHoverTimer, &QTimer::timeout, this, &CTimeSlider::OnUpdateTimeSlider);
     connect(this, &CTimeSlider::SignalMouseEnter, this, &CTimeSlider::OnUpdateTimeSlider);
@@ -71,8 +72,8 @@ void CTimeSlider::SetTimeRange(const QDate& from, const QDate& to)
 {
     if (!from.isValid() || !to.isValid() || from > to)
         return;
-    const QDateTime begin(from, QTime(0, 0));
-    const QDateTime end(to.addDays(1), QTime(0, 0));
+    const QDateTime begin = from.startOfDay();
+    const QDateTime end = to.addDays(1).startOfDay();
     if (begin == m_dtBegin && end == m_dtEnd)
         return;
     m_dtBegin = begin;
@@ -107,12 +108,7 @@ void CTimeSlider::OnPlayTime(uint t)
 {
     if (t == kInvalidSliderTime || m_bMoving || !m_pChartView)
         return;
-    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
-    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
-    if (m_dtBegin.isValid() && t < begin)
-        t = begin;
-    else if (m_dtEnd.isValid() && t > end)
-        t = end;
+    t = ClampToRange(t);
     if (t == m_nPlayTime)
         return;
     m_nPlayTime = t;
@@ -341,6 +337,30 @@ bool CTimeSlider::DragTo(int x)
 time_t CTimeSlider::MomentOf(double value) const
 {
     return static_cast<time_t>(qBound(-1.0e12, value - ZoneShift(), 1.0e12));
+}
+
+uint CTimeSlider::ClampToRange(uint t) const
+{
+    const quint32 begin = static_cast<quint32>(m_dtBegin.toSecsSinceEpoch());
+    const quint32 end = static_cast<quint32>(m_dtEnd.toSecsSinceEpoch());
+    if (m_dtBegin.isValid() && t < begin)
+        return begin;
+    if (m_dtEnd.isValid() && t > end)
+        return end;
+    return t;
+}
+
+bool CTimeSlider::ClipToRange(long long start, long long end, long long& x1, long long& x2) const
+{
+    const long long begin = m_dtBegin.toSecsSinceEpoch();
+    const long long last = m_dtEnd.toSecsSinceEpoch();
+    if (start > last || end < begin)
+        return false;
+    const long long from = qMax(start, begin);
+    const long long to = qMin(end, last);
+    x1 = from + kHalfDay + (m_nMinTime - begin); // the start plus the zone shift
+    x2 = x1 + (to - from);
+    return true;
 }
 
 } // namespace TalvoGUIToolkit

@@ -98,6 +98,11 @@ protected:
     bool DragTo(int x);
     // The moment of an axis value.
     time_t MomentOf(double value) const;
+    // A play time inside the range: before it, its first moment; past it, the next day's first.
+    uint ClampToRange(uint t) const;
+    // The axis x of a segment from start to end (time_t) clipped to the range; false when the
+    // segment lies outside it.
+    bool ClipToRange(long long start, long long end, long long& x1, long long& x2) const;
 
     CChartView* m_pChartView = nullptr;
     bool m_bMoving = false;

@@ -52,6 +52,21 @@ std::unique_ptr<View> CreateView(const QSize& size)
     return view;
 }
 
+// One row per kind of view, in the column "multi".
+void AddViewKindRows()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::newRow("multi") << true;
+    QTest::newRow("single") << false;
+}
+
+std::unique_ptr<CChartView> CreateViewOfKind(bool multi, const QSize& size)
+{
+    if (multi)
+        return CreateView<CountingMultiView>(size);
+    return CreateView<CountingSingleView>(size);
+}
+
 } // namespace
 
 class tst_ChartView : public QObject
@@ -144,12 +159,19 @@ private Q_SLOTS:
         auto* calendar = view->findChild<CPushButton*>(QStringLiteral("CalendarBtn"));
         auto* filter = view->findChild<CFrame*>(QStringLiteral("m_pFilterFrame"));
         QCOMPARE(zoomOut->geometry(), QRect(600 - 20 - 2, 8, 20, 20));
-        QCOMPARE(view->m_pZoomLabel->geometry(), QRect(600 - 26 - 20 - 2, 8, 26, 20));
-        QCOMPARE(zoomIn->geometry(), QRect(600 - 20 - 26 - 20 - 1, 8, 20, 20));
+        // The label is wide enough for its texts, 26 pixels at least
+        const int labelWidth = qMax(26, view->m_pZoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("00m")) + 2);
+        QCOMPARE(view->m_pZoomLabel->geometry(), QRect(600 - labelWidth - 20 - 2, 8, labelWidth, 20));
+        QCOMPARE(zoomIn->geometry(), QRect(600 - 20 - labelWidth - 20 - 2, 8, 20, 20));
+        // Neither button covers the label, and the plot with the margin its last tick text needs
+        // ends left of them
+        QVERIFY(!zoomIn->geometry().intersects(view->m_pZoomLabel->geometry()));
+        QVERIFY(!zoomOut->geometry().intersects(view->m_pZoomLabel->geometry()));
+        QCOMPARE(view->m_rcPlot.right() + 15, zoomIn->x() - 1);
         QCOMPARE(calendar->geometry(), QRect((600 - 165) / 2, 8, 165, 20));
         QCOMPARE(filter->geometry(), QRect(0, 200 - 21, 130, 21));
         QVERIFY(view->findChild<CLabel*>(QStringLiteral("m_pCameraNameLabel")));
-        QCOMPARE(view->m_rcPlot, QRect(QPoint(15, 0), QPoint(600 - 1 - 15, 200 - 3)));
+        QCOMPARE(view->m_rcPlot, QRect(QPoint(15, 0), QPoint(600 - 1 - 15 - (20 + labelWidth + 20 + 2), 200 - 3)));
         // A detached calendar button is left where the slider put it
         view->m_bCalendarBtnDetached = true;
         calendar->hide();
@@ -201,6 +223,30 @@ private Q_SLOTS:
         QCOMPARE(view->m_pixChart.toImage().pixelColor(5, 30), QColor(Qt::blue));
     }
 
+    void shouldFillThePixmapWithTheBackground_data() { AddViewKindRows(); }
+    void shouldFillThePixmapWithTheBackground()
+    {
+        QFETCH(bool, multi);
+        // Given a view without series and its own background colour
+        const std::unique_ptr<CChartView> view = CreateViewOfKind(multi, QSize(300, 60));
+        const QColor background(12, 34, 56);
+        QPalette palette = view->palette();
+        palette.setColor(view->backgroundRole(), background);
+        view->setPalette(palette);
+        // When it renders
+        QEvent render(QEvent::User);
+        QCoreApplication::sendEvent(view.get(), &render);
+        // Then every pixel of the render is that background
+        const QImage image = view->m_pixChart.toImage();
+        QCOMPARE(image.size(), QSize(300, 60));
+        int others = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                others += image.pixelColor(x, y) != background;
+        }
+        QCOMPARE(others, 0);
+    }
+
     void shouldKeepANullPixmapWhenEmpty()
     {
         CountingMultiView view;
@@ -210,20 +256,11 @@ private Q_SLOTS:
         QVERIFY(view.m_pixChart.isNull());
     }
 
-    void shouldDrawTheChartAndTheMidLine_data()
-    {
-        QTest::addColumn<bool>("multi");
-        QTest::newRow("multi") << true;
-        QTest::newRow("single") << false;
-    }
+    void shouldDrawTheChartAndTheMidLine_data() { AddViewKindRows(); }
     void shouldDrawTheChartAndTheMidLine()
     {
         QFETCH(bool, multi);
-        std::unique_ptr<CChartView> view;
-        if (multi)
-            view = CreateView<CountingMultiView>(QSize(480, 120));
-        else
-            view = CreateView<CountingSingleView>(QSize(480, 60));
+        const std::unique_ptr<CChartView> view = CreateViewOfKind(multi, QSize(480, multi ? 120 : 60));
         view->m_xAxis.m_dMin = 1000;
         view->m_xAxis.m_dMax = 2000;
         auto* rects = new CTimeRectSeries;

@@ -1,3 +1,4 @@
+#include "timeline/AxisSeries.h"
 #include "timeline/BackGroundSeries.h"
 #include "timeline/MultiChartView.h"
 #include "timeline/MultiTimeSlider.h"
@@ -5,8 +6,11 @@
 #include "timeline/TagSeries.h"
 #include "timeline/TimeRectSeries.h"
 #include "timeline/TimeSliderFilterPopup_p.h"
+#include "controls/CheckBox.h"
 #include "controls/ScrollBar.h"
 #include "Button/PushButton.h"
+#include "Button/ToolButton.h"
+#include "Label/Label.h"
 
 #include "PlatformNoise.h"
 #include "ScopedTimeZone.h"
@@ -188,6 +192,22 @@ private Q_SLOTS:
         QVERIFY(!slider->m_pScrollBar->isVisible());
     }
 
+    void shouldUnscrollWhenTheRowsFit()
+    {
+        // Given scrolled rows
+        auto slider = CreateSlider(QSize(800, 100));
+        slider->SetTimeSliderCount(6);
+        slider->m_pScrollBar->setValue(30);
+        // When the slider grows until they fit
+        slider->resize(800, 300);
+        QCoreApplication::processEvents();
+        // Then the bar hides and the rows start at the top again
+        QVERIFY(!slider->m_pScrollBar->isVisible());
+        QCOMPARE(slider->m_pScrollBar->value(), 0);
+        QCOMPARE(slider->View()->m_yAxis.m_dMin, 0.0);
+        QCOMPARE(slider->View()->m_yAxis.m_dMax, 144.0);
+    }
+
     void shouldShowTheAskedRow()
     {
         auto slider = CreateSlider(QSize(800, 100));
@@ -221,6 +241,27 @@ private Q_SLOTS:
         QCOMPARE(filters.last().at(0).value<QList<int>>(), QList<int>{1});
         slider->RemoveTimeByTimeLevel(0, 0);
         QVERIFY(slider->m_listLevels.isEmpty());
+    }
+
+    void shouldApplyFilteredLevelsWhenCalled()
+    {
+        // Given two levels with boxes, both shown
+        auto slider = CreateSlider();
+        slider->ClearTimeLevel();
+        slider->AddTimeLevel(QIcon(), QStringLiteral("Normal"), 0);
+        slider->AddTimeLevel(QIcon(), QStringLiteral("Motion"), 1);
+        slider->AddTimeLevels({0, 1});
+        QSignalSpy filters(slider.get(), &CMultiTimeSlider::SignalFilterTriggered);
+        // When the host filters one out and then adds another level
+        slider->SetFilteredLevels({1});
+        QCOMPARE(filters.count(), 1);
+        QCOMPARE(filters.at(0).at(0).value<QList<int>>(), QList<int>{1});
+        QCOMPARE(slider->m_pFilterPopup->m_pAllCheckBox->checkState(), Qt::PartiallyChecked);
+        slider->AddTimeLevels({3});
+        QCoreApplication::processEvents();
+        // Then nothing applied later overwrites the added level
+        QCOMPARE(slider->Rows().at(0)->m_listFilter, (QList<int>{0, 3}));
+        QCOMPARE(filters.count(), 1);
     }
 
     void shouldNotSeekBeforeAnyPlayTime()
@@ -339,6 +380,25 @@ private Q_SLOTS:
         slider->AddTime(rows);
         QCoreApplication::processEvents();
         QCOMPARE(renders.count(), 1);
+    }
+
+    void shouldKeepTheBandClearOfItsZoomControls()
+    {
+        // Given a shown slider with its time axis
+        auto slider = CreateSlider();
+        CMultiChartView* view = slider->View();
+        const QRect zoomIn = view->findChild<CToolButton*>(QStringLiteral("ZoomInBtn"))->geometry();
+        const QRect zoomOut = view->findChild<CToolButton*>(QStringLiteral("ZoomOutBtn"))->geometry();
+        const QRect label = view->m_pZoomLabel->geometry();
+        // Then the buttons leave the zoom label whole
+        QVERIFY(!zoomIn.intersects(label));
+        QVERIFY(!zoomOut.intersects(label));
+        for (const char* text : {"24h", "12m"})
+            QVERIFY(label.width() >= view->m_pZoomLabel->fontMetrics().tightBoundingRect(QLatin1String(text)).width());
+        // And the text of a tick at the plot's right end, drawn right of its tick, ends left of them
+        const auto* axis = static_cast<CAxisSeries*>(view->GetSeriesByType(1));
+        const int textRight = view->m_rcPlot.right() + 2 + QFontMetrics(axis->m_fontLabel).horizontalAdvance(QStringLiteral("00:00"));
+        QVERIFY(textRight < zoomIn.left());
     }
 
     void shouldStoreRowNames()

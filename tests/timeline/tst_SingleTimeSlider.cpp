@@ -99,6 +99,30 @@ private Q_SLOTS:
         m_zone = std::make_unique<ScopedTimeZone>(ScopedTimeZone::kWithoutDst);
     }
 
+    void shouldPlaceTheZoomLabelByTheZoomButtons()
+    {
+        // Given a slider in its normal size: the label it shows stays off the plot
+        auto slider = CreateSlider();
+        CSingleChartView* view = slider->View();
+        CLabel* label = view->m_pZoomLabel;
+        QVERIFY(label->isVisible());
+        QVERIFY(label->geometry().left() > view->m_rcPlot.right());
+        // When it shows its zoom buttons
+        slider->ShowMaxsize();
+        QCoreApplication::processEvents();
+        // Then the label reads above them, whole, inside the view
+        const QRect geometry = label->geometry();
+        QVERIFY(view->rect().contains(geometry));
+        QVERIFY(!geometry.intersects(view->m_rcPlot));
+        for (const char* name : {"ZoomInBtn", "ZoomOutBtn"})
+            QVERIFY(!geometry.intersects(view->findChild<CToolButton*>(QLatin1String(name))->geometry()));
+        for (const char* text : {"24h", "12m"}) {
+            const QRect ink = label->fontMetrics().tightBoundingRect(QLatin1String(text));
+            QVERIFY(geometry.width() >= ink.width());
+            QVERIFY(geometry.height() >= ink.height());
+        }
+    }
+
     void shouldStartOnTodayAcrossADay()
     {
         CTestSlider slider;
@@ -112,6 +136,37 @@ private Q_SLOTS:
         slider.GetTimeRange(begin, end);
         QCOMPARE(begin, QDateTime(QDate::currentDate(), QTime(0, 0)));
         QCOMPARE(end, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    }
+
+    void shouldStartTheRangeAtTheFirstMomentOfItsDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("UTC") << QByteArray("UTC") << kDay;
+        QTest::newRow("Cairo, no 00:00") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26);
+        QTest::newRow("Santiago, no 00:00") << QByteArray("America/Santiago") << QDate(2024, 9, 8);
+        QTest::newRow("Havana, no 00:00") << QByteArray("America/Havana") << QDate(2024, 3, 10);
+    }
+    void shouldStartTheRangeAtTheFirstMomentOfItsDay()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        // Given a slider on that day
+        const ScopedTimeZone scoped(zone);
+        CTestSlider slider;
+        slider.SetTimeRange(day, day);
+        const QDateTime first = day.startOfDay();
+        // Then the range runs from the day's first moment to the next day's
+        QDateTime begin;
+        QDateTime end;
+        slider.GetTimeRange(begin, end);
+        QCOMPARE(begin, first);
+        QCOMPARE(end, day.addDays(1).startOfDay().addSecs(-1));
+        QCOMPARE(slider.m_nMinTime, first.toSecsSinceEpoch() - kHalfDay);
+        // And a play time of the day before stops at that first moment
+        slider.OnPlayTime(uint(first.toSecsSinceEpoch() - 3600));
+        QCOMPARE(slider.CurrentTime(), first);
+        QCOMPARE(slider.Centre(), double(first.toSecsSinceEpoch()));
     }
 
     void shouldCentreOnThePlayTimeInTheRange_data()
