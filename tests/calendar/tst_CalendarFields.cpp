@@ -124,6 +124,7 @@ private Q_SLOTS:
     void shouldGiveTheOldDateBackOnEscape();
     void shouldCloseWithoutReopeningOnTheFieldsArrow();
     void shouldPickADayOfAnotherMonthEndToEnd();
+    void shouldKeepTheHostsDateWhenReopened();
     void shouldConfirmADateTimeAndKeepTheBlankState();
     void shouldShowHoursAndMinutesWithoutSeconds();
     void shouldPlaceTheDateTimePopup();
@@ -234,6 +235,42 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QCOMPARE(field->date(), QDate(2024, 7, 1));
     QTest::keyClick(popup, Qt::Key_Escape);
     QTRY_COMPARE(field->date(), QDate(2024, 6, 15));
+}
+
+void tst_CalendarFields::shouldKeepTheHostsDateWhenReopened()
+{
+    // The pop-up's calendar starts on today, and later keeps the day it showed last.
+    ScopedCalendarClock clock(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    auto field = ShownField(std::make_unique<CYearMonthDayEdit>(nullptr));
+    QVERIFY(field);
+    const auto openAndEscape = [&field](const QDate& shown) {
+        QSignalSpy changed(field.get(), &QDateEdit::dateChanged);
+        QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
+        auto* popup = field->findChild<CCalendarTimePopup*>();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->m_pCalendar->GetSelectedDate(), shown);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QTest::qWait(20);
+        // As a QDateEdit does, the field keeps the date the host set.
+        QCOMPARE(field->date(), shown);
+        QCOMPARE(changed.count(), 0);
+    };
+
+    field->setDate(QDate(2024, 9, 10));
+    openAndEscape(QDate(2024, 9, 10));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Paged to October, then a range that the calendar's October 1st falls outside of.
+    QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
+    auto* popup = field->findChild<CCalendarTimePopup*>();
+    ClickPageButton(popup->m_pCalendar, "m_pNextMonth");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_COMPARE(field->date(), QDate(2024, 9, 10));
+    field->setDateRange(QDate(2024, 11, 1), QDate(2024, 12, 31));
+    field->setDate(QDate(2024, 11, 20));
+    openAndEscape(QDate(2024, 11, 20));
 }
 
 void tst_CalendarFields::shouldConfirmADateTimeAndKeepTheBlankState()
