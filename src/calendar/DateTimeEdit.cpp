@@ -17,6 +17,13 @@ namespace {
 constexpr int kArrowSize = 24;
 constexpr int kDropDownMargin = 10;
 
+// Built from a time, Qt pins the field to one day of 2000; this field shows dates as well.
+void AllowEveryDate(QDateTimeEdit* field)
+{
+    field->clearMinimumDateTime();
+    field->clearMaximumDateTime();
+}
+
 } // namespace
 
 CDateTimeEdit::CDateTimeEdit(QWidget* parent)
@@ -40,12 +47,16 @@ CDateTimeEdit::CDateTimeEdit(const QDate& date, QWidget* parent)
 CDateTimeEdit::CDateTimeEdit(const QTime& time, QWidget* parent)
     : QDateTimeEdit(time, parent)
 {
+    AllowEveryDate(this);
     Init();
 }
 
 CDateTimeEdit::CDateTimeEdit(const QVariant& value, QVariant::Type type, QWidget* parent)
-    : QDateTimeEdit(value, type, parent)
+    // A time parser would drop the date sections of the field's format.
+    : QDateTimeEdit(value, type == QVariant::Time ? QVariant::DateTime : type, parent)
 {
+    if (value.type() == QVariant::Time)
+        AllowEveryDate(this);
     Init();
 }
 

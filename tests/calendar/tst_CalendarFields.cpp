@@ -126,6 +126,8 @@ private Q_SLOTS:
     void shouldPickADayOfAnotherMonthEndToEnd();
     void shouldKeepTheHostsDateWhenReopened();
     void shouldConfirmADateTimeAndKeepTheBlankState();
+    void shouldShowTodayWithTheTimeBuiltFrom_data();
+    void shouldShowTodayWithTheTimeBuiltFrom();
     void shouldShowHoursAndMinutesWithoutSeconds();
     void shouldPlaceTheDateTimePopup();
     void shouldOpenNothingWhenReadOnly();
@@ -308,6 +310,38 @@ void tst_CalendarFields::shouldConfirmADateTimeAndKeepTheBlankState()
     QCOMPARE(line->text(), QStringLiteral("2024/05/20 09:00:01"));
     field->repaint();
     QCOMPARE(line->text(), QStringLiteral("2024/05/20 09:00:01"));
+}
+
+void tst_CalendarFields::shouldShowTodayWithTheTimeBuiltFrom_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("QTime") << 0;
+    QTest::newRow("QVariant time") << 1;
+    QTest::newRow("QVariant date-time") << 2;
+}
+
+void tst_CalendarFields::shouldShowTodayWithTheTimeBuiltFrom()
+{
+    QFETCH(int, from);
+    ScopedCalendarClock clock(kMidMay);
+    const QTime time(8, 5, 3);
+    std::unique_ptr<CDateTimeEdit> field;
+    if (from == 0)
+        field = std::make_unique<CDateTimeEdit>(time, nullptr);
+    else if (from == 1)
+        field = std::make_unique<CDateTimeEdit>(QVariant(time), QVariant::Time, nullptr);
+    else
+        field = std::make_unique<CDateTimeEdit>(QVariant(QDateTime(QDate(2020, 1, 1), time)), QVariant::DateTime, nullptr);
+
+    QCOMPARE(field->dateTime(), QDateTime(QDate(2024, 5, 15), time));
+    QCOMPARE(field->findChild<QLineEdit*>()->text(), QStringLiteral("2024/05/15 08:05:03"));
+    // The sections and range of a field built from a date-time.
+    const CDateTimeEdit plain(QDateTime(QDate(2020, 1, 1), time), nullptr);
+    QCOMPARE(field->displayedSections(), plain.displayedSections());
+    QCOMPARE(field->minimumDateTime(), plain.minimumDateTime());
+    QCOMPARE(field->maximumDateTime(), plain.maximumDateTime());
+    field->setDate(QDate(2031, 3, 4));
+    QCOMPARE(field->dateTime(), QDateTime(QDate(2031, 3, 4), time));
 }
 
 void tst_CalendarFields::shouldShowHoursAndMinutesWithoutSeconds()
