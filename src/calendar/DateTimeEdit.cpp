@@ -170,7 +170,10 @@ void CDateTimeEdit::Init()
     m_nPopupAlignment = Qt::AlignLeft;
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-    setDate(CCalendarClock::Now().date());
+    // Today at the time held; where today skips that time (a midnight a clock change skips), its first instant.
+    const QDate today = CCalendarClock::Now().date();
+    const QDateTime atTimeHeld(today, time(), timeSpec());
+    setDateTime(atTimeHeld.isValid() ? atTimeHeld : today.startOfDay(timeSpec()));
     setStyleSheet(QStringLiteral("QDateTimeEdit::down-arrow{width: %1px; height: %1px} "
                                  "QDateTimeEdit::drop-down{margin-right: %2px}")
                       .arg(kArrowSize)

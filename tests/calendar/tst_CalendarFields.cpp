@@ -135,6 +135,8 @@ private Q_SLOTS:
     void shouldEndTheRightAlignedDatePopup174PixelsRight_data();
     void shouldEndTheRightAlignedDatePopup174PixelsRight();
     void shouldKeepADayWhoseMidnightIsSkipped();
+    void shouldStartTheDateTimeFieldOnTodaysFirstInstant_data();
+    void shouldStartTheDateTimeFieldOnTodaysFirstInstant();
     void shouldCommitAPickInACell();
     void shouldCommitADateTimePickedInACell();
     void shouldHideTheWeekPopupOnAPressOutside();
@@ -473,6 +475,32 @@ void tst_CalendarFields::shouldKeepADayWhoseMidnightIsSkipped()
     day.setCurrentSection(QDateTimeEdit::DaySection);
     day.stepBy(1);
     QCOMPARE(day.date(), QDate(2024, 4, 26));
+}
+
+void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("firstInstant");
+
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
+    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
+    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
+    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+}
+
+void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, today);
+    QFETCH(QTime, firstInstant);
+    ScopedTimeZone timeZone(zone);
+    ScopedCalendarClock clock(QDateTime(today, QTime(9, 0)));
+
+    CDateTimeEdit field(nullptr);
+
+    QCOMPARE(field.dateTime(), QDateTime(today, firstInstant));
+    QCOMPARE(field.findChild<QLineEdit*>()->text(), QDateTime(today, firstInstant).toString("yyyy/MM/dd hh:mm:ss"));
 }
 
 void tst_CalendarFields::shouldCommitAPickInACell()
