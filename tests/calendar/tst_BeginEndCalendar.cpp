@@ -95,6 +95,7 @@ private Q_SLOTS:
     void shouldTakeWholeMonthsInMonthMode_data();
     void shouldTakeWholeMonthsInMonthMode();
     void shouldEmitNothingForTheRangeLastGiven();
+    void shouldSetTodayOnOneDay_data();
     void shouldSetTodayOnOneDay();
     void shouldShowWhatConfirmWouldTake();
     void shouldShowTheNoticeInTheInformationPopup();
@@ -200,18 +201,37 @@ void tst_BeginEndCalendar::shouldEmitNothingForTheRangeLastGiven()
     QCOMPARE(log.lines, QStringList({"date 2024-05-01 2024-05-10", "date 2024-05-01 2024-05-10"}));
 }
 
+void tst_BeginEndCalendar::shouldSetTodayOnOneDay_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("firstInstant");
+
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
+    // Clocks skip from 00:00 to 01:00 on these days.
+    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
+    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
+    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+}
+
 void tst_BeginEndCalendar::shouldSetTodayOnOneDay()
 {
-    ScopedCalendarClock clock(QDateTime(QDate(2024, 5, 15), QTime(23, 59, 59, 999)));
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, today);
+    QFETCH(QTime, firstInstant);
+    ScopedTimeZone timeZone(zone);
+    ScopedCalendarClock clock(QDateTime(today, QTime(23, 59, 59, 999)));
     CBeginEndCalendarWidget widget(nullptr, true);
     RangeLog log(&widget);
 
     QTest::mouseClick(BarButton<CPushButton>(widget, "m_pCurTimeBtn"), Qt::LeftButton);
 
-    QCOMPARE(RangeText(widget), QStringLiteral("2024/05/15 00:00:00-2024/05/15 23:59:59"));
+    const QString day = today.toString("yyyy/MM/dd ");
+    QCOMPARE(RangeText(widget), day + firstInstant.toString("hh:mm:ss") + "-" + day + "23:59:59");
     QCOMPARE(log.lines, QStringList());
     QVERIFY(QMetaObject::invokeMethod(&widget, "OnClickedConfirmBtn"));
-    QCOMPARE(log.lines, QStringList({"dateTime 2024-05-15T00:00:00 2024-05-15T23:59:59"}));
+    QCOMPARE(log.lines, QStringList({"dateTime " + QDateTime(today, firstInstant).toString(Qt::ISODate) + " "
+                                     + QDateTime(today, QTime(23, 59, 59)).toString(Qt::ISODate)}));
 }
 
 void tst_BeginEndCalendar::shouldShowWhatConfirmWouldTake()
