@@ -461,28 +461,38 @@ void tst_CalendarWidget::shouldIgnoreTheReleaseOfADoubleClick()
 
 void tst_CalendarWidget::shouldPageByWheelNotches_data()
 {
-    QTest::addColumn<int>("delta");
-    QTest::addColumn<int>("month");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QDate>("selected");
 
-    QTest::newRow("half a notch") << 60 << 5;
-    QTest::newRow("one notch away") << 120 << 4;
-    QTest::newRow("two notches away") << 240 << 3;
-    QTest::newRow("one notch toward") << -120 << 6;
+    const QDate unchanged(2024, 5, 15);
+    QTest::newRow("half a notch") << QList<int>{60} << unchanged;
+    QTest::newRow("one notch away") << QList<int>{120} << QDate(2024, 4, 1);
+    QTest::newRow("two notches away") << QList<int>{240} << QDate(2024, 3, 1);
+    QTest::newRow("one notch toward") << QList<int>{-120} << QDate(2024, 6, 1);
+    QTest::newRow("seven eighths") << QList<int>{15, 15, 15, 15, 15, 15, 15} << unchanged;
+    QTest::newRow("eight eighths") << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << QDate(2024, 4, 1);
+    QTest::newRow("half away, half back") << QList<int>{60, -60} << unchanged;
+    QTest::newRow("half away, then a notch toward") << QList<int>{60, -120} << QDate(2024, 6, 1);
+    QTest::newRow("a notch and a half, then half") << QList<int>{180, 60} << QDate(2024, 3, 1);
 }
 
 void tst_CalendarWidget::shouldPageByWheelNotches()
 {
-    QFETCH(int, delta);
-    QFETCH(int, month);
+    QFETCH(QList<int>, deltas);
+    QFETCH(QDate, selected);
 
     ScopedCalendarClock clock(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     auto calendar = ShownCalendar();
     QVERIFY(calendar);
+    SignalLog log(calendar.get());
 
-    InputGestures::Wheel(View(*calendar)->viewport(), QPoint(100, 100), delta);
+    for (int delta : deltas)
+        InputGestures::Wheel(View(*calendar)->viewport(), QPoint(100, 100), delta);
 
-    QCOMPARE(calendar->GetMonthShown(), month);
-    QCOMPARE(calendar->GetSelectedDate(), QDate(2024, month, 1));
+    QCOMPARE(calendar->GetSelectedDate(), selected);
+    QCOMPARE(calendar->GetMonthShown(), selected.month());
+    if (selected == QDate(2024, 5, 15))
+        QCOMPARE(log.lines, QStringList());
 }
 
 void tst_CalendarWidget::shouldReportEachWheelPageOnce()
