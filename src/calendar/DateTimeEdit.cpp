@@ -169,6 +169,8 @@ void CDateTimeEdit::Init()
     m_bCleared = false;
     m_nPopupAlignment = Qt::AlignLeft;
     setCalendarPopup(true);
+    // A time reads in time order in both directions: right to left, Qt would reverse the sections.
+    setLayoutDirection(Qt::LeftToRight);
     setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
     // Today at the time held; where today skips that time (a midnight a clock change skips), its first instant.
     const QDate today = CCalendarClock::Now().date();

@@ -137,6 +137,8 @@ private Q_SLOTS:
     void shouldKeepADayWhoseMidnightIsSkipped();
     void shouldStartTheDateTimeFieldOnTodaysFirstInstant_data();
     void shouldStartTheDateTimeFieldOnTodaysFirstInstant();
+    void shouldShowTimesInTimeOrderRightToLeft_data();
+    void shouldShowTimesInTimeOrderRightToLeft();
     void shouldCommitAPickInACell();
     void shouldCommitADateTimePickedInACell();
     void shouldHideTheWeekPopupOnAPressOutside();
@@ -501,6 +503,43 @@ void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant()
 
     QCOMPARE(field.dateTime(), QDateTime(today, firstInstant));
     QCOMPARE(field.findChild<QLineEdit*>()->text(), QDateTime(today, firstInstant).toString("yyyy/MM/dd hh:mm:ss"));
+}
+
+void tst_CalendarFields::shouldShowTimesInTimeOrderRightToLeft_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("application right to left") << "application";
+    QTest::newRow("child of a right-to-left window") << "child";
+    QTest::newRow("moved into a right-to-left window") << "moved";
+}
+
+void tst_CalendarFields::shouldShowTimesInTimeOrderRightToLeft()
+{
+    QFETCH(QString, how);
+    ScopedCalendarClock clock(kMidMay);
+    if (how == QLatin1String("application"))
+        qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    QWidget* parent = how == QLatin1String("child") ? &window : nullptr;
+    auto* time = new CTimeEdit(QTime(20, 20, 50), parent);
+    auto* dateTime = new CDateTimeEdit(QDateTime(QDate(2024, 5, 15), QTime(20, 20, 50)), parent);
+    time->setParent(&window);
+    dateTime->setParent(&window);
+    dateTime->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(time->findChild<QLineEdit*>()->text(), QStringLiteral("20:20:50"));
+    QCOMPARE(time->sectionAt(0), QDateTimeEdit::HourSection);
+    QCOMPARE(dateTime->findChild<QLineEdit*>()->text(), QStringLiteral("2024/05/15 20:20:50"));
+    QCOMPARE(dateTime->sectionAt(0), QDateTimeEdit::YearSection);
+    // The key steps the section it is in, read in time order.
+    time->setFocus();
+    time->setCurrentSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(time, Qt::Key_Up);
+    QCOMPARE(time->time(), QTime(21, 20, 50));
 }
 
 void tst_CalendarFields::shouldCommitAPickInACell()
