@@ -393,6 +393,12 @@ void tst_CalendarWidget::shouldSelectARangeByDragging_data()
                                             << QStringList{"05-03", "05-04", "05-05", "05-06", "05-07", "05-08",
                                                            "05-09", "05-10", "05-11", "05-12", "05-13", "05-14",
                                                            "05-15", "05-16", "05-17", "05-18", "05-19", "05-20"};
+    // The range ends where an upward drag last was, not at the day pressed.
+    QTest::newRow("up over several rows, released over the previous month")
+        << may(20) << QList<QDate>{may(10), may(3), QDate(2024, 4, 30)} << QDate(2024, 4, 29)
+        << "DateChanged 2024-05-03 2024-05-20"
+        << QStringList{"05-03", "05-04", "05-05", "05-06", "05-07", "05-08", "05-09", "05-10", "05-11",
+                       "05-12", "05-13", "05-14", "05-15", "05-16", "05-17", "05-18", "05-19", "05-20"};
     QTest::newRow("released over the next month") << may(27) << QList<QDate>{may(31), QDate(2024, 6, 1)}
                                                   << QDate(2024, 6, 2) << "DateChanged 2024-05-27 2024-05-31"
                                                   << QStringList{"05-27", "05-28", "05-29", "05-30", "05-31"};
