@@ -94,6 +94,8 @@ private Q_SLOTS:
     void shouldCheckTheRangeOnConfirm();
     void shouldTakeWholeMonthsInMonthMode_data();
     void shouldTakeWholeMonthsInMonthMode();
+    void shouldRefuseAMonthReleasedOutsideTheTable_data();
+    void shouldRefuseAMonthReleasedOutsideTheTable();
     void shouldEmitNothingForTheRangeLastGiven();
     void shouldSetTodayOnOneDay_data();
     void shouldSetTodayOnOneDay();
@@ -184,6 +186,40 @@ void tst_BeginEndCalendar::shouldTakeWholeMonthsInMonthMode()
 
     QCOMPARE(log.lines, QStringList({reported}));
     QCOMPARE(endMonths->GetSelectedDate(), QDate(endMonth.year(), endMonth.month(), endMonth.daysInMonth()));
+}
+
+void tst_BeginEndCalendar::shouldRefuseAMonthReleasedOutsideTheTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("begin") << "m_pBeginMonthTableWidget";
+    QTest::newRow("end") << "m_pEndMonthTableWidget";
+}
+
+void tst_BeginEndCalendar::shouldRefuseAMonthReleasedOutsideTheTable()
+{
+    QFETCH(QString, table);
+    ScopedCalendarClock clock(kMidMay);
+    CBeginEndCalendarWidget widget(nullptr, false);
+    widget.SetCalendarFlag(CBeginEndCalendarWidget::CalendarMonth);
+    widget.findChild<CCalendarMonthWidget*>(QStringLiteral("m_pBeginMonthTableWidget"))->SetSelectedDate(QDate(2024, 1, 1));
+    widget.findChild<CCalendarMonthWidget*>(QStringLiteral("m_pEndMonthTableWidget"))->SetSelectedDate(QDate(2024, 3, 1));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    // The widget keeps its month tables hidden; shown here so that the press and release reach one.
+    auto* months = widget.findChild<CCalendarMonthWidget*>(table);
+    QVERIFY(months);
+    months->show();
+    QVERIFY(QTest::qWaitForWindowExposed(months));
+    RangeLog log(&widget);
+
+    // Pressed on a month, dragged out of the table and released there: no month is chosen.
+    QWidget* viewport = months->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, months->visualRect(months->model()->index(0, 0)).center());
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    QVERIFY(!months->GetSelectedDate().isValid());
+    QTest::mouseClick(BarButton<CCommandButton>(widget, "m_pConfirmBtn"), Qt::LeftButton);
+
+    QCOMPARE(log.lines, QStringList({"notice " + kInvalid, "confirm"}));
 }
 
 void tst_BeginEndCalendar::shouldEmitNothingForTheRangeLastGiven()
