@@ -171,7 +171,15 @@ void CCalendarView::mouseMoveEvent(QMouseEvent* event)
 
 void CCalendarView::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y() / kDeltaPerStep;
+    // High-resolution wheels send parts of a notch: they add up, and a turn back starts afresh.
+    const int delta = event->angleDelta().y();
+    if ((delta < 0 && m_nWheelDelta > 0) || (delta > 0 && m_nWheelDelta < 0))
+        m_nWheelDelta = 0;
+    const qint64 total = qint64(m_nWheelDelta) + delta;
+    const int steps = int(total / kDeltaPerStep);
+    m_nWheelDelta = int(total - qint64(steps) * kDeltaPerStep);
+    if (steps == 0)
+        return;
     CCalendarModel* calendar = CalendarModel();
     const QDate date = calendar ? calendar->DateForCellOrPage(currentIndex()) : QDate();
     emit SignalShowDate(date.addMonths(-steps));

@@ -23,7 +23,8 @@ public:
     ~CCalendarView() override;
 
 Q_SIGNALS:
-    // Show the page of date (wheel; one notch of 120 pages one month, away from the user backward).
+    // Show the page of date (wheel; one notch of 120 pages one month, away from the user backward;
+    // smaller deltas add up to a notch).
     void SignalShowDate(QDate date);
     // Make date current: from keys with the flag true, from a click with the flag telling whether
     // several cells were selected at the release.
@@ -62,6 +63,8 @@ private:
     bool m_bPressInShownMonth = false;
     // The key move that keyPressEvent reports after Qt's handling.
     QDate m_datePendingKeyMove;
+    // Wheel delta short of a whole notch, in the direction of the last turn.
+    int m_nWheelDelta = 0;
 };
 
 } // namespace TalvoGUIToolkit

@@ -17,6 +17,13 @@ namespace {
 constexpr int kArrowSize = 24;
 constexpr int kDropDownMargin = 10;
 
+// Built from a time, Qt pins the field to one day of 2000; this field shows dates as well.
+void AllowEveryDate(QDateTimeEdit* field)
+{
+    field->clearMinimumDateTime();
+    field->clearMaximumDateTime();
+}
+
 } // namespace
 
 CDateTimeEdit::CDateTimeEdit(QWidget* parent)
@@ -40,12 +47,16 @@ CDateTimeEdit::CDateTimeEdit(const QDate& date, QWidget* parent)
 CDateTimeEdit::CDateTimeEdit(const QTime& time, QWidget* parent)
     : QDateTimeEdit(time, parent)
 {
+    AllowEveryDate(this);
     Init();
 }
 
 CDateTimeEdit::CDateTimeEdit(const QVariant& value, QVariant::Type type, QWidget* parent)
-    : QDateTimeEdit(value, type, parent)
+    // A time parser would drop the date sections of the field's format.
+    : QDateTimeEdit(value, type == QVariant::Time ? QVariant::DateTime : type, parent)
 {
+    if (value.type() == QVariant::Time)
+        AllowEveryDate(this);
     Init();
 }
 
@@ -158,8 +169,13 @@ void CDateTimeEdit::Init()
     m_bCleared = false;
     m_nPopupAlignment = Qt::AlignLeft;
     setCalendarPopup(true);
+    // A time reads in time order in both directions: right to left, Qt would reverse the sections.
+    setLayoutDirection(Qt::LeftToRight);
     setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-    setDate(CCalendarClock::Now().date());
+    // Today at the time held; where today skips that time (a midnight a clock change skips), its first instant.
+    const QDate today = CCalendarClock::Now().date();
+    const QDateTime atTimeHeld(today, time(), timeSpec());
+    setDateTime(atTimeHeld.isValid() ? atTimeHeld : today.startOfDay(timeSpec()));
     setStyleSheet(QStringLiteral("QDateTimeEdit::down-arrow{width: %1px; height: %1px} "
                                  "QDateTimeEdit::drop-down{margin-right: %2px}")
                       .arg(kArrowSize)

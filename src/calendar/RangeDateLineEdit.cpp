@@ -106,10 +106,8 @@ void CRangeDateLineEdit::OnDateChanged(const QDateTime& dateTime)
         return;
     m_chosen = dateTime;
     m_begin.setDate(first);
-    if (m_end.isNull())
-        m_end = last.startOfDay();
-    else
-        m_end.setDate(last);
+    // The end is always its day's first instant, which is not midnight where a clock change skips it.
+    m_end = last.startOfDay();
     emit SignalDateChanged(first, last);
 }
 

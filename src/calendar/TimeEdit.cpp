@@ -54,6 +54,8 @@ void CTimeEdit::OnChangeTime(int value)
 
 void CTimeEdit::Init()
 {
+    // A time reads in time order in both directions: right to left, Qt would reverse the sections.
+    setLayoutDirection(Qt::LeftToRight);
     setDisplayFormat(QStringLiteral("hh:mm:ss"));
     lineEdit()->installEventFilter(this);
 }

@@ -8,7 +8,8 @@
 namespace TalvoGUIToolkit {
 
 // The calendar panels' "hh:mm:ss" field. It reports a click on its text so that the panel can open
-// the hour or minute picker, and takes the picked number into its current section.
+// the hour or minute picker, and takes the picked number into its current section. It stays left to
+// right in a right-to-left window, so that the time reads in time order.
 class TALVOGUITOOLKIT_EXPORT CTimeEdit : public QTimeEdit
 {
     Q_OBJECT

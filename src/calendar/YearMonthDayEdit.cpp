@@ -56,20 +56,24 @@ void CYearMonthDayEdit::mousePressEvent(QMouseEvent*)
     if (!self)
         return;
     // The host may have deleted the calendar it handed to the pop-up. Each call on the calendar may move
-    // its selection, which the field follows: a slot may delete the field.
+    // its selection: the pop-up stays quiet meanwhile, so that the day it showed last is not written into
+    // the field. A host's slot on the calendar may still delete the field.
+    const QDate shown = date();
+    m_pPopup->m_oldDate = shown;
     if (CCalendarWidget* calendar = m_pPopup->m_pCalendar) {
+        const QPointer<CCalendarTimePopup> popup(m_pPopup);
+        const bool wasQuiet = popup->blockSignals(true);
         calendar->SetMinimumDate(minimumDate());
         if (self)
             calendar->SetMaximumDate(maximumDate());
+        if (self)
+            calendar->SetSelectedDate(shown);
+        if (self)
+            calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek);
+        if (popup)
+            popup->blockSignals(wasQuiet);
         if (!self)
             return;
-        m_pPopup->m_oldDate = date();
-        calendar->SetSelectedDate(date());
-        if (!self)
-            return;
-        calendar->SetFirstDayOfWeek(m_nFirstDayOfWeek);
-    } else {
-        m_pPopup->m_oldDate = date();
     }
     m_pPopup->move(CalendarFields::PopupPosition(this, m_pPopup, CalendarFields::PopupAlignment::Left));
     m_pPopup->show();

@@ -94,7 +94,10 @@ private Q_SLOTS:
     void shouldCheckTheRangeOnConfirm();
     void shouldTakeWholeMonthsInMonthMode_data();
     void shouldTakeWholeMonthsInMonthMode();
+    void shouldRefuseAMonthReleasedOutsideTheTable_data();
+    void shouldRefuseAMonthReleasedOutsideTheTable();
     void shouldEmitNothingForTheRangeLastGiven();
+    void shouldSetTodayOnOneDay_data();
     void shouldSetTodayOnOneDay();
     void shouldShowWhatConfirmWouldTake();
     void shouldShowTheNoticeInTheInformationPopup();
@@ -185,6 +188,40 @@ void tst_BeginEndCalendar::shouldTakeWholeMonthsInMonthMode()
     QCOMPARE(endMonths->GetSelectedDate(), QDate(endMonth.year(), endMonth.month(), endMonth.daysInMonth()));
 }
 
+void tst_BeginEndCalendar::shouldRefuseAMonthReleasedOutsideTheTable_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("begin") << "m_pBeginMonthTableWidget";
+    QTest::newRow("end") << "m_pEndMonthTableWidget";
+}
+
+void tst_BeginEndCalendar::shouldRefuseAMonthReleasedOutsideTheTable()
+{
+    QFETCH(QString, table);
+    ScopedCalendarClock clock(kMidMay);
+    CBeginEndCalendarWidget widget(nullptr, false);
+    widget.SetCalendarFlag(CBeginEndCalendarWidget::CalendarMonth);
+    widget.findChild<CCalendarMonthWidget*>(QStringLiteral("m_pBeginMonthTableWidget"))->SetSelectedDate(QDate(2024, 1, 1));
+    widget.findChild<CCalendarMonthWidget*>(QStringLiteral("m_pEndMonthTableWidget"))->SetSelectedDate(QDate(2024, 3, 1));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    // The widget keeps its month tables hidden; shown here so that the press and release reach one.
+    auto* months = widget.findChild<CCalendarMonthWidget*>(table);
+    QVERIFY(months);
+    months->show();
+    QVERIFY(QTest::qWaitForWindowExposed(months));
+    RangeLog log(&widget);
+
+    // Pressed on a month, dragged out of the table and released there: no month is chosen.
+    QWidget* viewport = months->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, months->visualRect(months->model()->index(0, 0)).center());
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    QVERIFY(!months->GetSelectedDate().isValid());
+    QTest::mouseClick(BarButton<CCommandButton>(widget, "m_pConfirmBtn"), Qt::LeftButton);
+
+    QCOMPARE(log.lines, QStringList({"notice " + kInvalid, "confirm"}));
+}
+
 void tst_BeginEndCalendar::shouldEmitNothingForTheRangeLastGiven()
 {
     ScopedCalendarClock clock(kMidMay);
@@ -200,18 +237,37 @@ void tst_BeginEndCalendar::shouldEmitNothingForTheRangeLastGiven()
     QCOMPARE(log.lines, QStringList({"date 2024-05-01 2024-05-10", "date 2024-05-01 2024-05-10"}));
 }
 
+void tst_BeginEndCalendar::shouldSetTodayOnOneDay_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("firstInstant");
+
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
+    // Clocks skip from 00:00 to 01:00 on these days.
+    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
+    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
+    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+}
+
 void tst_BeginEndCalendar::shouldSetTodayOnOneDay()
 {
-    ScopedCalendarClock clock(QDateTime(QDate(2024, 5, 15), QTime(23, 59, 59, 999)));
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, today);
+    QFETCH(QTime, firstInstant);
+    ScopedTimeZone timeZone(zone);
+    ScopedCalendarClock clock(QDateTime(today, QTime(23, 59, 59, 999)));
     CBeginEndCalendarWidget widget(nullptr, true);
     RangeLog log(&widget);
 
     QTest::mouseClick(BarButton<CPushButton>(widget, "m_pCurTimeBtn"), Qt::LeftButton);
 
-    QCOMPARE(RangeText(widget), QStringLiteral("2024/05/15 00:00:00-2024/05/15 23:59:59"));
+    const QString day = today.toString("yyyy/MM/dd ");
+    QCOMPARE(RangeText(widget), day + firstInstant.toString("hh:mm:ss") + "-" + day + "23:59:59");
     QCOMPARE(log.lines, QStringList());
     QVERIFY(QMetaObject::invokeMethod(&widget, "OnClickedConfirmBtn"));
-    QCOMPARE(log.lines, QStringList({"dateTime 2024-05-15T00:00:00 2024-05-15T23:59:59"}));
+    QCOMPARE(log.lines, QStringList({"dateTime " + QDateTime(today, firstInstant).toString(Qt::ISODate) + " "
+                                     + QDateTime(today, QTime(23, 59, 59)).toString(Qt::ISODate)}));
 }
 
 void tst_BeginEndCalendar::shouldShowWhatConfirmWouldTake()

@@ -124,7 +124,10 @@ private Q_SLOTS:
     void shouldGiveTheOldDateBackOnEscape();
     void shouldCloseWithoutReopeningOnTheFieldsArrow();
     void shouldPickADayOfAnotherMonthEndToEnd();
+    void shouldKeepTheHostsDateWhenReopened();
     void shouldConfirmADateTimeAndKeepTheBlankState();
+    void shouldShowTodayWithTheTimeBuiltFrom_data();
+    void shouldShowTodayWithTheTimeBuiltFrom();
     void shouldShowHoursAndMinutesWithoutSeconds();
     void shouldPlaceTheDateTimePopup();
     void shouldOpenNothingWhenReadOnly();
@@ -132,6 +135,10 @@ private Q_SLOTS:
     void shouldEndTheRightAlignedDatePopup174PixelsRight_data();
     void shouldEndTheRightAlignedDatePopup174PixelsRight();
     void shouldKeepADayWhoseMidnightIsSkipped();
+    void shouldStartTheDateTimeFieldOnTodaysFirstInstant_data();
+    void shouldStartTheDateTimeFieldOnTodaysFirstInstant();
+    void shouldShowTimesInTimeOrderRightToLeft_data();
+    void shouldShowTimesInTimeOrderRightToLeft();
     void shouldCommitAPickInACell();
     void shouldCommitADateTimePickedInACell();
     void shouldHideTheWeekPopupOnAPressOutside();
@@ -236,6 +243,42 @@ void tst_CalendarFields::shouldPickADayOfAnotherMonthEndToEnd()
     QTRY_COMPARE(field->date(), QDate(2024, 6, 15));
 }
 
+void tst_CalendarFields::shouldKeepTheHostsDateWhenReopened()
+{
+    // The pop-up's calendar starts on today, and later keeps the day it showed last.
+    ScopedCalendarClock clock(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    auto field = ShownField(std::make_unique<CYearMonthDayEdit>(nullptr));
+    QVERIFY(field);
+    const auto openAndEscape = [&field](const QDate& shown) {
+        QSignalSpy changed(field.get(), &QDateEdit::dateChanged);
+        QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
+        auto* popup = field->findChild<CCalendarTimePopup*>();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->m_pCalendar->GetSelectedDate(), shown);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QTest::qWait(20);
+        // As a QDateEdit does, the field keeps the date the host set.
+        QCOMPARE(field->date(), shown);
+        QCOMPARE(changed.count(), 0);
+    };
+
+    field->setDate(QDate(2024, 9, 10));
+    openAndEscape(QDate(2024, 9, 10));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Paged to October, then a range that the calendar's October 1st falls outside of.
+    QTest::mouseClick(field.get(), Qt::LeftButton, Qt::NoModifier, ArrowCenter(field.get()));
+    auto* popup = field->findChild<CCalendarTimePopup*>();
+    ClickPageButton(popup->m_pCalendar, "m_pNextMonth");
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_COMPARE(field->date(), QDate(2024, 9, 10));
+    field->setDateRange(QDate(2024, 11, 1), QDate(2024, 12, 31));
+    field->setDate(QDate(2024, 11, 20));
+    openAndEscape(QDate(2024, 11, 20));
+}
+
 void tst_CalendarFields::shouldConfirmADateTimeAndKeepTheBlankState()
 {
     ScopedCalendarClock clock(kMidMay);
@@ -271,6 +314,38 @@ void tst_CalendarFields::shouldConfirmADateTimeAndKeepTheBlankState()
     QCOMPARE(line->text(), QStringLiteral("2024/05/20 09:00:01"));
     field->repaint();
     QCOMPARE(line->text(), QStringLiteral("2024/05/20 09:00:01"));
+}
+
+void tst_CalendarFields::shouldShowTodayWithTheTimeBuiltFrom_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("QTime") << 0;
+    QTest::newRow("QVariant time") << 1;
+    QTest::newRow("QVariant date-time") << 2;
+}
+
+void tst_CalendarFields::shouldShowTodayWithTheTimeBuiltFrom()
+{
+    QFETCH(int, from);
+    ScopedCalendarClock clock(kMidMay);
+    const QTime time(8, 5, 3);
+    std::unique_ptr<CDateTimeEdit> field;
+    if (from == 0)
+        field = std::make_unique<CDateTimeEdit>(time, nullptr);
+    else if (from == 1)
+        field = std::make_unique<CDateTimeEdit>(QVariant(time), QVariant::Time, nullptr);
+    else
+        field = std::make_unique<CDateTimeEdit>(QVariant(QDateTime(QDate(2020, 1, 1), time)), QVariant::DateTime, nullptr);
+
+    QCOMPARE(field->dateTime(), QDateTime(QDate(2024, 5, 15), time));
+    QCOMPARE(field->findChild<QLineEdit*>()->text(), QStringLiteral("2024/05/15 08:05:03"));
+    // The sections and range of a field built from a date-time.
+    const CDateTimeEdit plain(QDateTime(QDate(2020, 1, 1), time), nullptr);
+    QCOMPARE(field->displayedSections(), plain.displayedSections());
+    QCOMPARE(field->minimumDateTime(), plain.minimumDateTime());
+    QCOMPARE(field->maximumDateTime(), plain.maximumDateTime());
+    field->setDate(QDate(2031, 3, 4));
+    QCOMPARE(field->dateTime(), QDateTime(QDate(2031, 3, 4), time));
 }
 
 void tst_CalendarFields::shouldShowHoursAndMinutesWithoutSeconds()
@@ -402,6 +477,69 @@ void tst_CalendarFields::shouldKeepADayWhoseMidnightIsSkipped()
     day.setCurrentSection(QDateTimeEdit::DaySection);
     day.stepBy(1);
     QCOMPARE(day.date(), QDate(2024, 4, 26));
+}
+
+void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("firstInstant");
+
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
+    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
+    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
+    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+}
+
+void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, today);
+    QFETCH(QTime, firstInstant);
+    ScopedTimeZone timeZone(zone);
+    ScopedCalendarClock clock(QDateTime(today, QTime(9, 0)));
+
+    CDateTimeEdit field(nullptr);
+
+    QCOMPARE(field.dateTime(), QDateTime(today, firstInstant));
+    QCOMPARE(field.findChild<QLineEdit*>()->text(), QDateTime(today, firstInstant).toString("yyyy/MM/dd hh:mm:ss"));
+}
+
+void tst_CalendarFields::shouldShowTimesInTimeOrderRightToLeft_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("application right to left") << "application";
+    QTest::newRow("child of a right-to-left window") << "child";
+    QTest::newRow("moved into a right-to-left window") << "moved";
+}
+
+void tst_CalendarFields::shouldShowTimesInTimeOrderRightToLeft()
+{
+    QFETCH(QString, how);
+    ScopedCalendarClock clock(kMidMay);
+    if (how == QLatin1String("application"))
+        qApp->setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    QWidget* parent = how == QLatin1String("child") ? &window : nullptr;
+    auto* time = new CTimeEdit(QTime(20, 20, 50), parent);
+    auto* dateTime = new CDateTimeEdit(QDateTime(QDate(2024, 5, 15), QTime(20, 20, 50)), parent);
+    time->setParent(&window);
+    dateTime->setParent(&window);
+    dateTime->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(time->findChild<QLineEdit*>()->text(), QStringLiteral("20:20:50"));
+    QCOMPARE(time->sectionAt(0), QDateTimeEdit::HourSection);
+    QCOMPARE(dateTime->findChild<QLineEdit*>()->text(), QStringLiteral("2024/05/15 20:20:50"));
+    QCOMPARE(dateTime->sectionAt(0), QDateTimeEdit::YearSection);
+    // The key steps the section it is in, read in time order.
+    time->setFocus();
+    time->setCurrentSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(time, Qt::Key_Up);
+    QCOMPARE(time->time(), QTime(21, 20, 50));
 }
 
 void tst_CalendarFields::shouldCommitAPickInACell()

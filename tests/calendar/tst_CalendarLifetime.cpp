@@ -315,18 +315,18 @@ QMap<QString, LifetimeCase> Cases()
             QTest::mouseClick(Viewport(calendar), Qt::LeftButton, Qt::NoModifier, DayCenter(calendar, QDate(2024, 5, 20)));
             QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
         }, true};
-    cases["day field opening, dateChanged"] = {
-        [] {
-            // The calendar's today lies below the field's minimum: the opening moves its selection.
-            auto* field = new CYearMonthDayEdit(nullptr);
-            field->setDateRange(QDate(2025, 1, 1), QDate(2030, 1, 1));
-            field->setDate(QDate(2026, 1, 1));
-            return field;
-        },
+    cases["day field paging in its pop-up, dateChanged"] = {
+        [] { return new CYearMonthDayEdit(QDate(2026, 1, 1), nullptr); },
         [](QWidget* w, const std::function<void()>& deleteIt) {
             QObject::connect(static_cast<CYearMonthDayEdit*>(w), &QDateEdit::dateChanged, w, deleteIt);
         },
-        pressArrow, true};
+        [pressArrow](QWidget* w) {
+            // The page move selects February 1st, which the field follows.
+            pressArrow(w);
+            CCalendarWidget* calendar = w->findChild<CCalendarTimePopup*>()->m_pCalendar;
+            QTest::mouseClick(calendar->findChild<QAbstractButton*>(QStringLiteral("m_pNextMonth")), Qt::LeftButton);
+        },
+        true};
     cases["date-time pop-up confirm"] = {
         [] { return new CComplexCalendarTimePopup(nullptr); },
         DeleteOn<CComplexCalendarTimePopup>(&CComplexCalendarTimePopup::SignalDateChanged), [](QWidget* w) {

@@ -393,6 +393,12 @@ void tst_CalendarWidget::shouldSelectARangeByDragging_data()
                                             << QStringList{"05-03", "05-04", "05-05", "05-06", "05-07", "05-08",
                                                            "05-09", "05-10", "05-11", "05-12", "05-13", "05-14",
                                                            "05-15", "05-16", "05-17", "05-18", "05-19", "05-20"};
+    // The range ends where an upward drag last was, not at the day pressed.
+    QTest::newRow("up over several rows, released over the previous month")
+        << may(20) << QList<QDate>{may(10), may(3), QDate(2024, 4, 30)} << QDate(2024, 4, 29)
+        << "DateChanged 2024-05-03 2024-05-20"
+        << QStringList{"05-03", "05-04", "05-05", "05-06", "05-07", "05-08", "05-09", "05-10", "05-11",
+                       "05-12", "05-13", "05-14", "05-15", "05-16", "05-17", "05-18", "05-19", "05-20"};
     QTest::newRow("released over the next month") << may(27) << QList<QDate>{may(31), QDate(2024, 6, 1)}
                                                   << QDate(2024, 6, 2) << "DateChanged 2024-05-27 2024-05-31"
                                                   << QStringList{"05-27", "05-28", "05-29", "05-30", "05-31"};
@@ -461,28 +467,38 @@ void tst_CalendarWidget::shouldIgnoreTheReleaseOfADoubleClick()
 
 void tst_CalendarWidget::shouldPageByWheelNotches_data()
 {
-    QTest::addColumn<int>("delta");
-    QTest::addColumn<int>("month");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QDate>("selected");
 
-    QTest::newRow("half a notch") << 60 << 5;
-    QTest::newRow("one notch away") << 120 << 4;
-    QTest::newRow("two notches away") << 240 << 3;
-    QTest::newRow("one notch toward") << -120 << 6;
+    const QDate unchanged(2024, 5, 15);
+    QTest::newRow("half a notch") << QList<int>{60} << unchanged;
+    QTest::newRow("one notch away") << QList<int>{120} << QDate(2024, 4, 1);
+    QTest::newRow("two notches away") << QList<int>{240} << QDate(2024, 3, 1);
+    QTest::newRow("one notch toward") << QList<int>{-120} << QDate(2024, 6, 1);
+    QTest::newRow("seven eighths") << QList<int>{15, 15, 15, 15, 15, 15, 15} << unchanged;
+    QTest::newRow("eight eighths") << QList<int>{15, 15, 15, 15, 15, 15, 15, 15} << QDate(2024, 4, 1);
+    QTest::newRow("half away, half back") << QList<int>{60, -60} << unchanged;
+    QTest::newRow("half away, then a notch toward") << QList<int>{60, -120} << QDate(2024, 6, 1);
+    QTest::newRow("a notch and a half, then half") << QList<int>{180, 60} << QDate(2024, 3, 1);
 }
 
 void tst_CalendarWidget::shouldPageByWheelNotches()
 {
-    QFETCH(int, delta);
-    QFETCH(int, month);
+    QFETCH(QList<int>, deltas);
+    QFETCH(QDate, selected);
 
     ScopedCalendarClock clock(QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
     auto calendar = ShownCalendar();
     QVERIFY(calendar);
+    SignalLog log(calendar.get());
 
-    InputGestures::Wheel(View(*calendar)->viewport(), QPoint(100, 100), delta);
+    for (int delta : deltas)
+        InputGestures::Wheel(View(*calendar)->viewport(), QPoint(100, 100), delta);
 
-    QCOMPARE(calendar->GetMonthShown(), month);
-    QCOMPARE(calendar->GetSelectedDate(), QDate(2024, month, 1));
+    QCOMPARE(calendar->GetSelectedDate(), selected);
+    QCOMPARE(calendar->GetMonthShown(), selected.month());
+    if (selected == QDate(2024, 5, 15))
+        QCOMPARE(log.lines, QStringList());
 }
 
 void tst_CalendarWidget::shouldReportEachWheelPageOnce()

@@ -16,6 +16,7 @@
 #include "EnUsLocale.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
+#include "ScopedTimeZone.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void shouldWidenDaysToWholeDays();
     void shouldTakeTheWeekOfTheChosenDay_data();
     void shouldTakeTheWeekOfTheChosenDay();
+    void shouldEndTheWeekOnADayWhoseMidnightIsSkipped_data();
+    void shouldEndTheWeekOnADayWhoseMidnightIsSkipped();
     void shouldRefuseARangeOutOfTheLimits();
     void shouldKeepACustomText();
     void shouldCloseOnASecondButtonClick();
@@ -187,6 +190,43 @@ void tst_RangeFields::shouldTakeTheWeekOfTheChosenDay()
         }
     }
     QCOMPARE(shaded, 6);
+}
+
+void tst_RangeFields::shouldEndTheWeekOnADayWhoseMidnightIsSkipped_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QTime>("firstInstant");
+
+    QTest::newRow("UTC") << QByteArray("UTC") << int(Qt::Monday) << QDate(2024, 5, 19) << QTime(0, 0);
+    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << int(Qt::Saturday) << QDate(2024, 4, 26) << QTime(1, 0);
+    QTest::newRow("Santiago") << QByteArray("America/Santiago") << int(Qt::Monday) << QDate(2024, 9, 8) << QTime(1, 0);
+    QTest::newRow("Havana") << QByteArray("America/Havana") << int(Qt::Monday) << QDate(2024, 3, 10) << QTime(1, 0);
+}
+
+void tst_RangeFields::shouldEndTheWeekOnADayWhoseMidnightIsSkipped()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, firstDay);
+    QFETCH(QDate, last);
+    QFETCH(QTime, firstInstant);
+    ScopedTimeZone timeZone(zone);
+    ScopedCalendarClock clock(QDateTime(last, QTime(9, 0)));
+    auto field = ShownField<CRangeDateLineEdit>();
+    QVERIFY(field);
+    field->SetFirstDayOfWeek(static_cast<Qt::DayOfWeek>(firstDay));
+    QDateTime begin;
+    QDateTime end;
+
+    // The week before, the week of the day, and the week after: each ends at its last day's first instant.
+    for (int week : {-1, 0, 1}) {
+        const QDate lastDay = last.addDays(7 * week);
+        field->SetDateRange(QDateTime(lastDay.addDays(-3), QTime(9, 0)));
+        field->GetDateRange(begin, end);
+        QCOMPARE(begin, QDateTime(lastDay.addDays(-6), QTime(9, 0)));
+        QCOMPARE(end, QDateTime(lastDay, week == 0 ? firstInstant : QTime(0, 0)));
+    }
 }
 
 void tst_RangeFields::shouldRefuseARangeOutOfTheLimits()
