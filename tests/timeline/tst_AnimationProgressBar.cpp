@@ -712,10 +712,12 @@ private Q_SLOTS:
     void shouldShowTheTimeTipWhileThePointerIsOver()
     {
         auto ruler = CreateRuler();
+        auto* tip = ruler->findChild<QLabel*>(QStringLiteral("ptr_time_tip_lb_"));
+        // The window system's own crossings of the cursor move are over before the spies listen.
+        QCursor::setPos(ruler->mapToGlobal(QPoint(700, 30)));
+        QTest::qWait(20);
         QSignalSpy entered(ruler.get(), &Ruler::SignalEnter);
         QSignalSpy left(ruler.get(), &Ruler::SignalLeave);
-        auto* tip = ruler->findChild<QLabel*>(QStringLiteral("ptr_time_tip_lb_"));
-        QCursor::setPos(ruler->mapToGlobal(QPoint(700, 30)));
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(ruler.get(), &enter);
         QCOMPARE(entered.count(), 0); // queued
