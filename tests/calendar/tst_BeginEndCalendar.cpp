@@ -239,15 +239,7 @@ void tst_BeginEndCalendar::shouldEmitNothingForTheRangeLastGiven()
 
 void tst_BeginEndCalendar::shouldSetTodayOnOneDay_data()
 {
-    QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QTime>("firstInstant");
-
-    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
-    // Clocks skip from 00:00 to 01:00 on these days.
-    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
-    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
-    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+    AddSkippedMidnightRows();
 }
 
 void tst_BeginEndCalendar::shouldSetTodayOnOneDay()

@@ -481,14 +481,7 @@ void tst_CalendarFields::shouldKeepADayWhoseMidnightIsSkipped()
 
 void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant_data()
 {
-    QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QTime>("firstInstant");
-
-    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
-    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
-    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
-    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+    AddSkippedMidnightRows();
 }
 
 void tst_CalendarFields::shouldStartTheDateTimeFieldOnTodaysFirstInstant()

@@ -2,7 +2,10 @@
 #define TALVO_TESTS_SUPPORT_SCOPEDTIMEZONE_H
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDate>
+#include <QtCore/QTime>
 #include <QtCore/QtGlobal>
+#include <QtTest/QTest>
 
 #include <ctime>
 
@@ -36,5 +39,19 @@ private:
     bool m_hadZone;
     QByteArray m_oldZone;
 };
+
+// The columns "zone", "today" and "firstInstant": a day in UTC beside three days whose clocks skip
+// from 00:00 to 01:00.
+inline void AddSkippedMidnightRows()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("firstInstant");
+
+    QTest::newRow("UTC") << QByteArray("UTC") << QDate(2024, 5, 15) << QTime(0, 0);
+    QTest::newRow("Cairo") << QByteArray("Africa/Cairo") << QDate(2024, 4, 26) << QTime(1, 0);
+    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QDate(2024, 9, 8) << QTime(1, 0);
+    QTest::newRow("Havana") << QByteArray("America/Havana") << QDate(2024, 3, 10) << QTime(1, 0);
+}
 
 #endif // TALVO_TESTS_SUPPORT_SCOPEDTIMEZONE_H
