@@ -1025,7 +1025,7 @@ void CAnimaWidgetLayoutMgr::WatchCell(CGUIBaseWidget* widget, bool isMap)
 
 void CAnimaWidgetLayoutMgr::OnCellDestroyed(CGUIBaseWidget* widget, QObject* object, bool isMap)
 {
-    HoldUntilEventLoop([&] {
+    m_pPendingEmits->RunQueued([&] {
         // Guarded pointers are cleared only after destroyed(); reading this one now would cast a
         // half-destroyed object.
         if (isMap)
@@ -1094,18 +1094,7 @@ void CAnimaWidgetLayoutMgr::OnContainerDestroyed()
 
 void CAnimaWidgetLayoutMgr::Emit(std::function<void()> emitSignal)
 {
-    if (m_bPostSignals)
-        QMetaObject::invokeMethod(this, std::move(emitSignal), Qt::QueuedConnection);
-    else
-        m_pPendingEmits->Emit(std::move(emitSignal));
-}
-
-void CAnimaWidgetLayoutMgr::HoldUntilEventLoop(const std::function<void()>& operation)
-{
-    const bool posting = std::exchange(m_bPostSignals, true);
-    Hold(operation);
-    // Nothing was sent meanwhile, so the manager is still there.
-    m_bPostSignals = posting;
+    m_pPendingEmits->Emit(std::move(emitSignal));
 }
 
 void CAnimaWidgetLayoutMgr::ReleaseContainer()

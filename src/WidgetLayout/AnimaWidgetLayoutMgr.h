@@ -438,7 +438,6 @@ private:
     template<typename Operation>
     auto Hold(Operation operation);
     void Emit(std::function<void()> emitSignal);
-    void HoldUntilEventLoop(const std::function<void()>& operation);
 
     QMap<int, CGUIBaseWidget*> m_mapWidgets;
     QMap<int, CGUIBaseWidget*> m_mapSilenceWidgets;
@@ -494,7 +493,6 @@ private:
     // Present while a gesture runs (WatchGestureEnd).
     QObject* m_pGestureGuard = nullptr;
     const std::unique_ptr<CPendingEmits> m_pPendingEmits;
-    bool m_bPostSignals = false;
 };
 
 } // namespace TalvoGUIToolkit

@@ -152,7 +152,7 @@ void CAnimaWidgetLayoutMgr::HandleContainerEvent(QEvent* event)
             RelayoutShowMax(false);
         else
             // Qt goes on with the container once its resize event is handled.
-            HoldUntilEventLoop([this] { ReLayout(true); });
+            m_pPendingEmits->RunQueued([this] { ReLayout(true); });
         break;
     }
     case QEvent::DragEnter:

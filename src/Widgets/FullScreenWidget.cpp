@@ -35,12 +35,18 @@ CFullScreenWidget::~CFullScreenWidget()
 
 void CFullScreenWidget::SetFullScreen(bool enter)
 {
+    // A slot may delete the panel, also from SignalEnterSreenFull, which showing it sends.
+    const QPointer<CFullScreenWidget> guard(this);
     const bool fullScreen = IsFullScreen();
     if (enter && !fullScreen) {
         // A clean window type: toggling bits of a Dialog or Tool type would make it Qt::Desktop.
         setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::FramelessWindowHint);
         CWidgetSizeFactory::ShowFullScreen(this, false);
+        if (!guard)
+            return;
         show();
+        if (!guard)
+            return;
         if (QWidget* host = HostWindow())
             host->hide();
     } else if (!enter && fullScreen) {
@@ -52,10 +58,10 @@ void CFullScreenWidget::SetFullScreen(bool enter)
             flags ^= Qt::Dialog;
         setWindowFlags(flags | Qt::SubWindow);
         ShowNormal(this, QSize(-1, -1), false);
+        if (!guard)
+            return;
         if (QWidget* host = HostWindow())
             host->show();
-        // A slot may delete the panel.
-        const QPointer<CFullScreenWidget> guard(this);
         Q_EMIT RestoreLayout();
         if (!guard)
             return;

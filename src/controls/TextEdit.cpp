@@ -81,7 +81,8 @@ void CTextEdit::OnTextChanged()
     // Ends with an empty text at the latest: a UTF-16 codec encodes even that to a byte-order mark.
     while (!text.isEmpty() && ConvertFromUnicode(text, m_pCodec).size() > m_maxTextLength)
         TextEditCut::RemoveOneCharacter(text, position);
-    TextEditCut::PutTextBack(this, &CTextEdit::OnTextChanged, text, position);
+    if (!TextEditCut::PutTextBack(this, &CTextEdit::OnTextChanged, text, position))
+        return;
     EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "controls/TextEdit.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtGui/QTextCursor>
 
@@ -56,20 +57,25 @@ inline void RemoveOneCharacter(QString& text, int& position)
 }
 
 // Sets the shortened text as plain text, with handler (the edit's own textChanged() slot) taken off
-// for the time, and puts the cursor back; an edit already showing the text is left alone.
+// for the time, and puts the cursor back; an edit already showing the text is left alone. False when
+// a host slot on Qt's textChanged deleted the edit.
 template <typename Edit>
-void PutTextBack(Edit* edit, void (Edit::*handler)(), const QString& text, int position)
+bool PutTextBack(Edit* edit, void (Edit::*handler)(), const QString& text, int position)
 {
     // Rewriting an unchanged text would empty the undo stack and move the cursor.
     if (edit->toPlainText() == text)
-        return;
+        return true;
     QObject::disconnect(edit, &QTextEdit::textChanged, edit, handler);
+    const QPointer<Edit> alive(edit);
     // Plain text: setText() would take a typed "<b>" for markup and drop it.
     edit->setPlainText(text);
+    if (!alive)
+        return false;
     QObject::connect(edit, &QTextEdit::textChanged, edit, handler);
     QTextCursor cursor = edit->textCursor();
     cursor.setPosition(qBound(0, position, text.size()));
     edit->setTextCursor(cursor);
+    return true;
 }
 
 } // namespace TextEditCut

@@ -49,7 +49,8 @@ void CValidateTextEdit::OnTextChanged()
         }
         CToolTip::ShowText(mapToGlobal(QPoint(0, 0)), tip, nullptr, QRect());
     }
-    TextEditCut::PutTextBack(this, &CValidateTextEdit::OnTextChanged, text, position);
+    if (!TextEditCut::PutTextBack(this, &CValidateTextEdit::OnTextChanged, text, position))
+        return;
     EmitAfterEvent([this, text] { Q_EMIT SignalTextChanged(text); });
 }
 

@@ -70,7 +70,7 @@ void CPicFrameList::LayOutPage(const tagPicGroupInfo& page)
         frame->PutPicture(lsh, index < 0 ? QString() : m_listPicInfo.at(index).strPath);
         frame->SetPicTitle(m_mapTitles.value(lsh));
         frame->AddRowTexts(m_mapRowNames.value(lsh), m_mapRowValues.value(lsh));
-        frame->setFixedSize(BoundedWidgetExtent(m_nFrameWidth), BoundedWidgetExtent(m_nFrameHeight));
+        frame->setFixedSize(BoundedExtent(m_nFrameWidth), BoundedExtent(m_nFrameHeight));
         PlaceCell(frame, i, page.nCount, columns);
     }
     m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),

@@ -38,12 +38,12 @@ void CPicLabelBufferArea::InitBufferArea(unsigned int width, unsigned int height
 {
     m_nPicWidth = picWidth;
     m_nPicHeight = picHeight;
-    m_nRowStep = BoundedWidgetExtent(qint64(picHeight) + kRowGap);
+    m_nRowStep = BoundedExtent(qint64(picHeight) + kRowGap);
     verticalScrollBar()->setSingleStep(m_nRowStep);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFixedSize(BoundedWidgetExtent(width), BoundedWidgetExtent(qint64(height) + kRowGap));
-    viewport()->setFixedSize(BoundedWidgetExtent(qint64(width) - kScrollBarRoom), BoundedWidgetExtent(height));
+    setFixedSize(BoundedExtent(width), BoundedExtent(qint64(height) + kRowGap));
+    viewport()->setFixedSize(BoundedExtent(qint64(width) - kScrollBarRoom), BoundedExtent(height));
     disconnect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CPicLabelBufferArea::OnSrcollValueChanged);
     // Queued: Qt's scroll bar goes on with itself after a wheel or a drag changed its value, and a slot of
     // the row may delete the area.

@@ -38,7 +38,7 @@ CPicLabelBufferList::CPicLabelBufferList(unsigned int viewWidth, unsigned int vi
     , m_nColumns(PerCell(width, viewWidth))
 {
     SetShowMode(SinglePageShow);
-    resize(BoundedWidgetExtent(viewWidth), BoundedWidgetExtent(viewHeight));
+    resize(BoundedExtent(viewWidth), BoundedExtent(viewHeight));
     setObjectName(QStringLiteral("CPicLabelBufferList"));
 }
 
@@ -84,7 +84,7 @@ bool CPicLabelBufferList::DelAllPics()
     m_nGroupCount = 0;
     m_nGroupsAdded = 0;
     m_listAllPaths.clear();
-    setFixedHeight(BoundedWidgetExtent(m_nViewHeight));
+    setFixedHeight(BoundedExtent(m_nViewHeight));
     return true;
 }
 
@@ -286,7 +286,7 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
         const tagPicInfo& record = m_listPicInfo.at(index);
         // The serial now, so that the cell is found before its file is loaded.
         label->CPicBaseLabel::PutPicture(record.nLsh, QString());
-        label->setFixedSize(BoundedWidgetExtent(m_nPicWidth), BoundedWidgetExtent(m_nPicHeight));
+        label->setFixedSize(BoundedExtent(m_nPicWidth), BoundedExtent(m_nPicHeight));
         PlaceCell(label, i, page->nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);

@@ -538,7 +538,7 @@ void CPicLabelList::GrowToRows(qint64 rows)
 {
     const qint64 neededHeight = (qint64(m_nPicHeight) + m_nGap) * rows;
     if (neededHeight > height())
-        setFixedHeight(BoundedWidgetExtent(neededHeight));
+        setFixedHeight(BoundedExtent(neededHeight));
 }
 
 QList<CPicBaseLabel*> CPicLabelList::ShownLabels() const
@@ -610,7 +610,7 @@ void CPicLabelList::LayOutPage(const tagPicGroupInfo& page)
             label->PutPicture(record.nLsh, record.strPath);
         else
             label->PutPicture(record.nLsh, record.pixmap);
-        label->setFixedSize(BoundedWidgetExtent(m_nPicWidth), BoundedWidgetExtent(m_nPicHeight));
+        label->setFixedSize(BoundedExtent(m_nPicWidth), BoundedExtent(m_nPicHeight));
         PlaceCell(label, i, page.nCount, columns);
         label->SetTips(record.strTips);
         label->SetText(record.strText);

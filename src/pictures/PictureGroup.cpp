@@ -47,10 +47,10 @@ CPictureGroup::~CPictureGroup() = default;
 void CPictureGroup::Init(unsigned int titleHeight, unsigned int width, unsigned int height, unsigned int margin)
 {
     // Bounded so that the sums of a page stay inside int.
-    m_nTitleHeight = uint(BoundedWidgetExtent(titleHeight));
-    m_nCellWidth = uint(BoundedWidgetExtent(qint64(width) + 2));
-    m_nCellHeight = uint(BoundedWidgetExtent(qint64(height) + 2));
-    m_nMargin = uint(BoundedWidgetExtent(margin));
+    m_nTitleHeight = uint(BoundedExtent(titleHeight));
+    m_nCellWidth = uint(BoundedExtent(qint64(width) + 2));
+    m_nCellHeight = uint(BoundedExtent(qint64(height) + 2));
+    m_nMargin = uint(BoundedExtent(margin));
 }
 
 unsigned int CPictureGroup::AddPicGroup(const QString& title, const QList<QString>& paths)

@@ -1,17 +1,13 @@
 #ifndef TALVOGUITOOLKIT_PICTURES_PICTURESIZES_P_H
 #define TALVOGUITOOLKIT_PICTURES_PICTURESIZES_P_H
 
+#include "Widgets/GuiFunctions_p.h"
+
 #include <QtCore/QtGlobal>
-#include <QtWidgets/qwidget.h>
 
 namespace TalvoGUIToolkit {
 
-// A size that the picture widgets hold unsigned or compute in 64 bits (a picture size, the height of
-// all rows), as a widget takes it: 0 to the largest widget size. Internal to the library.
-inline int BoundedWidgetExtent(qint64 extent)
-{
-    return int(qBound<qint64>(0, extent, QWIDGETSIZE_MAX));
-}
+// Internal to the library.
 
 // The columns of a picture grid in the width: pictures the gap apart, with room for the gap on either
 // side of one picture; 0 when not one fits. The picture lists lay out and the picture group pages

@@ -16,7 +16,6 @@
 #include "timeline/TagSeries.h"
 #include "timeline/ThumbnailWraper_p.h"
 #include "timeline/TimeRectSeries.h"
-#include "timeline/TimeSilderPictureLabel_p.h"
 #include "timeline/TimeSliderFilterPopup_p.h"
 
 #include <QtCore/QPointer>
@@ -26,7 +25,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLabel>
 
 #include <limits>
 
@@ -106,13 +104,11 @@ CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
 CMultiTimeSlider::~CMultiTimeSlider()
 {
     // The labels are children of the window: drop them before it, and the animations that drive it.
-    m_mapThumbnails.clear();
-    for (QPropertyAnimation* animation : {m_pShowAnimation, m_pHideAnimation}) {
-        if (animation)
-            animation->stop();
+    DropThumbnails();
+    if (m_pThumbnailWraper) {
+        disconnect(m_pThumbnailWraper, nullptr, this, nullptr);
+        delete m_pThumbnailWraper.data();
     }
-    qApp->removeEventFilter(this);
-    delete m_pThumbnailWraper.data();
 }
 
 void CMultiTimeSlider::SetTimeSliderCount(unsigned int n)

@@ -7,7 +7,6 @@
 
 #include <QtGui/QMouseEvent>
 
-#include <climits>
 
 namespace TalvoGUIToolkit {
 
