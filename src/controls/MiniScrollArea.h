@@ -8,6 +8,8 @@ class QScrollBar;
 
 namespace TalvoGUIToolkit {
 
+class COverlayScrollBars;
+
 // A touch scroll area whose scroll bars are thin overlays lying on the content: they show while the
 // pointer is over the area, sit on the side the reading direction (read at construction) puts
 // them, and are renamed for the host's style sheets by the colour type and while hovered ("in_"
@@ -42,12 +44,8 @@ private Q_SLOTS:
     void OnHorizontalScrollBarRangeChanged(int minimum, int maximum);
 
 private:
-    // Sets the overlays' names and re-applies the style sheet rules for them.
-    void SetBarNames(const QString& vertical, const QString& horizontal);
-    void SetBarName(QScrollBar* bar, const QString& name);
-    // Takes the range of the real bar: an empty range hides the overlay; otherwise it shows (when
-    // allowed) while the cursor is over the area and is hidden on the next pass when it is not.
-    void UpdateOverlayRange(QScrollBar* overlay, int minimum, int maximum, bool mayShow);
+    // The overlay rules of this area, over its two bars.
+    COverlayScrollBars Overlay() const;
 
     int m_nDirection;
     ColorType m_eColorType = ColorWhite;

@@ -1,12 +1,13 @@
 #include "controls/ScrollArea.h"
 
+#include "controls/Flick_p.h"
+
 #include <QtCore/QPointer>
 
 #include <QtGui/QTouchEvent>
 #include <QtWidgets/QScrollBar>
 
 #include <cmath>
-#include <limits>
 
 namespace TalvoGUIToolkit {
 
@@ -17,36 +18,6 @@ constexpr double kDefaultAcceleration = -0.004;
 constexpr double kMinFlickSpeed = 1.0;
 // SignalDistance reports the speed in pixels per 10 ms.
 constexpr double kSpeedScale = 10.0;
-
-// Truncates toward zero, saturating at the ends of int.
-int SaturatedInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
-}
-
-struct Flick
-{
-    int distance;
-    int steps;
-};
-
-// A motion at speed (pixels per ms, positive) that loses -acceleration (negative) every
-// millisecond: the number of whole steps until it stops and the distance it covers meanwhile,
-// at most limit pixels.
-Flick ComputeFlick(double speed, double acceleration, double limit)
-{
-    const double steps = std::trunc(speed / -acceleration);
-    double distance = steps * speed + acceleration * steps * steps / 2;
-    if (!std::isfinite(distance) || distance > limit)
-        distance = limit;
-    return {SaturatedInt(qMax(distance, 0.0)), SaturatedInt(steps)};
-}
 
 // The scroll bar's range as a distance, without int overflow.
 double ScrollRange(const QScrollBar* bar)

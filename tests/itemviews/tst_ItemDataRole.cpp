@@ -9,11 +9,19 @@ class tst_ItemDataRole : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // First: nothing of this program has used the type yet.
+    void shouldBeRegisteredAtLibraryLoad();
     void shouldStartAboveQtUserRoles();
     void shouldCarryQualifiedTypeName();
     void shouldPairEachPixmapRoleWithItsToolTipRole_data();
     void shouldPairEachPixmapRoleWithItsToolTipRole();
 };
+
+void tst_ItemDataRole::shouldBeRegisteredAtLibraryLoad()
+{
+    // Queued connections of the views' signals look the role up by this name.
+    QVERIFY(QMetaType::type("TalvoGUIToolkit::CItemDataRole") != QMetaType::UnknownType);
+}
 
 void tst_ItemDataRole::shouldStartAboveQtUserRoles()
 {

@@ -1,0 +1,30 @@
+#include "controls/Flick_p.h"
+
+#include <QtCore/QtGlobal>
+
+#include <cmath>
+#include <limits>
+
+namespace TalvoGUIToolkit {
+
+int SaturatedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+Flick ComputeFlick(double speed, double acceleration, double limit)
+{
+    const double steps = std::trunc(speed / -acceleration);
+    double distance = steps * speed + acceleration * steps * steps / 2;
+    if (!std::isfinite(distance) || distance > limit)
+        distance = limit;
+    return {SaturatedInt(qMax(distance, 0.0)), SaturatedInt(steps)};
+}
+
+} // namespace TalvoGUIToolkit

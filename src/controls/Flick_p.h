@@ -1,0 +1,25 @@
+#ifndef TALVOGUITOOLKIT_CONTROLS_FLICK_P_H
+#define TALVOGUITOOLKIT_CONTROLS_FLICK_P_H
+
+// Internal to the library: the arithmetic of a touch flick, shared by the touch scroll areas
+// and the item views.
+
+namespace TalvoGUIToolkit {
+
+// Truncates toward zero, saturating at the ends of int; NaN gives 0.
+int SaturatedInt(double value);
+
+struct Flick
+{
+    int distance;
+    int steps;
+};
+
+// A motion at speed (pixels per ms, positive) that loses -acceleration (negative) every
+// millisecond: the number of whole steps until it stops and the distance it covers meanwhile,
+// at most limit pixels.
+Flick ComputeFlick(double speed, double acceleration, double limit);
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_CONTROLS_FLICK_P_H
