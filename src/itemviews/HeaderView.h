@@ -22,7 +22,7 @@ class TALVOGUITOOLKIT_EXPORT CHeaderView : public QHeaderView
     Q_PROPERTY(QIcon filter_pressed_pix_ READ GetFilterPressedPix WRITE SetFilterPressedPix)
 
 public:
-    CHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
+    explicit CHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~CHeaderView() override;
 
     void setModel(QAbstractItemModel* model) override;
@@ -37,7 +37,7 @@ public:
     QIcon GetFilterPressedPix() const;
 
 Q_SIGNALS:
-    // The header check state changed.
+    // The header check state changed, after a change of the rows or a click on the header box.
     void SignalCheckStateChanged(Qt::CheckState state);
     // The user clicked the header box; the state is the one the click asks for.
     void SignalHeadClicked(Qt::CheckState state);
@@ -65,6 +65,8 @@ private:
     bool event(QEvent* event) override;
 
     void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
+    // Sets the check state of the first column of every row under the root as one change.
+    void CheckAllRows(Qt::CheckState state);
 
     bool m_bAutoChangeCheckbox = true;
     const int m_nLabelInset;
