@@ -406,6 +406,12 @@ void tst_HeaderView::shouldLeaveClickBesideTheBoxToTheBase()
     QCOMPARE(sectionClicked.count(), 1);
     QCOMPARE(sectionClicked.at(0).at(0).toInt(), 0);
     QCOMPARE(fixture.header->sortIndicatorSection(), 0);
+    // A click at the same place of a section without a check state
+    const QPoint sameSpot = box.center() + QPoint(fixture.header->sectionViewportPosition(1), 0);
+    fixture.Click(sameSpot);
+    QCOMPARE(headClicked.count(), 0);
+    QCOMPARE(sectionClicked.count(), 2);
+    QCOMPARE(sectionClicked.at(1).at(0).toInt(), 1);
     QCOMPARE(fixture.States(), (RowStates{2, 2}));
 }
 
