@@ -27,6 +27,8 @@ constexpr int kLabelFontPixelSize = 13;
 // Room a bold header text needs besides its advance and the style's margin; a check box adds more.
 constexpr int kContentsPadding = 4;
 constexpr int kContentsCheckBoxWidth = 18;
+// Header data of section 0: a number of checked rows that also counts as all checked.
+constexpr int kCountedAsAllRole = Qt::UserRole + 1;
 
 bool IsRightToLeftReading()
 {
@@ -153,7 +155,7 @@ void CHeaderView::OnUpdateCheckState()
     else if (checked == rows)
         state = Qt::Checked;
     else {
-        const QVariant countedAsAll = model->headerData(0, Qt::Horizontal, Qt::UserRole + 1);
+        const QVariant countedAsAll = model->headerData(0, Qt::Horizontal, kCountedAsAllRole);
         if (countedAsAll.isValid() && countedAsAll.toInt() == checked)
             state = Qt::Checked;
     }
@@ -238,7 +240,7 @@ QSize CHeaderView::sectionSizeFromContents(int logicalIndex) const
     const QAbstractItemModel* model = this->model();
     if (size.width() >= 0 || !model)
         return size;
-    // A size hint without a width: the width of the bold label, as wide as Qt's own rule gives.
+    // A size hint without a width: the bold label with its margins.
     const QVariant fontData = model->headerData(logicalIndex, orientation(), Qt::FontRole);
     QFont font = fontData.isValid() && fontData.canConvert<QFont>() ? qvariant_cast<QFont>(fontData) : this->font();
     font.setBold(true);

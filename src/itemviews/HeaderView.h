@@ -37,9 +37,9 @@ public:
     QIcon GetFilterPressedPix() const;
 
 Q_SIGNALS:
-    // The header check state changed, after a change of the rows or a click on the header box.
+    // The header check state changed: the rows changed (by anyone) or the header box was clicked.
     void SignalCheckStateChanged(Qt::CheckState state);
-    // The user clicked the header box; the state is the one the click asks for.
+    // The user clicked the header box (only a click fires it); the state is the one the click asks for.
     void SignalHeadClicked(Qt::CheckState state);
     // The user clicked a section's filter button; corner is the global top-right corner of the
     // section (top-left when reading right to left).
