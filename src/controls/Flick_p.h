@@ -20,6 +20,10 @@ struct Flick
 // at most limit pixels.
 Flick ComputeFlick(double speed, double acceleration, double limit);
 
+// A scroll value moved on by a flick distance, the way the content went: forward when the finger
+// went up or left (fingerDelta not above 0), back otherwise; saturated at the ends of int.
+int MoveAgainstFinger(int value, int fingerDelta, int distance);
+
 } // namespace TalvoGUIToolkit
 
 #endif // TALVOGUITOOLKIT_CONTROLS_FLICK_P_H
