@@ -267,6 +267,7 @@ void CAbstractItemView::mousePressEvent(QMouseEvent* event)
     // The tree's own arrow handling knows only items with children.
     QTreeViewPrivate* d = TreePrivate(d_ptr.data());
     if (ExpandsOnPress()) {
+        executeDelayedItemsLayout();
         const TreeArrows::Toggle toggle = TreeArrows::ToggleAt(
             this, d, event->pos(), state() == NoState || state() == EditingState, m_bEmitClickedOnArrowPressed);
         if (toggle == TreeArrows::Toggle::ViewGone)
@@ -288,6 +289,7 @@ void CAbstractItemView::mouseDoubleClickEvent(QMouseEvent* event)
         [this](const QPersistentModelIndex& index, QMouseEvent* click) {
             return edit(index, DoubleClicked, click) || state() != NoState;
         },
+        [this] { executeDelayedItemsLayout(); },
         [this] {
             updateGeometries();
             viewport()->update();
@@ -401,6 +403,8 @@ void CAbstractItemView::drawBranches(QPainter* painter, const QRect& rect, const
 
 bool CAbstractItemView::isDecorationRect(const QPoint& pos) const
 {
+    // The arrows lie where the pending layout puts the items.
+    const_cast<CAbstractItemView*>(this)->executeDelayedItemsLayout();
     return TreeArrows::ArrowAt(this, TreePrivate(d_ptr.data()), pos) != -1;
 }
 

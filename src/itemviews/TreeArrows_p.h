@@ -41,11 +41,10 @@ TALVO_QT_PRIVATE_DATA_ACCESS QRect ArrowRect(const View* view, const TreeD* d, c
     return view->style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &option, view);
 }
 
-// The view item whose arrow lies under pos, or -1.
+// The view item whose arrow lies under pos, or -1. The view has laid out its pending items.
 template <class View, class TreeD>
 TALVO_QT_PRIVATE_DATA_ACCESS int ArrowAt(const View* view, const TreeD* d, const QPoint& pos)
 {
-    d->executePostedLayout();
     const int column = d->logicalIndexForTree();
     if (column < 0 || view->header()->logicalIndexAt(pos.x()) != column)
         return -1;
@@ -57,7 +56,7 @@ enum class Toggle { NotHandled, Handled, ViewGone };
 
 // Expands or collapses the item whose arrow lies under pos; with emitClicked, Qt's clicked comes
 // first. Outside the viewport, or while the view is busy (idle false: a state other than none or
-// editing), the position counts as handled.
+// editing), the position counts as handled. The view has laid out its pending items.
 template <class View, class TreeD>
 TALVO_QT_PRIVATE_DATA_ACCESS Toggle ToggleAt(View* view, const TreeD* d, const QPoint& pos, bool idle,
                                              bool emitClicked)
@@ -106,13 +105,14 @@ TALVO_QT_PRIVATE_DATA_ACCESS void PaintBranchesWithArrow(const TreeD* d, Paint p
 // A double-click: on an arrow it does nothing; elsewhere Qt's doubleClicked and activated, then
 // the item is expanded or collapsed, children or not. idle: the view is in no state. press is the
 // view's mousePressEvent; edit(index, event) whether the double-click started editing or left the
-// view in a state; relayout runs after the toggle.
-template <class View, class TreeD, class Press, class Edit, class Relayout>
+// view in a state; layOut lays out the view's pending items; relayout runs after the toggle.
+template <class View, class TreeD, class Press, class Edit, class LayOut, class Relayout>
 TALVO_QT_PRIVATE_DATA_ACCESS void DoubleClick(View* view, TreeD* d, QMouseEvent* event, bool idle,
-                                              Press press, Edit edit, Relayout relayout)
+                                              Press press, Edit edit, LayOut layOut, Relayout relayout)
 {
     if (!idle || !view->viewport()->rect().contains(event->pos()))
         return;
+    layOut();
     if (ArrowAt(view, d, event->pos()) != -1)
         return;
     const int item = d->itemAtCoordinate(event->y());
@@ -137,7 +137,8 @@ TALVO_QT_PRIVATE_DATA_ACCESS void DoubleClick(View* view, TreeD* d, QMouseEvent*
             return;
     }
     d->releaseFromDoubleClick = true;
-    d->executePostedLayout();
+    // The slots may have changed the model.
+    layOut();
     if (!view->itemsExpandable() || !view->expandsOnDoubleClick() || d->viewIndex(firstColumnIndex) == -1)
         return;
     if (view->isExpanded(firstColumnIndex))
