@@ -370,6 +370,10 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
             InertiaSliding(dx, rows * m_nTouchRowHeight, MonotonicMSecs() - m_touchTime);
         break;
     }
+    case QEvent::TouchCancel:
+        // The next touch starts afresh.
+        m_bTouching = false;
+        break;
     default:
         break;
     }

@@ -691,7 +691,6 @@ void tst_AbstractItemView::shouldDrawAndToggleAlwaysShownArrow()
 
     // Then the keyed row draws a closed arrow; the others none
     const QImage closed = arrowImage(1);
-    closed.save(QStringLiteral("/tmp/tst_AbstractItemView-closed.png"));
     QVERIFY(closed != blank);
     QCOMPARE(arrowImage(2), blank);
 
@@ -701,7 +700,6 @@ void tst_AbstractItemView::shouldDrawAndToggleAlwaysShownArrow()
     // Then it expands and draws an open arrow
     QCOMPARE(shown.log, QStringList{"expanded(r1c0)"});
     const QImage open = arrowImage(1);
-    open.save(QStringLiteral("/tmp/tst_AbstractItemView-open.png"));
     QVERIFY(open != closed);
     QVERIFY(open != blank);
     QTest::mouseRelease(shown.Viewport(), Qt::LeftButton, {}, shown.Arrow(1));
