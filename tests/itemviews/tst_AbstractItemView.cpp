@@ -6,6 +6,8 @@
 #include "PlatformNoise.h"
 #include "controls/OverlayScrollBars_p.h"
 #include "itemviews/HeaderView.h"
+#include "Widgets/ArbaricSetting.h"
+#include "itemviews/AbstractItemViewDelegate.h"
 #include "timeline/MonotonicClock_p.h"
 
 #include <QtGui/QStandardItemModel>
@@ -155,6 +157,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
 
+    void shouldStartWithLibraryHeaderAndDelegate();
+    void shouldForwardHeaderSignals();
     void shouldReportClicksAfterQtInOrder_data();
     void shouldReportClicksAfterQtInOrder();
     void shouldCarryRoleThroughQueuedConnection();
@@ -164,6 +168,7 @@ private Q_SLOTS:
     void shouldHandleArrowPress_data();
     void shouldHandleArrowPress();
     void shouldKeepArrowFlagOverRightRelease();
+    void shouldReportPressedItemAfterRowsMoved();
     void shouldSurviveDeletionFromSignal_data();
     void shouldSurviveDeletionFromSignal();
 
@@ -197,6 +202,7 @@ private:
 void tst_AbstractItemView::initTestCase()
 {
     DropPlatformNoise();
+    qRegisterMetaType<Qt::CheckState>();
     m_pTouchDevice = QTest::createTouchDevice();
 }
 
@@ -204,6 +210,52 @@ void tst_AbstractItemView::init()
 {
     // Far from every view: no overlay shows for the cursor unless a test moves it.
     QCursor::setPos(QPoint(5000, 5000));
+}
+
+void tst_AbstractItemView::shouldStartWithLibraryHeaderAndDelegate()
+{
+    // Given a right-to-left reading direction at construction
+    ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
+    CAbstractItemView rightToLeft;
+    ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::LeftToRight);
+    CAbstractItemView leftToRight;
+
+    for (CAbstractItemView* view : {&rightToLeft, &leftToRight}) {
+        auto* header = qobject_cast<CHeaderView*>(view->header());
+        QVERIFY(header);
+        QCOMPARE(header->orientation(), Qt::Horizontal);
+        QVERIFY(header->sectionsClickable());
+        QVERIFY(!header->sectionsMovable());
+        QVERIFY(view->allColumnsShowFocus());
+        QCOMPARE(view->indentation(), 20);
+        QVERIFY(qobject_cast<CAbstractItemViewDelegate*>(view->itemDelegate()));
+        QCOMPARE(view->GetGridLineColor(), QColor(214, 214, 214));
+    }
+
+    // Then the vertical overlay goes to the left there, at the first resize
+    rightToLeft.resize(200, 100);
+    leftToRight.resize(200, 100);
+    rightToLeft.show();
+    leftToRight.show();
+    QCOMPARE(rightToLeft.GetVerticalScrollbar()->x(), 0);
+    QCOMPARE(leftToRight.GetVerticalScrollbar()->x(), 200 - kBar);
+}
+
+void tst_AbstractItemView::shouldForwardHeaderSignals()
+{
+    CAbstractItemView view;
+    auto* header = qobject_cast<CHeaderView*>(view.header());
+    QSignalSpy checkState(&view, &CAbstractItemView::SignalHeaderCheckStateChanged);
+    QSignalSpy filter(&view, &CAbstractItemView::SignalFilterClicked);
+
+    Q_EMIT header->SignalCheckStateChanged(Qt::PartiallyChecked);
+    Q_EMIT header->SignalFilterClicked(2, QPoint(30, 40));
+
+    QCOMPARE(checkState.count(), 1);
+    QCOMPARE(checkState.at(0).at(0).value<Qt::CheckState>(), Qt::PartiallyChecked);
+    QCOMPARE(filter.count(), 1);
+    QCOMPARE(filter.at(0).at(0).toInt(), 2);
+    QCOMPARE(filter.at(0).at(1).toPoint(), QPoint(30, 40));
 }
 
 enum class Gesture { Click, DoubleClick };
@@ -415,6 +467,24 @@ void tst_AbstractItemView::shouldKeepArrowFlagOverRightRelease()
     shown.log.clear();
     QTest::mouseClick(shown.Viewport(), Qt::LeftButton, {}, plain);
     QCOMPARE(shown.log.filter(QStringLiteral("SignalClicked")), QStringList{"SignalClicked(2)"});
+}
+
+void tst_AbstractItemView::shouldReportPressedItemAfterRowsMoved()
+{
+    // Given an arrow press on item 1 whose expansion removes the row above it
+    ExpandOnPressStyle style;
+    ShownView shown;
+    ItemModelFill::Tree(shown.model);
+    shown.view->setStyle(&style);
+    shown.view->SetEmitClickedOnArrowPressed(true);
+    connect(shown.view.get(), &QTreeView::expanded, &shown.model, [&shown] { shown.model.removeRow(0); });
+    const QPoint arrow = shown.Arrow(1);
+
+    // When the user clicks the arrow
+    QTest::mouseClick(shown.Viewport(), Qt::LeftButton, {}, arrow);
+
+    // Then the release reports the item pressed, in its new row
+    QCOMPARE(shown.log, (QStringList{"expanded(1)", "SignalClicked(1)"}));
 }
 
 void tst_AbstractItemView::shouldSurviveDeletionFromSignal_data()
