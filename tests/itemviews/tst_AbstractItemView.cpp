@@ -174,6 +174,7 @@ private Q_SLOTS:
 
     void shouldShowOverlayForRange_data();
     void shouldShowOverlayForRange();
+    void shouldShowOverlaysWhileCursorInView();
     void shouldPlaceOverlaysAtResize_data();
     void shouldPlaceOverlaysAtResize();
     void shouldMarkHoveredOverlayAndCheckLeave();
@@ -554,7 +555,7 @@ void tst_AbstractItemView::shouldShowOverlayForRange_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<bool>("cursorOver");
     QTest::addColumn<bool>("shownBefore");
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("visible");
     QTest::addColumn<int>("pageStep");
 
     QTest::newRow("empty range hides") << 0 << true << true << false << 1;
@@ -570,34 +571,66 @@ void tst_AbstractItemView::shouldShowOverlayForRange()
     QFETCH(int, maximum);
     QFETCH(bool, cursorOver);
     QFETCH(bool, shownBefore);
-    QFETCH(bool, shown);
+    QFETCH(bool, visible);
     QFETCH(int, pageStep);
 
-    ShownView shown_(0);
-    QScrollBar* overlay = shown_.Overlay(kVerticalWhite);
+    ShownView shown(0);
+    QScrollBar* overlay = shown.Overlay(kVerticalWhite);
     QVERIFY(overlay);
     // Another range first, so that the one under test is a change
-    shown_.view->verticalScrollBar()->setRange(0, maximum + 1);
+    shown.view->verticalScrollBar()->setRange(0, maximum + 1);
     overlay->setVisible(shownBefore);
     overlay->setPageStep(1);
     if (cursorOver)
-        QCursor::setPos(shown_.view->mapToGlobal(QPoint(50, 50)));
+        QCursor::setPos(shown.view->mapToGlobal(QPoint(50, 50)));
 
     // When the real bar's range changes
-    shown_.view->verticalScrollBar()->setRange(0, maximum);
+    shown.view->verticalScrollBar()->setRange(0, maximum);
 
-    QCOMPARE(overlay->isVisible(), shown);
+    QCOMPARE(overlay->isVisible(), visible);
     QCOMPARE(overlay->maximum(), maximum);
     QCOMPARE(overlay->pageStep(), pageStep);
 
-    // And the same through the view's own call, for the horizontal rule too
-    QScrollBar* horizontal = shown_.Overlay(kHorizontalWhite);
-    shown_.view->horizontalScrollBar()->setRange(0, maximum + 1);
+    // And the horizontal overlay takes the same page step
+    QScrollBar* horizontal = shown.Overlay(kHorizontalWhite);
+    shown.view->horizontalScrollBar()->setRange(0, maximum + 1);
     horizontal->setPageStep(1);
-    shown_.view->horizontalScrollBar()->setRange(0, maximum);
+    shown.view->horizontalScrollBar()->setRange(0, maximum);
     QCOMPARE(horizontal->pageStep(), pageStep);
-    shown_.view->UpdateVerticalScrollbarRange(0, 0);
+
+    // And the view's own call applies a range as the real bar does
+    shown.view->UpdateVerticalScrollbarRange(0, 0);
     QVERIFY(!overlay->isVisible());
+}
+
+void tst_AbstractItemView::shouldShowOverlaysWhileCursorInView()
+{
+    // Given a vertical range only
+    ShownView shown(100);
+    QScrollBar* vertical = shown.Overlay(kVerticalWhite);
+    QScrollBar* horizontal = shown.Overlay(kHorizontalWhite);
+    QVERIFY(!vertical->isVisible());
+
+    // When the cursor enters the view, then the bars with a range show
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(shown.view.get(), &enter);
+    QVERIFY(vertical->isVisible());
+    QVERIFY(!horizontal->isVisible());
+    QCOMPARE(vertical->height(), shown.view->height());
+
+    // And with a horizontal range as well, the vertical bar stops above the horizontal one
+    shown.view->header()->setStretchLastSection(false);
+    shown.view->setColumnWidth(0, 2000);
+    QTRY_VERIFY(shown.view->horizontalScrollBar()->maximum() > 0);
+    QCoreApplication::sendEvent(shown.view.get(), &enter);
+    QVERIFY(horizontal->isVisible());
+    QCOMPARE(vertical->height(), shown.view->height() - kBar);
+
+    // When it leaves, both hide
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(shown.view.get(), &leave);
+    QVERIFY(!vertical->isVisible());
+    QVERIFY(!horizontal->isVisible());
 }
 
 void tst_AbstractItemView::shouldPlaceOverlaysAtResize_data()
