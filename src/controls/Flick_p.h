@@ -9,6 +9,9 @@ namespace TalvoGUIToolkit {
 // Truncates toward zero, saturating at the ends of int; NaN gives 0.
 int SaturatedInt(double value);
 
+// Slower touches (pixels per millisecond) end where the finger left the content.
+constexpr double kMinFlickSpeed = 1.0;
+
 struct Flick
 {
     int distance;

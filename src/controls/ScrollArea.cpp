@@ -14,8 +14,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 constexpr double kDefaultAcceleration = -0.004;
-// Slower touches (pixels per millisecond) end where the finger left the content.
-constexpr double kMinFlickSpeed = 1.0;
 // SignalDistance reports the speed in pixels per 10 ms.
 constexpr double kSpeedScale = 10.0;
 

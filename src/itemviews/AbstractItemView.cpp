@@ -34,14 +34,13 @@ const COverlayRules kRules{COverlayRules::RangeShow::WhileCursorOver, {20, 10}, 
 // The column resizes to its contents this long after the last change.
 constexpr int kResizeDelay = 50;
 constexpr int kIndentation = 20;
-// Slower touches (pixels per millisecond) end where the finger left the content.
-constexpr double kMinFlickSpeed = 1.0;
 
 TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
 {
     return static_cast<QTreeViewPrivate*>(data);
 }
 
+// Qt's own release then reports no click for a press that its handler never saw.
 TALVO_QT_PRIVATE_DATA_ACCESS void ClearPressedIndex(QTreeViewPrivate* d)
 {
     d->pressedIndex = QPersistentModelIndex();
