@@ -27,4 +27,9 @@ Flick ComputeFlick(double speed, double acceleration, double limit)
     return {SaturatedInt(qMax(distance, 0.0)), SaturatedInt(steps)};
 }
 
+int MoveAgainstFinger(int value, int fingerDelta, int distance)
+{
+    return SaturatedInt(fingerDelta <= 0 ? double(value) + distance : double(value) - distance);
+}
+
 } // namespace TalvoGUIToolkit

@@ -9,6 +9,9 @@ namespace TalvoGUIToolkit {
 // Truncates toward zero, saturating at the ends of int; NaN gives 0.
 int SaturatedInt(double value);
 
+// Slower touches (pixels per millisecond) end where the finger left the content.
+constexpr double kMinFlickSpeed = 1.0;
+
 struct Flick
 {
     int distance;
@@ -19,6 +22,10 @@ struct Flick
 // millisecond: the number of whole steps until it stops and the distance it covers meanwhile,
 // at most limit pixels.
 Flick ComputeFlick(double speed, double acceleration, double limit);
+
+// A scroll value moved on by a flick distance, the way the content went: forward when the finger
+// went up or left (fingerDelta not above 0), back otherwise; saturated at the ends of int.
+int MoveAgainstFinger(int value, int fingerDelta, int distance);
 
 } // namespace TalvoGUIToolkit
 

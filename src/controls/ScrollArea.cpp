@@ -14,8 +14,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 constexpr double kDefaultAcceleration = -0.004;
-// Slower touches (pixels per millisecond) end where the finger left the content.
-constexpr double kMinFlickSpeed = 1.0;
 // SignalDistance reports the speed in pixels per 10 ms.
 constexpr double kSpeedScale = 10.0;
 
@@ -23,15 +21,6 @@ constexpr double kSpeedScale = 10.0;
 double ScrollRange(const QScrollBar* bar)
 {
     return double(bar->maximum()) - double(bar->minimum());
-}
-
-// Moves a bar on by a flick distance, the way the content went: forward when the finger went
-// up or left. The bar clamps the value to its range.
-void MoveAgainstFinger(QScrollBar* bar, int fingerDelta, int distance)
-{
-    const double target = fingerDelta <= 0 ? double(bar->value()) + distance
-                                           : double(bar->value()) - distance;
-    bar->setValue(SaturatedInt(target));
 }
 
 } // namespace
@@ -124,11 +113,12 @@ void CScrollArea::InertiaSliding(int dx, int dy, int ms)
         Q_EMIT SignalDistance(flick.distance, SaturatedInt(std::abs(vy) * kSpeedScale), flick.steps);
         if (!guard)
             return;
-        MoveAgainstFinger(bar, dy, flick.distance);
+        bar->setValue(MoveAgainstFinger(bar->value(), dy, flick.distance));
     }
     if (std::abs(vx) > kMinFlickSpeed) {
         QScrollBar* bar = horizontalScrollBar();
-        MoveAgainstFinger(bar, dx, ComputeFlick(std::abs(vx), m_dAcceleration, ScrollRange(bar)).distance);
+        const Flick flick = ComputeFlick(std::abs(vx), m_dAcceleration, ScrollRange(bar));
+        bar->setValue(MoveAgainstFinger(bar->value(), dx, flick.distance));
     }
 }
 

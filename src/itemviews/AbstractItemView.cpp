@@ -1,0 +1,482 @@
+#include "itemviews/AbstractItemView.h"
+
+#include "Widgets/ArbaricSetting.h"
+#include "controls/Flick_p.h"
+#include "controls/OverlayScrollBars_p.h"
+#include "controls/QtPrivateData_p.h"
+#include "itemviews/AbstractItemViewDelegate.h"
+#include "itemviews/DelegateHitTest_p.h"
+#include "itemviews/HeaderView.h"
+#include "itemviews/StyleOptionViewItemV5.h"
+#include "timeline/MonotonicClock_p.h"
+
+#include <QtWidgets/private/qtreeview_p.h>
+
+#include "itemviews/TreeArrows_p.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QTouchEvent>
+#include <QtWidgets/QScrollBar>
+
+#include <cmath>
+#include <utility>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+// The overlays show on a range change only while the cursor is over the view; page steps of a
+// tenth of the range from 20 up; only the vertical overlay is checked for a missed Leave.
+const COverlayRules kRules{COverlayRules::RangeShow::WhileCursorOver, {20, 10}, {20, 10},
+                           COverlayScrollBars::kBarSize, 0, 0, false};
+
+// The column resizes to its contents this long after the last change.
+constexpr int kResizeDelay = 50;
+constexpr int kIndentation = 20;
+
+TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
+{
+    return static_cast<QTreeViewPrivate*>(data);
+}
+
+// Qt's own release then reports no click for a press that its handler never saw.
+TALVO_QT_PRIVATE_DATA_ACCESS void ClearPressedIndex(QTreeViewPrivate* d)
+{
+    d->pressedIndex = QPersistentModelIndex();
+}
+
+} // namespace
+
+CAbstractItemView::CAbstractItemView(QWidget* parent)
+    : QTreeView(parent)
+    , m_eVerticalScrollBarLocation(ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft
+                                       ? LocationLeft
+                                       : LocationRight)
+    , m_pVerticalScrollBar(new QScrollBar(this))
+    , m_pHorizontalScrollBar(new QScrollBar(this))
+{
+    ensurePolished();
+    auto* header = new CHeaderView(Qt::Horizontal, this);
+    setHeader(header);
+    setAllColumnsShowFocus(true);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    connect(header, &CHeaderView::SignalFilterClicked, this, &CAbstractItemView::SignalFilterClicked);
+    // By signature, so that a subclass may undo them.
+    connect(header, SIGNAL(SignalCheckStateChanged(Qt::CheckState)), this,
+            SIGNAL(SignalHeaderCheckStateChanged(Qt::CheckState)));
+    connect(header, SIGNAL(sectionHandleDoubleClicked(int)), this, SLOT(OnSectionHandleDoubleClicked(int)));
+    connect(this, SIGNAL(SignalDoubleClickToResize(int, int)), header, SLOT(OnDoubleClickToResize(int, int)));
+    setItemDelegate(new CAbstractItemViewDelegate(this));
+
+    const COverlayScrollBars overlay = Overlay();
+    overlay.SetUp();
+    overlay.Connect(this, &CAbstractItemView::OnVerticalScrollBarValueChanged,
+                    &CAbstractItemView::OnVerticalScrollBarRangeChanged,
+                    &CAbstractItemView::OnHorizontalScrollBarValueChanged,
+                    &CAbstractItemView::OnHorizontalScrollBarRangeChanged);
+    overlay.SetColorType(m_eColorType);
+    setIndentation(kIndentation);
+}
+
+CAbstractItemView::~CAbstractItemView()
+{
+    m_resizeTimer.stop();
+}
+
+const QScrollBar* CAbstractItemView::GetVerticalScrollbar()
+{
+    return m_pVerticalScrollBar;
+}
+
+void CAbstractItemView::SetVerticalScrollBarLocation(VerticalScrollBarLocation location)
+{
+    m_eVerticalScrollBarLocation = location;
+}
+
+void CAbstractItemView::SetColorType(ColorType type)
+{
+    m_eColorType = type;
+    Overlay().SetColorType(type);
+}
+
+void CAbstractItemView::ShowGridLine(bool show)
+{
+    m_bShowGridLine = show;
+}
+
+void CAbstractItemView::SetGridLineColor(const QColor& color)
+{
+    m_colorGridLine = color;
+}
+
+QColor CAbstractItemView::GetGridLineColor()
+{
+    return m_colorGridLine;
+}
+
+void CAbstractItemView::setColumnWidth(int column, int width)
+{
+    QTreeView::setColumnWidth(column, width);
+}
+
+void CAbstractItemView::setIconSize(const QSize& size)
+{
+    QAbstractItemView::setIconSize(size);
+}
+
+void CAbstractItemView::SetAlwaysShowArrow(bool show, QPair<int, QVariant> data)
+{
+    m_bAlwaysShowArrow = show;
+    m_alwaysShowArrowData = data;
+    viewport()->update();
+}
+
+void CAbstractItemView::SetEmitClickedOnArrowPressed(bool emitClicked)
+{
+    m_bEmitClickedOnArrowPressed = emitClicked;
+}
+
+void CAbstractItemView::SetClickItemRoleEmitItemClick(bool emitClick)
+{
+    m_bClickItemRoleEmitItemClick = emitClick;
+}
+
+void CAbstractItemView::SetSectionFixed(int column)
+{
+    // The header does not check the section.
+    if (column < 0 || column >= header()->count())
+        return;
+    header()->setSectionResizeMode(column, QHeaderView::Fixed);
+}
+
+void CAbstractItemView::SetColumnResizeToContents(int column)
+{
+    m_nResizeColumn = column;
+    if (column == -1)
+        m_resizeTimer.stop();
+    else
+        RestartResizeTimer();
+}
+
+void CAbstractItemView::UpdateVerticalScrollbarRange(int min, int max)
+{
+    OnVerticalScrollBarRangeChanged(min, max);
+}
+
+void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                    const QVector<int>& roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    RestartResizeTimer();
+}
+
+void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    dataChanged(topLeft, bottomRight, QVector<int>());
+}
+
+void CAbstractItemView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTreeView::rowsInserted(parent, start, end);
+    RestartResizeTimer();
+}
+
+void CAbstractItemView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
+    RestartResizeTimer();
+}
+
+void CAbstractItemView::OnVerticalScrollBarValueChanged(int value)
+{
+    Overlay().SetVerticalValue(value);
+}
+
+void CAbstractItemView::OnVerticalScrollBarRangeChanged(int min, int max)
+{
+    Overlay().SetVerticalRange(min, max);
+}
+
+void CAbstractItemView::OnHorizontalScrollBarValueChanged(int value)
+{
+    Overlay().SetHorizontalValue(value);
+}
+
+void CAbstractItemView::OnHorizontalScrollBarRangeChanged(int min, int max)
+{
+    Overlay().SetHorizontalRange(min, max);
+}
+
+void CAbstractItemView::OnResizeColumnToContents()
+{
+    RestartResizeTimer();
+}
+
+void CAbstractItemView::OnSectionHandleDoubleClicked(int section)
+{
+    QTimer::singleShot(0, this, [this, section] {
+        Q_EMIT SignalDoubleClickToResize(section, sizeHintForColumn(section));
+    });
+}
+
+bool CAbstractItemView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        Overlay().Place(m_eVerticalScrollBarLocation == LocationLeft);
+        break;
+    case QEvent::Enter:
+        Overlay().ShowForCursor();
+        break;
+    case QEvent::Leave:
+        Overlay().Hide();
+        break;
+    default:
+        break;
+    }
+    return QTreeView::event(event);
+}
+
+bool CAbstractItemView::eventFilter(QObject* watched, QEvent* event)
+{
+    Overlay().FilterBarEvent(watched, event);
+    return QTreeView::eventFilter(watched, event);
+}
+
+void CAbstractItemView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_resizeTimer.timerId()) {
+        m_resizeTimer.stop();
+        if (model() && model()->rowCount() > 0)
+            resizeColumnToContents(m_nResizeColumn);
+    }
+    QTreeView::timerEvent(event);
+}
+
+void CAbstractItemView::mousePressEvent(QMouseEvent* event)
+{
+    m_bArrowPressed = ExpandsOnPress() && isDecorationRect(event->pos());
+    m_pressedIndex = indexAt(event->pos());
+    if (!AlwaysShowsArrow(m_pressedIndex)) {
+        QTreeView::mousePressEvent(event);
+        return;
+    }
+    // The tree's own arrow handling knows only items with children.
+    QTreeViewPrivate* d = TreePrivate(d_ptr.data());
+    if (ExpandsOnPress()) {
+        executeDelayedItemsLayout();
+        const TreeArrows::Toggle toggle = TreeArrows::ToggleAt(
+            this, d, event->pos(), state() == NoState || state() == EditingState, m_bEmitClickedOnArrowPressed);
+        if (toggle == TreeArrows::Toggle::ViewGone)
+            return;
+        if (toggle == TreeArrows::Toggle::Handled) {
+            // The press ended here: its release is no click of Qt's.
+            ClearPressedIndex(d);
+            return;
+        }
+    }
+    QAbstractItemView::mousePressEvent(event);
+}
+
+void CAbstractItemView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TreeArrows::DoubleClick(
+        this, TreePrivate(d_ptr.data()), event, state() == NoState,
+        [this](QMouseEvent* press) { mousePressEvent(press); },
+        [this](const QPersistentModelIndex& index, QMouseEvent* click) {
+            return edit(index, DoubleClicked, click) || state() != NoState;
+        },
+        [this] { executeDelayedItemsLayout(); },
+        [this] {
+            updateGeometries();
+            viewport()->update();
+        });
+}
+
+void CAbstractItemView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    RestartResizeTimer();
+}
+
+bool CAbstractItemView::viewportEvent(QEvent* event)
+{
+    const QPointer<CAbstractItemView> guard(this);
+    const bool result = QTreeView::viewportEvent(event);
+    if (!guard) {
+        event->accept();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = indexAt(mouse->pos());
+        const bool selected = selectionModel() && selectionModel()->isSelected(index);
+        const CItemDataRole role = CallOnMouseEvent<CAbstractItemViewDelegate>(
+            mouse, this, HitTestOption(viewOptions(), this, index, true, selected), index);
+        if (!guard)
+            break;
+        if (event->type() == QEvent::MouseMove) {
+            if (ExpandsOnPress() && isDecorationRect(mouse->pos()) && !m_bEmitClickedOnArrowPressed)
+                break;
+            Q_EMIT SignalMouseMove(index, role);
+            break;
+        }
+        if (event->type() != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
+            break;
+        const bool arrowPressed = std::exchange(m_bArrowPressed, false);
+        if (arrowPressed) {
+            if (m_bEmitClickedOnArrowPressed)
+                Q_EMIT SignalClicked(QModelIndex(m_pressedIndex));
+            break;
+        }
+        if (role == NoneRole || m_bClickItemRoleEmitItemClick) {
+            Q_EMIT SignalClicked(index);
+            if (!guard)
+                break;
+        }
+        if (role != NoneRole)
+            Q_EMIT SignalClicked(index, role);
+        break;
+    }
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove: {
+        auto* hover = static_cast<QHoverEvent*>(event);
+        const QModelIndex index = indexAt(hover->pos());
+        CallOnHoverEvent<CAbstractItemViewDelegate>(hover, this,
+                                                    HitTestOption(viewOptions(), this, index, false, false), index);
+        break;
+    }
+    case QEvent::TouchUpdate: {
+        int dx = 0;
+        int rows = 0;
+        FollowTouch(event, dx, rows);
+        break;
+    }
+    case QEvent::TouchEnd: {
+        int dx = 0;
+        int rows = 0;
+        // An end without a followed update has nothing to finish.
+        const bool ended = m_bTouching && FollowTouch(event, dx, rows);
+        m_bTouching = false;
+        if (ended)
+            InertiaSliding(dx, rows * m_nTouchRowHeight, MonotonicMSecs() - m_touchTime);
+        break;
+    }
+    case QEvent::TouchCancel:
+        // The next touch starts afresh.
+        m_bTouching = false;
+        break;
+    default:
+        break;
+    }
+    if (!guard) {
+        event->accept();
+        return true;
+    }
+    return result;
+}
+
+void CAbstractItemView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QTreeView::drawRow(painter, option, index);
+    if (auto* delegate = qobject_cast<CAbstractItemViewDelegate*>(itemDelegate(index))) {
+        CStyleOptionViewItemV5 rowOption(option);
+        rowOption.showGrid = m_bShowGridLine;
+        rowOption.gridColor = m_colorGridLine;
+        delegate->PaintOther(painter, rowOption, index);
+    }
+}
+
+void CAbstractItemView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    if (!AlwaysShowsArrow(index)) {
+        QTreeView::drawBranches(painter, rect, index);
+        return;
+    }
+    TreeArrows::PaintBranchesWithArrow(TreePrivate(d_ptr.data()),
+                                       [&] { QTreeView::drawBranches(painter, rect, index); });
+}
+
+bool CAbstractItemView::isDecorationRect(const QPoint& pos) const
+{
+    // The arrows lie where the pending layout puts the items.
+    const_cast<CAbstractItemView*>(this)->executeDelayedItemsLayout();
+    return TreeArrows::ArrowAt(this, TreePrivate(d_ptr.data()), pos) != -1;
+}
+
+COverlayScrollBars CAbstractItemView::Overlay() const
+{
+    return COverlayScrollBars(const_cast<CAbstractItemView*>(this), m_pVerticalScrollBar,
+                              m_pHorizontalScrollBar, kRules);
+}
+
+bool CAbstractItemView::AlwaysShowsArrow(const QModelIndex& index) const
+{
+    if (!m_bAlwaysShowArrow || !index.isValid())
+        return false;
+    const QVariant data = index.data(m_alwaysShowArrowData.first);
+    return data.isValid() && data == m_alwaysShowArrowData.second;
+}
+
+bool CAbstractItemView::ExpandsOnPress() const
+{
+    return style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) == QEvent::MouseButtonPress;
+}
+
+void CAbstractItemView::RestartResizeTimer()
+{
+    if (m_nResizeColumn != -1)
+        m_resizeTimer.start(kResizeDelay, this);
+}
+
+bool CAbstractItemView::FollowTouch(const QEvent* event, int& dx, int& rows)
+{
+    const QList<QTouchEvent::TouchPoint>& points = static_cast<const QTouchEvent*>(event)->touchPoints();
+    if (points.size() != 1)
+        return false;
+    if (!m_bTouching) {
+        m_nTouchRowHeight = sizeHintForRow(0);
+        if (m_nTouchRowHeight < 0)
+            return false;
+        m_nTouchStartVertical = verticalScrollBar()->value();
+        m_nTouchStartHorizontal = horizontalScrollBar()->value();
+        m_bTouching = true;
+        m_touchTime = MonotonicMSecs();
+    }
+    const QPointF delta = points.constFirst().pos() - points.constFirst().startPos();
+    dx = SaturatedInt(delta.x());
+    // Rows of no height give no vertical movement.
+    rows = m_nTouchRowHeight > 0 ? SaturatedInt(delta.y() / m_nTouchRowHeight) : 0;
+    if (m_nTouchRowHeight > 0)
+        verticalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartVertical) - rows));
+    horizontalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartHorizontal) - dx));
+    return true;
+}
+
+void CAbstractItemView::InertiaSliding(int dx, int dy, qint64 ms)
+{
+    if (ms <= 0)
+        return;
+    const double vy = std::abs(double(dy)) / double(ms);
+    if (m_nTouchRowHeight > 0 && vy > kMinFlickSpeed) {
+        QScrollBar* bar = verticalScrollBar();
+        const double limit = (double(bar->maximum()) - bar->minimum()) * m_nTouchRowHeight;
+        const int rows = ComputeFlick(vy, m_dAcceleration, limit).distance / m_nTouchRowHeight;
+        bar->setValue(MoveAgainstFinger(bar->value(), dy, rows));
+    }
+    const double vx = std::abs(double(dx)) / double(ms);
+    if (vx > kMinFlickSpeed) {
+        QScrollBar* bar = horizontalScrollBar();
+        const int distance = ComputeFlick(vx, m_dAcceleration, double(bar->maximum()) - bar->minimum()).distance;
+        bar->setValue(MoveAgainstFinger(bar->value(), dx, distance));
+    }
+}
+
+} // namespace TalvoGUIToolkit
