@@ -141,6 +141,9 @@ void tst_ComboBox::shouldUseAListViewPopup()
 
     QVERIFY(qobject_cast<CListView*>(box.view()));
     QVERIFY(box.itemDelegate());
+    // Its overlays stand in for the real bars
+    QCOMPARE(box.view()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(box.view()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(box.styleSheet().startsWith(QStringLiteral("QComboBox{height: 30px; icon-size: 24px;")));
     QVERIFY(box.styleSheet().contains(QStringLiteral("QComboBox QAbstractItemView::item{height: 30px;}")));
 }
