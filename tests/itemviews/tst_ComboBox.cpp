@@ -110,6 +110,8 @@ private Q_SLOTS:
     void shouldUseAListViewPopup();
     void shouldKeepItemsSortedAndCurrentKept_data();
     void shouldKeepItemsSortedAndCurrentKept();
+    void shouldPlaceAnInsertedRowAsAStableSortDoes_data();
+    void shouldPlaceAnInsertedRowAsAStableSortDoes();
     void shouldResortEverythingAfterOtherChanges();
     void shouldPutItemsWithoutSortValueLast();
     void shouldSortANewModelOnInsertion();
@@ -189,6 +191,40 @@ void tst_ComboBox::shouldKeepItemsSortedAndCurrentKept()
     QCOMPARE(TextsWithData(box), expected);
     QCOMPARE(box.currentText(), current);
     QCOMPARE(box.itemData(box.currentIndex(), kCurrentRole).toBool(), true);
+}
+
+void tst_ComboBox::shouldPlaceAnInsertedRowAsAStableSortDoes_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    // Into a#0 b#1 b#2 c#3, an item with user data 9 at the row
+    QTest::newRow("equal, above its equals") << 1 << "b" << QStringList{"a#0", "b#9", "b#1", "b#2", "c#3"};
+    QTest::newRow("equal, from the top") << 0 << "b" << QStringList{"a#0", "b#9", "b#1", "b#2", "c#3"};
+    QTest::newRow("equal, between its equals") << 2 << "b" << QStringList{"a#0", "b#1", "b#9", "b#2", "c#3"};
+    QTest::newRow("equal, from the end") << 4 << "b" << QStringList{"a#0", "b#1", "b#2", "b#9", "c#3"};
+    QTest::newRow("first, from the end") << 4 << "0" << QStringList{"0#9", "a#0", "b#1", "b#2", "c#3"};
+    QTest::newRow("last, from the top") << 0 << "d" << QStringList{"a#0", "b#1", "b#2", "c#3", "d#9"};
+    QTest::newRow("already in place") << 3 << "bb" << QStringList{"a#0", "b#1", "b#2", "bb#9", "c#3"};
+}
+
+void tst_ComboBox::shouldPlaceAnInsertedRowAsAStableSortDoes()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    CComboBox box;
+    box.SetSortProperty(true);
+    const QStringList texts{"a", "b", "b", "c"};
+    for (int i = 0; i < texts.size(); ++i)
+        box.AddItem(texts.at(i), QString(), i);
+    box.setCurrentIndex(2);
+
+    box.insertItem(row, text, 9);
+
+    QCOMPARE(TextsWithData(box), expected);
+    QCOMPARE(box.itemData(box.currentIndex()).toInt(), 2);
 }
 
 void tst_ComboBox::shouldResortEverythingAfterOtherChanges()

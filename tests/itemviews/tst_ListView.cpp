@@ -100,6 +100,7 @@ private Q_SLOTS:
     void shouldReportLeftReleaseWithThePartHit_data();
     void shouldReportLeftReleaseWithThePartHit();
     void shouldReportEachReleaseOfADoubleClick();
+    void shouldCarryTheRoleThroughAQueuedConnection();
     void shouldAnnounceANewModelOnceInstalled();
 
     void shouldShowOverlayWithRangeAndPageByListRules_data();
@@ -253,6 +254,20 @@ void tst_ListView::shouldReportEachReleaseOfADoubleClick()
     // A right release reports nothing
     QTest::mouseClick(list.Viewport(), Qt::RightButton, Qt::NoModifier, pos);
     QCOMPARE(clicked.count(), 2);
+}
+
+void tst_ListView::shouldCarryTheRoleThroughAQueuedConnection()
+{
+    ShownList list(5);
+    list.view->setItemDelegate(new HitTestDelegate(list.view.get()));
+    QVERIFY(list.Show());
+    QList<int> roles;
+    connect(list.view.get(), qOverload<const QModelIndex&, CItemDataRole>(&CListView::SignalClicked), this,
+            [&](const QModelIndex&, CItemDataRole role) { roles << int(role); }, Qt::QueuedConnection);
+
+    QTest::mouseClick(list.Viewport(), Qt::LeftButton, Qt::NoModifier, HitTestDelegate::SecondPart(list.Cell(0)).center());
+
+    QTRY_COMPARE(roles, QList<int>{RightPixmap2Role});
 }
 
 void tst_ListView::shouldAnnounceANewModelOnceInstalled()
