@@ -1,3 +1,4 @@
+#include "itemviews/AbstractItemView.h"
 #include "itemviews/HeaderView.h"
 
 #include "ItemModelFill.h"
@@ -22,34 +23,17 @@ constexpr int kRows = 100000;
 constexpr int kRounds = 5;
 constexpr double kTargetMs = 50.0;
 
-// A tree view that takes a change of check states alone as one that keeps the row heights. A plain
-// tree view of rows of different heights asks the delegate for the height of every changed row
-// again, which is where a check-all of many rows spends its time.
-class HeightKeepingTreeView : public QTreeView
-{
-public:
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) override
-    {
-        if (roles == QVector<int>{Qt::CheckStateRole})
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        else
-            QTreeView::dataChanged(topLeft, bottomRight, roles);
-    }
-};
-
-// A shown tree view of rows of different heights over 100,000 unchecked checkable rows, with the
-// library's header or Qt's own.
+// A shown tree view of rows of different heights over 100,000 unchecked checkable rows: the
+// library's view with its check-box header, or Qt's own.
 struct Side {
-    Side(QTreeView* treeView, CHeaderView* checkBoxHeader)
+    explicit Side(QTreeView* treeView)
         : view(treeView)
-        , header(checkBoxHeader)
+        , header(qobject_cast<CHeaderView*>(treeView->header()))
     {
         ItemModelFill::Checkable(model, QVector<Qt::CheckState>(kRows, Qt::Unchecked).toList());
         model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
         view->setUniformRowHeights(false);
         if (header) {
-            view->setHeader(header);
-            header->setSectionsClickable(true);
             model.setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
             model.setHeaderData(0, Qt::Horizontal, true, CItemDataRole::HeaderCheckableRole);
         }
@@ -114,43 +98,35 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    Side library(new QTreeView, new CHeaderView(Qt::Horizontal));
-    Side plain(new QTreeView, nullptr);
-    Side keeping(new HeightKeepingTreeView, new CHeaderView(Qt::Horizontal));
-    for (const Side* side : {&library, &plain, &keeping}) {
+    Side library(new CAbstractItemView);
+    Side plain(new QTreeView);
+    for (const Side* side : {&library, &plain}) {
         if (!QTest::qWaitForWindowExposed(side->view.get()))
             return 1;
     }
-    const auto click = [](const Side& side) {
-        return Milliseconds([&] { QTest::mouseClick(side.header->viewport(), Qt::LeftButton, {}, CheckBoxCentre(side.header)); });
-    };
 
     std::printf("Header check-all of %d rows in a shown tree view, uniform row heights off\n"
-                "(ms, each with its repaint; target %.0f ms; ratio: header / plain Qt; the last column: the header on\n"
-                "a tree view that keeps row heights on a change of check states alone)\n",
+                "(ms, each with its repaint; target %.0f ms; plain Qt: a QTreeView whose rows are written with the\n"
+                "model's signals blocked, then one change; ratio: header / plain Qt)\n",
                 kRows, kTargetMs);
-    std::printf("%-6s %-10s %10s %10s %7s %-12s %12s\n", "round", "to", "header", "plain Qt", "ratio", "", "kept heights");
+    std::printf("%-6s %-10s %10s %10s %7s\n", "round", "to", "header", "plain Qt", "ratio");
     double worst = 0.0;
-    double worstKeeping = 0.0;
     bool correct = true;
     for (int round = 1; round <= kRounds; ++round) {
         for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked}) {
-            const double ours = click(library);
+            const double ours = Milliseconds([&] {
+                QTest::mouseClick(library.header->viewport(), Qt::LeftButton, {}, CheckBoxCentre(library.header));
+            });
             const double theirs = Milliseconds([&] { CheckAllPlain(plain.model, state); });
-            const double kept = click(keeping);
-            for (const Side* side : {&library, &plain, &keeping})
+            for (const Side* side : {&library, &plain})
                 correct = correct && AllRowsAre(side->model, state);
-            for (const Side* side : {&library, &keeping})
-                correct = correct && side->model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt() == state;
+            correct = correct && library.model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt() == state;
             worst = std::max(worst, ours);
-            worstKeeping = std::max(worstKeeping, kept);
-            std::printf("%-6d %-10s %10.1f %10.1f %7.2f %-12s %12.1f\n", round,
-                        state == Qt::Checked ? "checked" : "unchecked", ours, theirs, ours / theirs,
-                        ours <= kTargetMs ? "ok" : "OVER TARGET", kept);
+            std::printf("%-6d %-10s %10.1f %10.1f %7.2f %s\n", round, state == Qt::Checked ? "checked" : "unchecked",
+                        ours, theirs, ours / theirs, ours <= kTargetMs ? "ok" : "OVER TARGET");
         }
     }
-    std::printf("worst %.1f ms against %.0f ms: %s; with kept heights %.1f ms: %s; rows and header state %s\n", worst,
-                kTargetMs, worst <= kTargetMs ? "ok" : "OVER TARGET", worstKeeping,
-                worstKeeping <= kTargetMs ? "ok" : "OVER TARGET", correct ? "as clicked" : "WRONG");
+    std::printf("worst %.1f ms against %.0f ms: %s; rows and header state %s\n", worst, kTargetMs,
+                worst <= kTargetMs ? "ok" : "OVER TARGET", correct ? "as clicked" : "WRONG");
     return correct ? 0 : 1;
 }

@@ -44,5 +44,6 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("TimeLine"), &CreateTimeLinePage},
         {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
         {QStringLiteral("Calendars"), &CreateCalendarsPage},
+        {QStringLiteral("ItemViews"), &CreateItemViewsPage},
     };
 }

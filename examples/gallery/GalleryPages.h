@@ -30,6 +30,7 @@ QLabel* CreateDialogPreview(QWidget* dialog, int width);
 // Whole pages, each in its own source file.
 QWidget* CreateCalendarsPage();
 QWidget* CreateFoundationPage();
+QWidget* CreateItemViewsPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
 QWidget* CreateNoticesPage();

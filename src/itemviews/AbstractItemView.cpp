@@ -168,7 +168,15 @@ void CAbstractItemView::UpdateVerticalScrollbarRange(int min, int max)
 void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                     const QVector<int>& roles)
 {
-    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    if (roles.size() == 1 && roles.constFirst() == Qt::CheckStateRole) {
+        // Check states come in runs, one change per row (the header's check-all). Qt's tree measures
+        // each changed row again and places it from the top, a cost that grows with the rows; one
+        // relayout after the run measures only the rows it shows.
+        scheduleDelayedItemsLayout();
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    } else {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+    }
     RestartResizeTimer();
 }
 

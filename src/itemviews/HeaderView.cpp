@@ -348,17 +348,13 @@ void CHeaderView::CheckAllRows(Qt::CheckState state)
     const QPointer<QAbstractItemModel> model(this->model());
     disconnect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this,
                SLOT(OnDataChanged(QModelIndex)));
-    const int rows = model->rowCount(QModelIndex());
-    {
-        // One change for the whole column: views pay per change, and a change per row costs more
-        // the more rows there are.
-        const QSignalBlocker blocker(model);
-        for (int row = 0; row < rows; ++row)
-            model->setData(model->index(row, 0), state, Qt::CheckStateRole);
-    }
+    // Row by row, each change announced: views and proxies see every row as it changes, and a
+    // model that passes a state on to other items does so. A slot may delete the header or the
+    // model on any of them.
     const QPointer<CHeaderView> guard(this);
-    if (rows > 0)
-        Q_EMIT model->dataChanged(model->index(0, 0), model->index(rows - 1, 0), {Qt::CheckStateRole});
+    const int rows = model->rowCount(QModelIndex());
+    for (int row = 0; row < rows && guard && model == this->model(); ++row)
+        model->setData(model->index(row, 0), state, Qt::CheckStateRole);
     if (!guard || !model || model != this->model())
         return;
     connect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this,

@@ -112,6 +112,21 @@ struct ShownView
     QStringList log;
 };
 
+// Rows that grow when they get a check box.
+class CheckGrowsDelegate : public CAbstractItemViewDelegate
+{
+public:
+    static constexpr int kPlain = 18;
+    static constexpr int kChecked = 40;
+
+    using CAbstractItemViewDelegate::CAbstractItemViewDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return QSize(100, index.data(Qt::CheckStateRole).isValid() ? kChecked : kPlain);
+    }
+};
+
 // Accepts the touch begin for the viewport, as a host that enables touch does.
 class AcceptTouchBegin : public QObject
 {
@@ -184,6 +199,7 @@ private Q_SLOTS:
 
     void shouldPaintGridLineUnderRows_data();
     void shouldPaintGridLineUnderRows();
+    void shouldMeasureRowsAgainAfterRunOfCheckStates();
     void shouldDrawAndToggleAlwaysShownArrow();
     void shouldExpandOnDoubleClickWithoutChildren();
 
@@ -748,6 +764,22 @@ void tst_AbstractItemView::shouldPaintGridLineUnderRows_data()
     QTest::newRow("derived delegate") << RowDelegate::HitTesting << true << true;
     QTest::newRow("grid off") << RowDelegate::Base << false << false;
     QTest::newRow("delegate of another family") << RowDelegate::Other << true << false;
+}
+
+void tst_AbstractItemView::shouldMeasureRowsAgainAfterRunOfCheckStates()
+{
+    // Given a shown view of rows without check boxes
+    ShownView shown(20);
+    shown.view->setItemDelegate(new CheckGrowsDelegate(shown.view.get()));
+    shown.view->doItemsLayout();
+    QCOMPARE(shown.Cell(1).height(), int(CheckGrowsDelegate::kPlain));
+    // When every row gets a check state, one change per row, as the header's check-all writes them
+    for (int row = 0; row < shown.model.rowCount(); ++row)
+        shown.model.setData(shown.model.index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    // Then the rows are laid out again at their new heights
+    QTRY_COMPARE(shown.Cell(1).height(), int(CheckGrowsDelegate::kChecked));
+    QCOMPARE(shown.Cell(3).top(), 3 * CheckGrowsDelegate::kChecked);
+    QCOMPARE(shown.view->indexAt(QPoint(5, 2 * CheckGrowsDelegate::kChecked + 1)), shown.model.index(2, 0));
 }
 
 void tst_AbstractItemView::shouldPaintGridLineUnderRows()

@@ -379,15 +379,22 @@ void tst_HeaderView::shouldHandleClickOnHeaderBox()
     QCOMPARE(sectionClicked.count(), 0);
     QCOMPARE(fixture.header->sortIndicatorSection(), 1);
     QCOMPARE(fixture.header->sortIndicatorOrder(), Qt::AscendingOrder);
-    // The rows' change reaches the views as one change of the whole first column
-    if (autoChange && !rows.isEmpty()) {
-        QCOMPARE(dataChanged.count(), 1);
-        QCOMPARE(dataChanged.at(0).at(0).toModelIndex(), fixture.model.index(0, 0));
-        QCOMPARE(dataChanged.at(0).at(1).toModelIndex(), fixture.model.index(rows.size() - 1, 0));
-        QCOMPARE(dataChanged.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
-    } else {
-        QCOMPARE(dataChanged.count(), 0);
+    // Every row that changes reaches the views and proxies as it changes, once
+    QSet<int> changed;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (autoChange && rows.at(row) != rowsAfter.at(row))
+            changed << row;
     }
+    QSet<int> announced;
+    for (const QList<QVariant>& change : qAsConst(dataChanged)) {
+        const QModelIndex index = change.at(0).toModelIndex();
+        QCOMPARE(change.at(1).toModelIndex(), index);
+        QCOMPARE(index.column(), 0);
+        QCOMPARE(change.at(2).value<QVector<int>>(), QVector<int>{Qt::CheckStateRole});
+        announced << index.row();
+    }
+    QCOMPARE(dataChanged.count(), changed.size());
+    QCOMPARE(announced, changed);
 }
 
 void tst_HeaderView::shouldLeaveClickBesideTheBoxToTheBase()

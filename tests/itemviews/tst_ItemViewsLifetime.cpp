@@ -1,0 +1,594 @@
+// Hosts may delete an item view from any of its signals, and call its setters with any value.
+
+#include "itemviews/AbstractItemView.h"
+#include "itemviews/ComboBox.h"
+#include "itemviews/ComboBoxForEvidence.h"
+#include "itemviews/HeaderView.h"
+#include "itemviews/ItemDataRole.h"
+#include "itemviews/ListView.h"
+#include "itemviews/ListWidget.h"
+
+#include "ExpandOnPressStyle.h"
+#include "FuzzInput.h"
+#include "HitTestDelegate.h"
+#include "ItemModelFill.h"
+#include "PlatformNoise.h"
+#include "SignalFuzz.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+#include <functional>
+
+using namespace TalvoGUIToolkit;
+using FuzzInput::AddWidgetSeedRows;
+using FuzzInput::Hostile;
+using FuzzInput::RandomInput;
+
+namespace {
+
+constexpr int kFuzzRounds = 150;
+// Longer than the views' 50 ms timers, so that they fire now and then.
+constexpr int kTimerWait = 60;
+constexpr int kArrowRole = Qt::UserRole + 44;
+
+QString HostileText(QRandomGenerator& random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        return QString();
+    case 1:
+        return QString(random.bounded(300), QChar(0x5e7f));
+    case 2:
+        return QStringLiteral("\n<b>&amp;</b>\t\r\n");
+    default:
+        return QString::number(random.generate());
+    }
+}
+
+QVariant HostileValue(QRandomGenerator& random)
+{
+    switch (random.bounded(6)) {
+    case 0:
+        return QVariant();
+    case 1:
+        return Hostile(random);
+    case 2:
+        return bool(random.bounded(2));
+    case 3:
+        return double(Hostile(random)) * 1.5;
+    case 4:
+        return HostileText(random);
+    default:
+        return QStringList{HostileText(random), HostileText(random)};
+    }
+}
+
+// A model a host may give: flat, a tree or checkable rows, with the header data the header reads.
+void FillSomehow(QStandardItemModel& model, QRandomGenerator& random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        ItemModelFill::Flat(model, random.bounded(40), 1 + random.bounded(3));
+        break;
+    case 1:
+        ItemModelFill::Tree(model);
+        break;
+    case 2:
+        ItemModelFill::Checkable(model, {Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked});
+        break;
+    default:
+        model.clear();
+        break;
+    }
+    model.setHeaderData(0, Qt::Horizontal, Qt::CheckState(random.bounded(3)), Qt::CheckStateRole);
+    model.setHeaderData(0, Qt::Horizontal, true, CItemDataRole::HeaderCheckableRole);
+    model.setHeaderData(model.columnCount() - 1, Qt::Horizontal, true, CItemDataRole::HeaderFilterRole);
+}
+
+// The changes a host makes to a shown model: rows in and out, check states, header data, arrow keys.
+void ChangeModel(QStandardItemModel& model, QRandomGenerator& random)
+{
+    const int rows = model.rowCount();
+    switch (random.bounded(7)) {
+    case 0:
+        model.insertRows(rows ? random.bounded(rows + 1) : 0, 1 + random.bounded(5));
+        break;
+    case 1:
+        if (rows)
+            model.removeRows(random.bounded(rows), 1);
+        break;
+    case 2:
+        if (rows) {
+            const QModelIndex index = model.index(random.bounded(rows), 0);
+            model.setData(index, Qt::CheckState(random.bounded(3)), Qt::CheckStateRole);
+        }
+        break;
+    case 3: {
+        static const int roles[] = {Qt::CheckStateRole, CItemDataRole::HeaderCheckableRole,
+                                    CItemDataRole::HeaderWidthRole, CItemDataRole::HeaderFilterRole,
+                                    CItemDataRole::DbclickWidthRole, CItemDataRole::DbclickWidthEnabledRole,
+                                    Qt::UserRole + 1, Qt::SizeHintRole, Qt::DisplayRole};
+        const int section = model.columnCount() ? random.bounded(model.columnCount()) : 0;
+        model.setHeaderData(section, Qt::Horizontal, HostileValue(random),
+                            roles[random.bounded(int(std::size(roles)))]);
+        break;
+    }
+    case 4:
+        if (rows)
+            model.setData(model.index(random.bounded(rows), 0), HostileValue(random), kArrowRole);
+        break;
+    case 5:
+        if (rows)
+            model.setData(model.index(random.bounded(rows), 0), HostileText(random));
+        break;
+    default:
+        FillSomehow(model, random);
+        break;
+    }
+}
+
+QIcon SomeIcon(QRandomGenerator& random)
+{
+    if (random.bounded(3) == 0)
+        return QIcon();
+    QPixmap pixmap(24, 24);
+    pixmap.fill(QColor::fromRgb(random.generate()));
+    return QIcon(pixmap);
+}
+
+void HeaderSteps(CHeaderView* header, QRandomGenerator& random)
+{
+    switch (random.bounded(6)) {
+    case 0:
+        header->SetAutoChangeCheckbox(random.bounded(2));
+        break;
+    case 1:
+        header->SetFilterNormalPix(SomeIcon(random));
+        break;
+    case 2:
+        header->SetFilterHoverPix(SomeIcon(random));
+        break;
+    case 3:
+        header->SetFilterPressedPix(SomeIcon(random));
+        break;
+    case 4:
+        header->OnDoubleClickToResize(Hostile(random), Hostile(random));
+        break;
+    default:
+        header->resizeSection(Hostile(random), Hostile(random));
+        break;
+    }
+}
+
+// The model the fuzzed view shows, owned by the view.
+QStandardItemModel* ModelOf(QAbstractItemView* view)
+{
+    return qobject_cast<QStandardItemModel*>(view->model());
+}
+
+void ViewSteps(CAbstractItemView* view, QRandomGenerator& random)
+{
+    switch (random.bounded(18)) {
+    case 0:
+        view->SetVerticalScrollBarLocation(CAbstractItemView::VerticalScrollBarLocation(Hostile(random)));
+        break;
+    case 1:
+        view->SetColorType(CAbstractItemView::ColorType(Hostile(random)));
+        break;
+    case 2:
+        view->ShowGridLine(random.bounded(2));
+        break;
+    case 3:
+        view->SetGridLineColor(QColor::fromRgba(random.generate()));
+        break;
+    case 4:
+        view->setColumnWidth(Hostile(random), Hostile(random));
+        break;
+    case 5:
+        view->setIconSize(QSize(Hostile(random), Hostile(random)));
+        break;
+    case 6:
+        view->SetAlwaysShowArrow(random.bounded(2), qMakePair(random.bounded(2) ? kArrowRole : Hostile(random),
+                                                              HostileValue(random)));
+        break;
+    case 7:
+        view->SetEmitClickedOnArrowPressed(random.bounded(2));
+        break;
+    case 8:
+        view->SetClickItemRoleEmitItemClick(random.bounded(2));
+        break;
+    case 9:
+        view->SetSectionFixed(Hostile(random));
+        break;
+    case 10:
+        view->SetColumnResizeToContents(random.bounded(2) ? random.bounded(3) : Hostile(random));
+        break;
+    case 11:
+        view->UpdateVerticalScrollbarRange(Hostile(random), Hostile(random));
+        break;
+    case 12:
+        view->setItemDelegate(random.bounded(2) ? static_cast<QAbstractItemDelegate*>(new HitTestDelegate(view))
+                                                : new QStyledItemDelegate(view));
+        break;
+    case 13:
+        if (random.bounded(2))
+            view->expandAll();
+        else
+            view->collapseAll();
+        break;
+    case 14:
+        if (QStandardItemModel* model = ModelOf(view))
+            ChangeModel(*model, random);
+        break;
+    case 15:
+        if (auto* header = qobject_cast<CHeaderView*>(view->header()))
+            HeaderSteps(header, random);
+        break;
+    case 16:
+        QTest::qWait(kTimerWait);
+        break;
+    default:
+        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    }
+}
+
+CAbstractItemView* MakeView(QWidget* host, QRandomGenerator& random)
+{
+    auto* view = new CAbstractItemView(host);
+    auto* model = new QStandardItemModel(view);
+    FillSomehow(*model, random);
+    view->setModel(model);
+    view->setItemDelegate(new HitTestDelegate(view));
+    view->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    view->viewport()->setMouseTracking(true);
+    view->resize(300, 200);
+    view->show();
+    return view;
+}
+
+void ListSteps(CListView* list, QRandomGenerator& random)
+{
+    switch (random.bounded(7)) {
+    case 0:
+        list->SetColorType(CListView::ColorType(Hostile(random)));
+        break;
+    case 1:
+        list->SetVerticalScrollBarLocation(CListView::VerticalScrollBarLocation(Hostile(random)));
+        break;
+    case 2:
+        list->setItemDelegate(random.bounded(2) ? static_cast<QAbstractItemDelegate*>(new HitTestDelegate(list))
+                                                : new QStyledItemDelegate(list));
+        break;
+    case 3: {
+        // The old model goes with the list; a new one replaces it.
+        auto* model = new QStandardItemModel(list);
+        FillSomehow(*model, random);
+        list->setModel(random.bounded(4) ? model : nullptr);
+        break;
+    }
+    case 4:
+        if (QStandardItemModel* model = ModelOf(list))
+            ChangeModel(*model, random);
+        break;
+    case 5:
+        QTest::qWait(kTimerWait);
+        break;
+    default:
+        list->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    }
+}
+
+CListView* MakeList(QWidget* host, QRandomGenerator& random)
+{
+    auto* list = new CListView(host);
+    auto* model = new QStandardItemModel(list);
+    FillSomehow(*model, random);
+    list->setModel(model);
+    list->setItemDelegate(new HitTestDelegate(list));
+    list->viewport()->setMouseTracking(true);
+    list->resize(200, 150);
+    list->show();
+    return list;
+}
+
+void ComboSteps(CComboBox* combo, QRandomGenerator& random)
+{
+    switch (random.bounded(9)) {
+    case 0:
+        combo->SetSortProperty(random.bounded(2));
+        break;
+    case 1:
+    case 2:
+        combo->AddItem(HostileText(random), HostileText(random), HostileValue(random));
+        break;
+    case 3:
+        combo->setCurrentIndex(Hostile(random));
+        break;
+    case 4:
+        combo->removeItem(Hostile(random));
+        break;
+    case 5:
+        if (random.bounded(2))
+            combo->showPopup();
+        else
+            combo->hidePopup();
+        break;
+    case 6:
+        if (random.bounded(4) == 0)
+            combo->clear();
+        else
+            combo->insertItem(Hostile(random), HostileText(random));
+        break;
+    case 7:
+        if (auto* model = qobject_cast<QStandardItemModel*>(combo->model()))
+            model->setSortRole(random.bounded(2) ? Qt::DisplayRole : Qt::UserRole);
+        break;
+    default:
+        combo->setItemData(Hostile(random), HostileValue(random), Qt::UserRole);
+        break;
+    }
+}
+
+CComboBox* MakeCombo(QWidget* host, bool evidence)
+{
+    CComboBox* combo = evidence ? new CComboBoxForEvidence(host) : new CComboBox(host);
+    for (const char* text : {"delta", "alpha", "charlie", "bravo"})
+        combo->AddItem(QString::fromLatin1(text), QStringLiteral("tip"), QString::fromLatin1(text).toUpper());
+    combo->move(10, 10);
+    combo->show();
+    return combo;
+}
+
+// A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
+struct SignalCase
+{
+    SignalFuzz::Make make;
+    SignalFuzz::Step step;
+    SignalFuzz::Emitter emitter;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SignalCase)
+
+class tst_ItemViewsLifetime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void shouldSurviveDeletionFromOwnSignal_data();
+    void shouldSurviveDeletionFromOwnSignal();
+    void shouldSurviveHostileSettersAndInput_data();
+    void shouldSurviveHostileSettersAndInput();
+    void shouldSurviveDeletionFromEverySignal_data();
+    void shouldSurviveDeletionFromEverySignal();
+};
+
+void tst_ItemViewsLifetime::initTestCase()
+{
+    DropPlatformNoise();
+}
+
+void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("window");
+    for (bool window : {false, true}) {
+        const char* what = window ? "window" : "view";
+        QTest::addRow("click on a cell deletes the %s from SignalClicked(index)", what) << "click" << window;
+        QTest::addRow("click on a painted part deletes the %s from SignalClicked(index, role)", what)
+            << "part" << window;
+        QTest::addRow("move deletes the %s from SignalMouseMove", what) << "move" << window;
+        QTest::addRow("header box click deletes the %s from SignalHeaderCheckStateChanged", what)
+            << "box" << window;
+        QTest::addRow("header box click deletes the %s from SignalHeadClicked", what) << "head" << window;
+        QTest::addRow("filter click deletes the %s from SignalFilterClicked", what) << "filter" << window;
+        QTest::addRow("handle double-click deletes the %s from SignalDoubleClickToResize", what)
+            << "handle" << window;
+        QTest::addRow("list click deletes the %s from SignalClicked(index)", what) << "list click" << window;
+        QTest::addRow("list click on a part deletes the %s from SignalClicked(index, role)", what)
+            << "list part" << window;
+        QTest::addRow("list move deletes the %s from SignalMouseMove", what) << "list move" << window;
+    }
+}
+
+void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, window);
+    auto* host = new QWidget;
+    host->resize(420, 300);
+    const QPointer<QWidget> hostAlive(host);
+    const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
+    bool fired = false;
+
+    if (gesture.startsWith(QLatin1String("list"))) {
+        auto* list = new CListView(host);
+        auto* model = new QStandardItemModel(list);
+        ItemModelFill::Flat(*model, 5);
+        list->setModel(model);
+        list->setItemDelegate(new HitTestDelegate(list));
+        list->setGeometry(0, 0, 300, 200);
+        list->viewport()->setMouseTracking(true);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(list);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        const QRect cell = list->visualRect(model->index(1, 0));
+        if (gesture == QLatin1String("list click")) {
+            connect(list, qOverload<const QModelIndex&>(&CListView::SignalClicked), list, kill);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        } else if (gesture == QLatin1String("list part")) {
+            connect(list, qOverload<const QModelIndex&, CItemDataRole>(&CListView::SignalClicked), list, kill);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, HitTestDelegate::FirstPart(cell).center());
+        } else {
+            connect(list, &CListView::SignalMouseMove, list, kill);
+            QTest::mouseMove(list->viewport(), cell.center());
+        }
+    } else {
+        auto* view = new CAbstractItemView(host);
+        auto* model = new QStandardItemModel(view);
+        ItemModelFill::Checkable(*model, {Qt::Checked, Qt::Unchecked, Qt::Checked});
+        model->setColumnCount(2);
+        model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+        model->setHeaderData(0, Qt::Horizontal, true, CItemDataRole::HeaderCheckableRole);
+        model->setHeaderData(1, Qt::Horizontal, true, CItemDataRole::HeaderFilterRole);
+        view->setModel(model);
+        view->setItemDelegate(new HitTestDelegate(view));
+        view->setGeometry(0, 0, 400, 280);
+        view->viewport()->setMouseTracking(true);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        auto* header = static_cast<CHeaderView*>(view->header());
+        const QRect cell = view->visualRect(model->index(1, 0));
+        const auto section = [header](int logical) {
+            return QRect(header->sectionViewportPosition(logical), 0, header->sectionSize(logical), header->height());
+        };
+        // The header box: the check indicator at the left of section 0.
+        QStyleOptionViewItem boxOption;
+        boxOption.initFrom(header);
+        boxOption.features = QStyleOptionViewItem::HasCheckIndicator;
+        boxOption.rect = section(0);
+        const QRect box = header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &boxOption, header);
+        if (gesture == QLatin1String("click")) {
+            connect(view, qOverload<const QModelIndex&>(&CAbstractItemView::SignalClicked), view, kill);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        } else if (gesture == QLatin1String("part")) {
+            connect(view, qOverload<const QModelIndex&, CItemDataRole>(&CAbstractItemView::SignalClicked), view,
+                    kill);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, HitTestDelegate::FirstPart(cell).center());
+        } else if (gesture == QLatin1String("move")) {
+            connect(view, &CAbstractItemView::SignalMouseMove, view, kill);
+            QTest::mouseMove(view->viewport(), cell.center());
+        } else if (gesture == QLatin1String("box")) {
+            connect(view, &CAbstractItemView::SignalHeaderCheckStateChanged, view, kill);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+        } else if (gesture == QLatin1String("head")) {
+            connect(header, &CHeaderView::SignalHeadClicked, view, kill);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+        } else if (gesture == QLatin1String("filter")) {
+            connect(view, &CAbstractItemView::SignalFilterClicked, view, kill);
+            const QRect last = section(1);
+            // The header reads the real cursor.
+            const QPoint button(last.right() - 12, last.center().y());
+            QCursor::setPos(header->viewport()->mapToGlobal(button));
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button);
+        } else {
+            connect(view, &CAbstractItemView::SignalDoubleClickToResize, view, kill);
+            const QPoint handle(section(0).right(), header->height() / 2);
+            QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, handle);
+            // The resize is posted.
+            QTRY_VERIFY(fired);
+        }
+    }
+    QVERIFY(fired);
+    QCOMPARE(bool(hostAlive), !window);
+    QCoreApplication::processEvents();
+}
+
+void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
+{
+    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence"});
+}
+
+void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
+{
+    QFETCH(QString, widget);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Built in the first round.
+    QPointer<CAbstractItemView> view;
+    QPointer<QListView> list;
+    QPointer<CComboBox> combo;
+    for (int round = 0; round < kFuzzRounds; ++round) {
+        if (widget == QLatin1String("view") || widget == QLatin1String("header")) {
+            if (!view)
+                view = MakeView(&window, random);
+            if (widget == QLatin1String("header"))
+                HeaderSteps(static_cast<CHeaderView*>(view->header()), random);
+            else
+                ViewSteps(view, random);
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("list") || widget == QLatin1String("listwidget")) {
+            if (!list) {
+                if (widget == QLatin1String("list")) {
+                    list = MakeList(&window, random);
+                } else {
+                    auto* listWidget = new CListWidget(&window);
+                    for (int i = 0; i < 50; ++i)
+                        listWidget->addItem(QStringLiteral("item %1").arg(i));
+                    listWidget->resize(200, 150);
+                    listWidget->show();
+                    list = listWidget;
+                }
+            }
+            if (auto* ours = qobject_cast<CListView*>(list))
+                ListSteps(ours, random);
+            else if (random.bounded(3) == 0)
+                list->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+            RandomInput(&window, random);
+        } else {
+            if (!combo)
+                combo = MakeCombo(&window, widget == QLatin1String("evidence"));
+            ComboSteps(combo, random);
+            // The pop-up is a window of its own.
+            QWidget* popup = combo->view()->window();
+            RandomInput(popup->isVisible() && random.bounded(2) ? popup : &window, random);
+        }
+    }
+}
+
+void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
+{
+    QTest::addColumn<SignalCase>("signalCase");
+    QTest::newRow("CAbstractItemView") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeView(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { ViewSteps(static_cast<CAbstractItemView*>(w), r); },
+        {}};
+    QTest::newRow("CHeaderView") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeView(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { ViewSteps(static_cast<CAbstractItemView*>(w), r); },
+        [](QWidget* w) -> QObject* { return static_cast<CAbstractItemView*>(w)->header(); }};
+    QTest::newRow("CListView") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeList(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { ListSteps(static_cast<CListView*>(w), r); },
+        {}};
+}
+
+void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
+{
+    QFETCH(SignalCase, signalCase);
+    SignalFuzz::DeleteFromEverySignal(signalCase.make, signalCase.step, 1u, kFuzzRounds, signalCase.emitter);
+}
+
+QTEST_MAIN(tst_ItemViewsLifetime)
+#include "tst_ItemViewsLifetime.moc"
