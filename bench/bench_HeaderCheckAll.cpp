@@ -112,7 +112,9 @@ int main(int argc, char** argv)
     std::printf("%-6s %-10s %10s %10s %7s\n", "round", "to", "header", "plain Qt", "ratio");
     double worst = 0.0;
     bool correct = true;
-    for (int round = 1; round <= kRounds; ++round) {
+    // Round 0 warms the caches of both sides up (fonts, style metrics, the first layout) and is
+    // printed, not judged.
+    for (int round = 0; round <= kRounds; ++round) {
         for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked}) {
             const double ours = Milliseconds([&] {
                 QTest::mouseClick(library.header->viewport(), Qt::LeftButton, {}, CheckBoxCentre(library.header));
@@ -121,9 +123,11 @@ int main(int argc, char** argv)
             for (const Side* side : {&library, &plain})
                 correct = correct && AllRowsAre(side->model, state);
             correct = correct && library.model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt() == state;
-            worst = std::max(worst, ours);
+            if (round > 0)
+                worst = std::max(worst, ours);
             std::printf("%-6d %-10s %10.1f %10.1f %7.2f %s\n", round, state == Qt::Checked ? "checked" : "unchecked",
-                        ours, theirs, ours / theirs, ours <= kTargetMs ? "ok" : "OVER TARGET");
+                        ours, theirs, ours / theirs,
+                        round == 0 ? "warm-up" : ours <= kTargetMs ? "ok" : "OVER TARGET");
         }
     }
     std::printf("worst %.1f ms against %.0f ms: %s; rows and header state %s\n", worst, kTargetMs,

@@ -71,7 +71,7 @@ CAbstractItemView* CreateDeviceTree(QWidget* parent)
     view->setColumnWidth(1, 120);
     view->expand(model->index(0, 0));
     view->expand(model->index(1, 0));
-    view->setMinimumHeight(300);
+    view->setFixedHeight(330);
     return view;
 }
 

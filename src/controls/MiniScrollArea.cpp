@@ -50,19 +50,7 @@ void CMiniScrollArea::SetHoribalVeriticaleHide(bool hide)
 
 bool CMiniScrollArea::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        Overlay().Place(m_nDirection != 1);
-        break;
-    case QEvent::Enter:
-        Overlay().ShowForCursor();
-        break;
-    case QEvent::Leave:
-        Overlay().Hide();
-        break;
-    default:
-        break;
-    }
+    Overlay().FollowAreaEvent(event, m_nDirection != 1);
     // Not CScrollArea::event: this class emits no SignalEvent.
     return QScrollArea::event(event);
 }

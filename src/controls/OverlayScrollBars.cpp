@@ -103,6 +103,23 @@ void COverlayScrollBars::SetColorType(int type) const
     }
 }
 
+void COverlayScrollBars::FollowAreaEvent(const QEvent* event, bool verticalOnLeft) const
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        Place(verticalOnLeft);
+        break;
+    case QEvent::Enter:
+        ShowForCursor();
+        break;
+    case QEvent::Leave:
+        Hide();
+        break;
+    default:
+        break;
+    }
+}
+
 void COverlayScrollBars::Place(bool verticalOnLeft) const
 {
     const int width = m_pArea->width();

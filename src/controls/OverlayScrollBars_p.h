@@ -87,10 +87,9 @@ public:
     // keeps the names. The vertical overlay is re-polished in any case.
     void SetColorType(int type) const;
 
-    // The area's Resize, Enter and Leave.
-    void Place(bool verticalOnLeft) const;
-    void ShowForCursor() const;
-    void Hide() const;
+    // The area's own Resize (the overlays take their places), Enter (they show where the real
+    // bars have a range) and Leave (they hide); other events change nothing.
+    void FollowAreaEvent(const QEvent* event, bool verticalOnLeft) const;
 
     // The area's filter for the overlays: "in_" in the name while hovered, and a check shortly
     // after the pointer entered that it did not leave unseen.
@@ -100,6 +99,9 @@ public:
     static bool IsCursorOver(const QWidget* widget);
 
 private:
+    void Place(bool verticalOnLeft) const;
+    void ShowForCursor() const;
+    void Hide() const;
     void SetRange(QScrollBar* overlay, int minimum, int maximum, COverlayRules::PageStep step,
                   bool mayShow) const;
     void SetName(QScrollBar* bar, const QString& name) const;

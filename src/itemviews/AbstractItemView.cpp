@@ -231,19 +231,7 @@ void CAbstractItemView::OnSectionHandleDoubleClicked(int section)
 
 bool CAbstractItemView::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        Overlay().Place(m_eVerticalScrollBarLocation == LocationLeft);
-        break;
-    case QEvent::Enter:
-        Overlay().ShowForCursor();
-        break;
-    case QEvent::Leave:
-        Overlay().Hide();
-        break;
-    default:
-        break;
-    }
+    Overlay().FollowAreaEvent(event, m_eVerticalScrollBarLocation == LocationLeft);
     return QTreeView::event(event);
 }
 

@@ -59,19 +59,7 @@ void CListView::SetVerticalScrollBarLocation(VerticalScrollBarLocation location)
 
 bool CListView::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Resize:
-        Overlay().Place(m_eVerticalScrollBarLocation == LocationLeft);
-        break;
-    case QEvent::Enter:
-        Overlay().ShowForCursor();
-        break;
-    case QEvent::Leave:
-        Overlay().Hide();
-        break;
-    default:
-        break;
-    }
+    Overlay().FollowAreaEvent(event, m_eVerticalScrollBarLocation == LocationLeft);
     return QListView::event(event);
 }
 
