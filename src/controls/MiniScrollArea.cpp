@@ -50,7 +50,8 @@ void CMiniScrollArea::SetHoribalVeriticaleHide(bool hide)
 
 bool CMiniScrollArea::event(QEvent* event)
 {
-    Overlay().FollowAreaEvent(event, m_nDirection != 1);
+    if (COverlayScrollBars::IsAreaEvent(event))
+        Overlay().FollowAreaEvent(event, m_nDirection != 1);
     // Not CScrollArea::event: this class emits no SignalEvent.
     return QScrollArea::event(event);
 }

@@ -103,6 +103,12 @@ void COverlayScrollBars::SetColorType(int type) const
     }
 }
 
+bool COverlayScrollBars::IsAreaEvent(const QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    return type == QEvent::Resize || type == QEvent::Enter || type == QEvent::Leave;
+}
+
 void COverlayScrollBars::FollowAreaEvent(const QEvent* event, bool verticalOnLeft) const
 {
     switch (event->type()) {

@@ -87,8 +87,11 @@ public:
     // keeps the names. The vertical overlay is re-polished in any case.
     void SetColorType(int type) const;
 
+    // Whether an event of the area concerns the overlays: Resize, Enter and Leave. The area asks
+    // before it builds its overlay object, since it gets events while its members are being built.
+    static bool IsAreaEvent(const QEvent* event);
     // The area's own Resize (the overlays take their places), Enter (they show where the real
-    // bars have a range) and Leave (they hide); other events change nothing.
+    // bars have a range) and Leave (they hide).
     void FollowAreaEvent(const QEvent* event, bool verticalOnLeft) const;
 
     // The area's filter for the overlays: "in_" in the name while hovered, and a check shortly

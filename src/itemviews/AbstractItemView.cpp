@@ -231,7 +231,8 @@ void CAbstractItemView::OnSectionHandleDoubleClicked(int section)
 
 bool CAbstractItemView::event(QEvent* event)
 {
-    Overlay().FollowAreaEvent(event, m_eVerticalScrollBarLocation == LocationLeft);
+    if (COverlayScrollBars::IsAreaEvent(event))
+        Overlay().FollowAreaEvent(event, m_eVerticalScrollBarLocation == LocationLeft);
     return QTreeView::event(event);
 }
 

@@ -59,7 +59,8 @@ void CListView::SetVerticalScrollBarLocation(VerticalScrollBarLocation location)
 
 bool CListView::event(QEvent* event)
 {
-    Overlay().FollowAreaEvent(event, m_eVerticalScrollBarLocation == LocationLeft);
+    if (COverlayScrollBars::IsAreaEvent(event))
+        Overlay().FollowAreaEvent(event, m_eVerticalScrollBarLocation == LocationLeft);
     return QListView::event(event);
 }
 
