@@ -1,0 +1,34 @@
+#ifndef TALVOGUITOOLKIT_ITEMVIEWS_MORERIGHTPIXMAPDELEGATE_H
+#define TALVOGUITOOLKIT_ITEMVIEWS_MORERIGHTPIXMAPDELEGATE_H
+
+#include "TalvoGUIToolkitGlobal.h"
+#include "itemviews/TableDelegate.h"
+
+namespace TalvoGUIToolkit {
+
+// The table delegate with three more pixmaps after the right-hand ones (the third only under the
+// mouse); the delegate of the library's table and tree views.
+class TALVOGUITOOLKIT_EXPORT CMoreRightPixmapDelegate : public CTableDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit CMoreRightPixmapDelegate(CAbstractItemView* view);
+    ~CMoreRightPixmapDelegate() override;
+
+public Q_SLOTS:
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    void DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                             Qt::Alignment alignment) const override;
+    CItemDataRole CheckMousePos(const QPoint& pos, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const override;
+    QRect GetItemPixmapRect(CItemDataRole role, const QStyleOptionViewItem& option, const QModelIndex& index,
+                            Qt::Alignment alignment) const override;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_ITEMVIEWS_MORERIGHTPIXMAPDELEGATE_H

@@ -1,0 +1,77 @@
+#ifndef TALVOGUITOOLKIT_ITEMVIEWS_TABLEDELEGATE_H
+#define TALVOGUITOOLKIT_ITEMVIEWS_TABLEDELEGATE_H
+
+#include "TalvoGUIToolkitGlobal.h"
+#include "itemviews/AbstractItemViewDelegate.h"
+
+#include <QtWidgets/QStyle>
+
+namespace TalvoGUIToolkit {
+
+class CAbstractItemView;
+class CProgressBar;
+class CPushButton;
+
+// The delegate of the library's table and tree views. Besides Qt's cell it paints what the model
+// describes with the library's roles: a progress bar, a push button, an elided extra text, up to
+// three right-hand pixmaps, a text background and a tag; it hit-tests those parts for its view,
+// shows their tool tips, shows the pointing hand over clickable cells, and edits a cell with the
+// editor its data asks for.
+class TALVOGUITOOLKIT_EXPORT CTableDelegate : public CAbstractItemViewDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit CTableDelegate(CAbstractItemView* view);
+    ~CTableDelegate() override;
+
+    // The gap of the pixmap layout (default 4); shown at the next paint.
+    void SetPixmapMargin(int margin);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    // Where the cell's push button lies; empty without ButtonTextRole. The role is not used.
+    virtual QRect GetButtonRect(CItemDataRole role, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const;
+
+Q_SIGNALS:
+    // A line-edit commit; forwarded to the view's signal of the same name.
+    void SignalEditingFinished(const QModelIndex& index) const;
+    // A combo-box commit; forwarded to the view's signal of the same name.
+    void SignalComboBoxTextChanged(const QModelIndex& index) const;
+
+public Q_SLOTS:
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    void OnHoverEvent(QHoverEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                      const QModelIndex& index);
+    TalvoGUIToolkit::CItemDataRole OnMouseEvent(QMouseEvent* event, QAbstractItemView* view,
+                                                const QStyleOptionViewItem& option,
+                                                const QModelIndex& index);
+
+protected:
+    virtual void DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index, Qt::Alignment alignment) const;
+    virtual Qt::Alignment ItemPixmapAlignment(const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const;
+    virtual QStyle::StateFlag ItemPixmapShowStateFlag(const QModelIndex& index) const;
+    virtual CItemDataRole CheckMousePos(const QPoint& pos, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const;
+    virtual QRect GetItemPixmapRect(CItemDataRole role, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index, Qt::Alignment alignment) const;
+
+    int m_nPixmapMargin = 4;
+    CAbstractItemView* m_pView;
+    CProgressBar* m_pProgressBar;
+    CPushButton* m_pButton;
+};
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_ITEMVIEWS_TABLEDELEGATE_H

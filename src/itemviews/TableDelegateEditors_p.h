@@ -1,0 +1,36 @@
+#ifndef TALVOGUITOOLKIT_ITEMVIEWS_TABLEDELEGATEEDITORS_P_H
+#define TALVOGUITOOLKIT_ITEMVIEWS_TABLEDELEGATEEDITORS_P_H
+
+// Internal to the library: the in-cell editors of the table delegates, chosen by the cell's data
+// (a combo box for a list of choices, a date-time or date field, else a line edit with an optional
+// pattern and byte limit), filled from the model and committed back in several roles. Both delegate
+// families use them; `delegate` is the one that serves the cell, whose Qt base handles the cells
+// these functions leave to it.
+
+#include <QtCore/QModelIndex>
+
+class QAbstractItemModel;
+class QStyledItemDelegate;
+class QStyleOptionViewItem;
+class QWidget;
+
+namespace TalvoGUIToolkit {
+
+namespace TableDelegateEditors {
+
+// What a commit asks the delegate to emit.
+enum class Commit { Nothing, EditingFinished, ComboBoxTextChanged };
+
+QWidget* CreateEditor(const QStyledItemDelegate* delegate, QWidget* parent, const QStyleOptionViewItem& option,
+                      const QModelIndex& index);
+void SetEditorData(const QStyledItemDelegate* delegate, QWidget* editor, const QModelIndex& index);
+Commit SetModelData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index);
+void UpdateEditorGeometry(const QStyledItemDelegate* delegate, QWidget* editor, const QStyleOptionViewItem& option,
+                          const QModelIndex& index);
+
+} // namespace TableDelegateEditors
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_ITEMVIEWS_TABLEDELEGATEEDITORS_P_H
