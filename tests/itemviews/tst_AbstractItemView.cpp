@@ -2,6 +2,7 @@
 
 #include "ExpandOnPressStyle.h"
 #include "HitTestDelegate.h"
+#include "InputGestures.h"
 #include "ItemModelFill.h"
 #include "PlatformNoise.h"
 #include "controls/OverlayScrollBars_p.h"
@@ -36,18 +37,6 @@ void MouseMove(QWidget* widget, const QPoint& pos)
 {
     QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, {});
     QCoreApplication::sendEvent(widget, &move);
-}
-
-// A double-click as widgets receive it: press, release, double-click, release. QTest sends only
-// the third.
-void DoubleClick(QWidget* widget, const QPoint& pos)
-{
-    const QPointer<QWidget> guard(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, pos);
-    if (guard)
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
-    if (guard)
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
 }
 
 QString Text(const QModelIndex& index)
@@ -327,7 +316,7 @@ void tst_AbstractItemView::shouldReportClicksAfterQtInOrder()
     if (gesture == Gesture::Click)
         QTest::mouseClick(shown.Viewport(), Qt::LeftButton, {}, pos);
     else
-        DoubleClick(shown.Viewport(), pos);
+        InputGestures::DoubleClick(shown.Viewport(), pos);
 
     // Then Qt's signals come first, the view's after them
     QCOMPARE(shown.log, expected);
@@ -559,7 +548,7 @@ void tst_AbstractItemView::shouldSurviveDeletionFromSignal()
         if (view)
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
     } else if (view) {
-        DoubleClick(viewport, pos);
+        InputGestures::DoubleClick(viewport, pos);
     }
 
     // Then the slot ran and nothing touched the freed view
@@ -853,22 +842,22 @@ void tst_AbstractItemView::shouldExpandOnDoubleClickWithoutChildren()
     const QModelIndex leaf = shown.model.index(1, 0);
     const QPoint text = shown.Cell(1).center();
 
-    DoubleClick(shown.Viewport(), text);
+    InputGestures::DoubleClick(shown.Viewport(), text);
     QVERIFY(shown.view->isExpanded(leaf));
     QVERIFY(shown.log.contains(QStringLiteral("expanded(r1c0)")));
 
-    DoubleClick(shown.Viewport(), text);
+    InputGestures::DoubleClick(shown.Viewport(), text);
     QVERIFY(!shown.view->isExpanded(leaf));
 
     // Off: nothing toggles
     shown.view->setExpandsOnDoubleClick(false);
-    DoubleClick(shown.Viewport(), text);
+    InputGestures::DoubleClick(shown.Viewport(), text);
     QVERIFY(!shown.view->isExpanded(leaf));
 
     // A double-click on an arrow does nothing
     shown.view->setExpandsOnDoubleClick(true);
     shown.log.clear();
-    DoubleClick(shown.Viewport(), shown.Arrow(1));
+    InputGestures::DoubleClick(shown.Viewport(), shown.Arrow(1));
     QVERIFY(!shown.log.contains(QStringLiteral("doubleClicked(r1c0)")));
 }
 
@@ -1002,7 +991,7 @@ void tst_AbstractItemView::shouldPostDoubleClickWidthFromSectionHandle()
 
     // When the user double-clicks the handle at the right end of section 0
     const QPoint handle(header->sectionViewportPosition(0) + header->sectionSize(0) - 1, header->height() / 2);
-    DoubleClick(header->viewport(), handle);
+    InputGestures::DoubleClick(header->viewport(), handle);
 
     // Then the width is posted, not emitted at once
     QCOMPARE(resize.count(), 0);
