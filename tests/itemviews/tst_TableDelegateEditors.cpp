@@ -136,6 +136,9 @@ private Q_SLOTS:
     void shouldKeepCheckBoxOfCheckableCellInSight_data();
     void shouldKeepCheckBoxOfCheckableCellInSight();
     void shouldStopWritingWhenSlotRemovedCell();
+    void shouldLeaveEditorOfAnotherKindAlone_data();
+    void shouldLeaveEditorOfAnotherKindAlone();
+    void shouldIgnoreMissingEditorModelAndCell();
 
 private:
     QTextCodec* m_pDefaultCodec = nullptr;
@@ -498,6 +501,64 @@ void tst_TableDelegateEditors::shouldStopWritingWhenSlotRemovedCell()
     // Then the remaining writes and the report are dropped with the cell
     QCOMPARE(host.model.rowCount(), 0);
     QCOMPARE(changed.count(), 0);
+}
+
+void tst_TableDelegateEditors::shouldLeaveEditorOfAnotherKindAlone_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("choices") << int(ComboBoxItemsRole) << QVariant(QStringList{QStringLiteral("A")});
+    QTest::newRow("date-time") << int(DateTimeEditRole) << QVariant(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+    QTest::newRow("date") << int(DateEditRole) << QVariant(QDate(2024, 3, 5));
+}
+
+void tst_TableDelegateEditors::shouldLeaveEditorOfAnotherKindAlone()
+{
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+
+    // Given a cell that asks for a combo box or a date field, and a line edit handed in for it
+    EditedView host;
+    const QModelIndex cell = host.AddCell(QStringLiteral("cell"));
+    host.model.setData(cell, value, role);
+    QAbstractItemDelegate* const delegate = host.view.itemDelegate();
+    QLineEdit edit(QStringLiteral("typed"));
+    QSignalSpy written(&host.model, &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(&host.view, &CAbstractItemView::SignalComboBoxTextChanged);
+    QSignalSpy finished(&host.view, &CAbstractItemView::SignalEditingFinished);
+
+    // When the delegate fills it and commits it
+    delegate->setEditorData(&edit, cell);
+    delegate->setModelData(&edit, &host.model, cell);
+
+    // Then neither the editor nor the cell changed, and nothing was reported
+    QCOMPARE(edit.text(), QStringLiteral("typed"));
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("cell"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(finished.count(), 0);
+}
+
+void tst_TableDelegateEditors::shouldIgnoreMissingEditorModelAndCell()
+{
+    // Given the delegate of a view and a text cell
+    EditedView host;
+    const QModelIndex cell = host.AddCell(QStringLiteral("cell"));
+    QAbstractItemDelegate* const delegate = host.view.itemDelegate();
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 100, 20);
+    QSignalSpy finished(&host.view, &CAbstractItemView::SignalEditingFinished);
+    QLineEdit edit;
+
+    // When it is asked without an editor, model or cell, then there is no editor, no write and no report
+    QCOMPARE(delegate->createEditor(host.view.viewport(), option, QModelIndex()), nullptr);
+    delegate->setEditorData(nullptr, cell);
+    delegate->setModelData(nullptr, &host.model, cell);
+    delegate->setModelData(&edit, nullptr, cell);
+    delegate->updateEditorGeometry(nullptr, option, cell);
+    QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("cell"));
+    QCOMPARE(finished.count(), 0);
 }
 
 QTEST_MAIN(tst_TableDelegateEditors)
