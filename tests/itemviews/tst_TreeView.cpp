@@ -132,6 +132,7 @@ private Q_SLOTS:
     void shouldKeepCheckStatesConsistent();
     void shouldCheckSubtreeWhenUserTogglesParentWithSpace();
     void shouldFollowRowChangesOfCurrentModelOnly();
+    void shouldSurviveDeletionDuringPropagation();
     void shouldExpandAndMeasureSubtrees_data();
     void shouldExpandAndMeasureSubtrees();
     void shouldLeaveStateOfLeafUntouched();
@@ -293,6 +294,28 @@ void tst_TreeView::shouldFollowRowChangesOfCurrentModelOnly()
     second.removeRows(0, 1, Find(second, QStringLiteral("C")));
     QCOMPARE(Dump(first), QStringLiteral("A0(E0)"));
     QCOMPARE(Dump(second), QStringLiteral("A0 C2"));
+}
+
+void tst_TreeView::shouldSurviveDeletionDuringPropagation()
+{
+    // Given a host that deletes the view when the first child changes
+    QStandardItemModel model;
+    Fill(model, QStringLiteral("R0(A0(B0 C0) D0)"));
+    QPointer<CTreeView> view(new CTreeView);
+    view->setModel(&model);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+    connect(&model, &QAbstractItemModel::dataChanged, view, [&](const QModelIndex& topLeft) {
+        if (topLeft.data().toString() == QLatin1String("B"))
+            delete view.data();
+    });
+
+    // When the host checks the parent
+    model.setData(Find(model, QStringLiteral("A")), Qt::Checked, Qt::CheckStateRole);
+
+    // Then the view is gone and the propagation already under way finished in the model
+    QVERIFY(!view);
+    QCOMPARE(Dump(model), QStringLiteral("R1(A2(B2 C2) D0)"));
 }
 
 void tst_TreeView::shouldExpandAndMeasureSubtrees_data()
