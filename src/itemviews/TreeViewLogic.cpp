@@ -16,6 +16,20 @@ bool SetCheckState(QAbstractItemModel& model, const QModelIndex& index, int stat
     return model.setData(index, state, Qt::CheckStateRole);
 }
 
+// Writes index's Checked or Unchecked state to its children in row order; when one of them
+// refused, recomputes index from its children and answers true.
+bool UpdateChildCheckState(QAbstractItemModel& model, const QModelIndex& index, int state)
+{
+    if (state != Qt::Unchecked && state != Qt::Checked)
+        return false;
+    bool refused = false;
+    for (int row = 0; row < model.rowCount(index); ++row)
+        refused = !SetCheckState(model, model.index(row, 0, index), state) || refused;
+    if (refused)
+        UpdateCheckStateFromChildren(model, index);
+    return refused;
+}
+
 } // namespace
 
 void UpdateCheckStateFromChildren(QAbstractItemModel& model, const QModelIndex& index)
@@ -36,33 +50,24 @@ void UpdateCheckStateFromChildren(QAbstractItemModel& model, const QModelIndex& 
     SetCheckState(model, index, state);
 }
 
-void UpdateChildCheckState(QAbstractItemModel& model, const QModelIndex& index)
+void PropagateCheckState(QAbstractItemModel& model, const QModelIndex& index)
 {
     if (index.model() != &model)
         return;
     const QVariant value = index.data(Qt::CheckStateRole);
-    const int state = value.toInt();
-    if (!value.isValid() || (state != Qt::Unchecked && state != Qt::Checked))
+    if (!value.isValid())
         return;
-    bool refused = false;
-    for (int row = 0; row < model.rowCount(index); ++row)
-        refused = !SetCheckState(model, model.index(row, 0, index), state) || refused;
-    if (refused)
-        UpdateCheckStateFromChildren(model, index);
-}
-
-void PropagateCheckState(QAbstractItemModel& model, const QModelIndex& index)
-{
-    if (index.model() != &model || !index.data(Qt::CheckStateRole).isValid())
-        return;
-    UpdateChildCheckState(model, index);
+    // Read once: check-all passes here for every row.
+    int state = value.toInt();
+    if (UpdateChildCheckState(model, index, state))
+        state = CheckStateOf(index);
     const QModelIndex parent = index.parent();
     const QVariant parentValue = parent.data(Qt::CheckStateRole);
     // A parent without a check box gets none.
     if (!parentValue.isValid())
         return;
     const int parentState = parentValue.toInt();
-    switch (CheckStateOf(index)) {
+    switch (state) {
     case Qt::Checked:
         if (parentState == Qt::Unchecked || parentState == Qt::PartiallyChecked)
             UpdateCheckStateFromChildren(model, parent);

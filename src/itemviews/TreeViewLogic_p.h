@@ -17,12 +17,10 @@ namespace TreeViewLogic {
 // even when unchanged; nothing for an index of another model or without a check state.
 void UpdateCheckStateFromChildren(QAbstractItemModel& model, const QModelIndex& index);
 
-// Writes index's Checked or Unchecked state to its children in row order, then recomputes index
-// from its children when one of them refused. A PartiallyChecked index passes nothing down.
-void UpdateChildCheckState(QAbstractItemModel& model, const QModelIndex& index);
-
-// Follows a change of index's check state: down to its children, then to its parent. Each write
-// makes the model report a change, whose handling carries the propagation one level further.
+// Follows a change of index's check state: a Checked or Unchecked index passes its state down to
+// its children in row order (and is recomputed from them when one refuses), then its parent is
+// recomputed or made PartiallyChecked. Each write makes the model report a change, whose handling
+// carries the propagation one level further.
 void PropagateCheckState(QAbstractItemModel& model, const QModelIndex& index);
 
 // Expands (collapses) index, then every subtree under it in row order. The invalid index stands for
