@@ -91,8 +91,7 @@ void PaintBody(QPainter* painter, const Cell& cell, const Painting& painting)
     const QVariant progress = cell.index.data(ProgressRole);
     if (progress.isValid()) {
         QStyleOptionProgressBar bar;
-        if (painting.progressBar)
-            bar.initFrom(painting.progressBar);
+        bar.initFrom(painting.progressBar);
         bar.state |= QStyle::State_Horizontal;
         bar.rect = option.rect.adjusted(kProgressInset, kProgressInset, -kProgressInset, -kProgressInset);
         bar.minimum = 0;
@@ -101,8 +100,7 @@ void PaintBody(QPainter* painter, const Cell& cell, const Painting& painting)
         bar.text = QString::number(bar.progress) + QLatin1Char('%');
         bar.textAlignment = Qt::AlignCenter;
         bar.textVisible = true;
-        QStyle* style = painting.progressBar ? painting.progressBar->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ProgressBar, &bar, painter, painting.progressBar);
+        painting.progressBar->style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, painting.progressBar);
         return;
     }
     painting.delegate.QStyledItemDelegate::paint(painter, option, cell.index);
@@ -110,12 +108,10 @@ void PaintBody(QPainter* painter, const Cell& cell, const Painting& painting)
     if (!buttonText.isValid())
         return;
     QStyleOptionButton button;
-    if (painting.button)
-        button.initFrom(painting.button);
+    button.initFrom(painting.button);
     button.rect = painting.buttonRect;
     button.text = buttonText.toString();
-    QStyle* style = painting.button ? painting.button->style() : QApplication::style();
-    style->drawControl(QStyle::CE_PushButton, &button, painter, painting.button);
+    painting.button->style()->drawControl(QStyle::CE_PushButton, &button, painter, painting.button);
 }
 
 void PaintElidedText(QPainter* painter, const Cell& cell, const Painting& painting, bool pixmapsShown)
@@ -150,8 +146,7 @@ void PaintPixmaps(const Rules& rules, QPainter* painter, const Cell& cell, const
         if (RolePresent(rules, cell.index, role))
             DrawPixmap(rules, painter, PlacedRect(rules, cell, role), PixmapOf(cell.index, role));
     }
-    if (painting.drawMorePixmaps)
-        painting.drawMorePixmaps();
+    painting.drawMorePixmaps();
 }
 
 void PaintTextBackground(QPainter* painter, const Cell& cell, const Painting& painting)

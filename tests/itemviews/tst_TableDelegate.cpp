@@ -111,6 +111,17 @@ int FirstDarkColumn(const QImage& image, const QRect& rect)
     return -1;
 }
 
+// The cell painted by the delegate on a white image of the size.
+QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
+               const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
 // A shown view of one cell, 200 px wide unless the test says otherwise.
 struct ShownView
 {
@@ -401,15 +412,9 @@ void tst_TableDelegate::shouldPaintProgressOnlyAsABar()
     shown.Item()->setText(QStringLiteral("display text"));
     QStyleOptionViewItem option = shown.Option();
     option.rect = QRect(10, 5, 200, 30);
-    QImage painted(240, 50, QImage::Format_ARGB32);
-    painted.fill(Qt::white);
-    QImage expected = painted;
 
     // When it is painted
-    {
-        QPainter painter(&painted);
-        delegate->paint(&painter, option, shown.Index());
-    }
+    const QImage painted = Painted(*delegate, option, shown.Index(), QSize(240, 50));
 
     // Then it is exactly the bar, inset 2 px, with "45%"
     auto* bar = shown.view->findChild<CProgressBar*>();
@@ -425,6 +430,8 @@ void tst_TableDelegate::shouldPaintProgressOnlyAsABar()
     barOption.text = QStringLiteral("45%");
     barOption.textAlignment = Qt::AlignCenter;
     barOption.textVisible = true;
+    QImage expected(painted.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::white);
     {
         QPainter painter(&expected);
         bar->style()->drawControl(QStyle::CE_ProgressBar, &barOption, &painter, bar);
@@ -493,15 +500,9 @@ void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown()
     option.rect = QRect(0, 0, width, kCellHeight);
     if (mouseOver)
         option.state |= QStyle::State_MouseOver;
-    // Wider than the cell: the square of a 170 px cell passes its right edge
-    QImage image(200, kCellHeight, QImage::Format_ARGB32);
-    image.fill(Qt::white);
 
-    // When it is painted
-    {
-        QPainter painter(&image);
-        itemDelegate->paint(&painter, option, shown.Index());
-    }
+    // When it is painted, wider than the cell: the square of a 170 px cell passes its right edge
+    const QImage image = Painted(*itemDelegate, option, shown.Index(), QSize(200, kCellHeight));
 
     // Then the red pixmap is where it belongs and nowhere else
     int redPixels = 0;
@@ -554,14 +555,9 @@ void tst_TableDelegate::shouldPlaceTheTag()
     shown.Item()->setData(QColor(Qt::green), TagColorRole);
     QStyleOptionViewItem option = shown.Option();
     option.rect = QRect(10, 5, 100, 30);
-    QImage image(130, 45, QImage::Format_ARGB32);
-    image.fill(Qt::white);
 
     // When it is painted
-    {
-        QPainter painter(&image);
-        delegate->paint(&painter, option, shown.Index());
-    }
+    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
 
     // Then exactly the tag's rectangle is green
     QRect green;
@@ -584,14 +580,9 @@ void tst_TableDelegate::shouldFillTheTextBackground()
     shown.Item()->setForeground(QColor(Qt::black));
     QStyleOptionViewItem option = shown.Option();
     option.rect = QRect(10, 5, 100, 30);
-    QImage image(130, 45, QImage::Format_ARGB32);
-    image.fill(Qt::white);
 
     // When it is painted
-    {
-        QPainter painter(&image);
-        delegate->paint(&painter, option, shown.Index());
-    }
+    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
 
     // Then the whole cell takes the colour and the text stands over it
     for (const QPoint& corner : {option.rect.topLeft(), option.rect.bottomRight(), option.rect.topRight()})
@@ -631,14 +622,9 @@ void tst_TableDelegate::shouldDrawTheElidedTextBesideTheFirstPixmap()
     shown.Item()->setForeground(QColor(Qt::black));
     QStyleOptionViewItem option = shown.Option();
     option.rect = QRect(0, 0, 200, kCellHeight);
-    QImage image(200, kCellHeight, QImage::Format_ARGB32);
-    image.fill(Qt::white);
 
     // When it is painted
-    {
-        QPainter painter(&image);
-        delegate->paint(&painter, option, shown.Index());
-    }
+    const QImage image = Painted(*delegate, option, shown.Index(), QSize(200, kCellHeight));
 
     // Then the text lies within its room and is cut there
     const int first = FirstDarkColumn(image, image.rect());
@@ -819,10 +805,8 @@ void tst_TableDelegate::shouldAnswerNoneForNullArguments()
     delegate->paint(nullptr, option, shown.Index());
     // A delegate without a view paints from its own templates
     CTableDelegate orphan(nullptr);
-    QImage image(200, 30, QImage::Format_ARGB32);
-    QPainter painter(&image);
     shown.Item()->setData(45, ProgressRole);
-    orphan.paint(&painter, option, shown.Index());
+    QVERIFY(!Painted(orphan, option, shown.Index(), QSize(200, 30)).isNull());
 }
 
 QTEST_MAIN(tst_TableDelegate)
