@@ -7,7 +7,8 @@
 namespace TalvoGUIToolkit {
 
 // The table delegate with three more pixmaps after the right-hand ones (the third only under the
-// mouse); the delegate of the library's table and tree views.
+// mouse); the delegate of the library's table and tree views. With the first more pixmap, the first
+// right-hand pixmap of a cell 161 px wide or more is drawn, hit and tipped in a fixed 24 x 24 square.
 class TALVOGUITOOLKIT_EXPORT CMoreRightPixmapDelegate : public CTableDelegate
 {
     Q_OBJECT

@@ -4,8 +4,19 @@
 #include "controls/ProgressBar.h"
 #include "itemviews/AbstractItemView.h"
 #include "itemviews/TableDelegateEditors_p.h"
+#include "itemviews/TableDelegateParts_p.h"
+
+#include <QtGui/QHoverEvent>
+#include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
+
+namespace {
+
+// The tree model's item flags; Qt::ItemIsEditable in them shows the pointing hand.
+constexpr int kTreeItemFlagsRole = Qt::UserRole - 1;
+
+} // namespace
 
 CTableDelegate::CTableDelegate(CAbstractItemView* view)
     : CAbstractItemViewDelegate(view)
@@ -15,12 +26,21 @@ CTableDelegate::CTableDelegate(CAbstractItemView* view)
 {
     m_pProgressBar->hide();
     m_pButton->hide();
+    if (!view)
+        return;
     connect(this, SIGNAL(SignalEditingFinished(QModelIndex)), view, SIGNAL(SignalEditingFinished(QModelIndex)));
     connect(this, SIGNAL(SignalComboBoxTextChanged(QModelIndex)), view,
             SIGNAL(SignalComboBoxTextChanged(QModelIndex)));
 }
 
-CTableDelegate::~CTableDelegate() = default;
+CTableDelegate::~CTableDelegate()
+{
+    // Without a view nothing else owns the painting templates.
+    if (!m_pView) {
+        delete m_pProgressBar;
+        delete m_pButton;
+    }
+}
 
 void CTableDelegate::SetPixmapMargin(int margin)
 {
@@ -29,7 +49,20 @@ void CTableDelegate::SetPixmapMargin(int margin)
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    CAbstractItemViewDelegate::paint(painter, option, index);
+    const Qt::Alignment alignment = ItemPixmapAlignment(option, index);
+    const TableDelegateParts::Cell cell{option, index, alignment, [&](CItemDataRole role) {
+                                            return GetItemPixmapRect(role, option, index, alignment);
+                                        }};
+    QStyleOptionViewItem completed = option;
+    initStyleOption(&completed, index);
+    const TableDelegateParts::Painting painting{*this,
+                                                completed,
+                                                m_pProgressBar,
+                                                m_pButton,
+                                                GetButtonRect(ButtonTextRole, option, index),
+                                                ItemPixmapShowStateFlag(index),
+                                                [&] { DrawMoreRightPixmap(painter, option, index, alignment); }};
+    TableDelegateParts::Paint(TableDelegateParts::Rules(m_nPixmapMargin), painter, cell, painting);
 }
 
 QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -67,34 +100,44 @@ QRect CTableDelegate::GetButtonRect(CItemDataRole role, const QStyleOptionViewIt
                                     const QModelIndex& index) const
 {
     Q_UNUSED(role)
-    Q_UNUSED(option)
-    Q_UNUSED(index)
-    return QRect();
+    return TableDelegateParts::ButtonRect(option, index);
 }
 
 bool CTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                const QModelIndex& index)
 {
+    if (!event || !view)
+        return false;
+    const Qt::Alignment alignment = ItemPixmapAlignment(option, index);
+    const TableDelegateParts::Cell cell{option, index, alignment, [&](CItemDataRole role) {
+                                            return GetItemPixmapRect(role, option, index, alignment);
+                                        }};
+    if (TableDelegateParts::ShowRightPixmapToolTip(TableDelegateParts::Rules(m_nPixmapMargin), event, view, cell))
+        return true;
     return CAbstractItemViewDelegate::helpEvent(event, view, option, index);
 }
 
 void CTableDelegate::OnHoverEvent(QHoverEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                   const QModelIndex& index)
 {
-    Q_UNUSED(event)
-    Q_UNUSED(view)
-    Q_UNUSED(option)
-    Q_UNUSED(index)
+    if (!event || !view)
+        return;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (event->type() == QEvent::HoverMove && index.isValid()
+        && (CheckMousePos(event->pos(), option, index) != NoneRole
+            || (index.data(kTreeItemFlagsRole).toInt() & Qt::ItemIsEditable)
+            || index.data(HandCursorRole).isValid()))
+        shape = Qt::PointingHandCursor;
+    view->setCursor(shape);
+    view->update(index);
 }
 
 CItemDataRole CTableDelegate::OnMouseEvent(QMouseEvent* event, QAbstractItemView* view,
                                            const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    Q_UNUSED(event)
-    Q_UNUSED(view)
-    Q_UNUSED(option)
-    Q_UNUSED(index)
-    return NoneRole;
+    if (!event || !view || !index.isValid())
+        return NoneRole;
+    return CheckMousePos(event->pos(), option, index);
 }
 
 void CTableDelegate::DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option,
@@ -109,33 +152,29 @@ void CTableDelegate::DrawMoreRightPixmap(QPainter* painter, const QStyleOptionVi
 Qt::Alignment CTableDelegate::ItemPixmapAlignment(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     Q_UNUSED(option)
-    Q_UNUSED(index)
-    return Qt::AlignLeft;
+    return TableDelegateParts::PixmapAlignment(index);
 }
 
 QStyle::StateFlag CTableDelegate::ItemPixmapShowStateFlag(const QModelIndex& index) const
 {
-    Q_UNUSED(index)
-    return QStyle::State_None;
+    return TableDelegateParts::PixmapShowStateFlag(index);
 }
 
 CItemDataRole CTableDelegate::CheckMousePos(const QPoint& pos, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const
 {
-    Q_UNUSED(pos)
-    Q_UNUSED(option)
-    Q_UNUSED(index)
-    return NoneRole;
+    const Qt::Alignment alignment = ItemPixmapAlignment(option, index);
+    const TableDelegateParts::Cell cell{option, index, alignment, [&](CItemDataRole role) {
+                                            return GetItemPixmapRect(role, option, index, alignment);
+                                        }};
+    return TableDelegateParts::HitTest(TableDelegateParts::Rules(m_nPixmapMargin), pos, cell,
+                                       GetButtonRect(NoneRole, option, index));
 }
 
 QRect CTableDelegate::GetItemPixmapRect(CItemDataRole role, const QStyleOptionViewItem& option,
                                         const QModelIndex& index, Qt::Alignment alignment) const
 {
-    Q_UNUSED(role)
-    Q_UNUSED(option)
-    Q_UNUSED(index)
-    Q_UNUSED(alignment)
-    return QRect();
+    return TableDelegateParts::PixmapRect(TableDelegateParts::Rules(m_nPixmapMargin), role, option, index, alignment);
 }
 
 } // namespace TalvoGUIToolkit

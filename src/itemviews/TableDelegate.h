@@ -47,22 +47,33 @@ Q_SIGNALS:
     void SignalComboBoxTextChanged(const QModelIndex& index) const;
 
 public Q_SLOTS:
+    // The tool tip of the right-hand pixmap under the event's x, else the cell's tip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+    // The pointing hand over a painted part, an editable tree-model cell or HandCursorRole, else the
+    // arrow; the cell is repainted.
     void OnHoverEvent(QHoverEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                       const QModelIndex& index);
+    // The role of the painted part under the mouse (CheckMousePos).
     TalvoGUIToolkit::CItemDataRole OnMouseEvent(QMouseEvent* event, QAbstractItemView* view,
                                                 const QStyleOptionViewItem& option,
                                                 const QModelIndex& index);
 
 protected:
+    // Draws the pixmaps after the right-hand ones; nothing here.
     virtual void DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option,
                                      const QModelIndex& index, Qt::Alignment alignment) const;
+    // The side of the right-hand pixmaps: PixmapAlignmentRole or the left, mirrored when reading
+    // right to left.
     virtual Qt::Alignment ItemPixmapAlignment(const QStyleOptionViewItem& option,
                                               const QModelIndex& index) const;
+    // The state the pixmaps are painted in: PixmapShowStateRole, or none for always.
     virtual QStyle::StateFlag ItemPixmapShowStateFlag(const QModelIndex& index) const;
+    // The role of the pixmap or button at pos (the first pixmap in its fixed square beside
+    // MoreRightPixmap1Role), else NoneRole; whether the pixmaps are painted does not matter.
     virtual CItemDataRole CheckMousePos(const QPoint& pos, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const;
+    // The place of a pixmap role on the side; empty for a role without data or without a place.
     virtual QRect GetItemPixmapRect(CItemDataRole role, const QStyleOptionViewItem& option,
                                     const QModelIndex& index, Qt::Alignment alignment) const;
 

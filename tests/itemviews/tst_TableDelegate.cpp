@@ -1,0 +1,814 @@
+#include "itemviews/TableDelegate.h"
+#include "itemviews/AbstractItemView.h"
+#include "itemviews/MoreRightPixmapDelegate.h"
+#include "itemviews/TreeViewWithRightPixmapDelegate.h"
+#include "Widgets/ArbaricSetting.h"
+#include "controls/ProgressBar.h"
+
+#include "PlatformNoise.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyleOptionProgressBar>
+#include <QtWidgets/QToolTip>
+
+#include <memory>
+
+using namespace TalvoGUIToolkit;
+
+using RoleData = QMap<int, QVariant>;
+using RoleRects = QMap<int, QRect>;
+using Hits = QVector<QPair<QPoint, int>>;
+Q_DECLARE_METATYPE(RoleData)
+Q_DECLARE_METATYPE(RoleRects)
+Q_DECLARE_METATYPE(Hits)
+
+namespace {
+
+constexpr int kPixmapSide = 16;
+// Cells of the geometry table are this high: a 16 px pixmap sits 4 px below the top.
+constexpr int kCellHeight = 24;
+constexpr int kTreeFlagsRole = Qt::UserRole - 1;
+
+// The delegate's layout, opened for the test.
+template <class Delegate>
+class Probe : public Delegate
+{
+public:
+    using Delegate::Delegate;
+    using Delegate::CheckMousePos;
+    using Delegate::GetItemPixmapRect;
+    using Delegate::ItemPixmapAlignment;
+};
+
+// The three delegates behind one interface of the test.
+struct AnyProbe
+{
+    std::function<QRect(CItemDataRole, const QStyleOptionViewItem&, const QModelIndex&)> pixmapRect;
+    std::function<CItemDataRole(const QPoint&, const QStyleOptionViewItem&, const QModelIndex&)> hit;
+    CTableDelegate* delegate = nullptr;
+};
+
+template <class Delegate>
+AnyProbe MakeProbe(CAbstractItemView* view)
+{
+    auto* probe = new Probe<Delegate>(view);
+    AnyProbe any;
+    any.delegate = probe;
+    any.pixmapRect = [probe](CItemDataRole role, const QStyleOptionViewItem& option, const QModelIndex& index) {
+        return probe->GetItemPixmapRect(role, option, index, probe->ItemPixmapAlignment(option, index));
+    };
+    any.hit = [probe](const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index) {
+        return probe->CheckMousePos(pos, option, index);
+    };
+    return any;
+}
+
+AnyProbe MakeProbe(const QString& kind, CAbstractItemView* view)
+{
+    if (kind == QLatin1String("more"))
+        return MakeProbe<CMoreRightPixmapDelegate>(view);
+    if (kind == QLatin1String("tree"))
+        return MakeProbe<CTreeViewWithRightPixmapDelegate>(view);
+    return MakeProbe<CTableDelegate>(view);
+}
+
+QPixmap Filled(const QColor& colour, int side = kPixmapSide)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+QPixmap Pix()
+{
+    return Filled(Qt::red);
+}
+
+void Fill(QStandardItem* item, const RoleData& data)
+{
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        item->setData(it.value(), it.key());
+}
+
+QString Tip()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The leftmost column of the image with a dark pixel in the rows of rect; -1 when none.
+int FirstDarkColumn(const QImage& image, const QRect& rect)
+{
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 128 && c.green() < 128 && c.blue() < 128)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// The cell painted by the delegate on a white image of the size.
+QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
+               const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+// A shown view of one cell, 200 px wide unless the test says otherwise.
+struct ShownView
+{
+    explicit ShownView(int columnWidth = 200)
+        : view(new CAbstractItemView)
+    {
+        model.appendRow(new QStandardItem(QStringLiteral("cell")));
+        view->setModel(&model);
+        view->setRootIsDecorated(false);
+        view->header()->setStretchLastSection(false);
+        view->resize(columnWidth + 100, 150);
+        view->setColumnWidth(0, columnWidth);
+    }
+
+    bool Show()
+    {
+        view->show();
+        return QTest::qWaitForWindowExposed(view.get());
+    }
+
+    QStandardItem* Item() const { return model.item(0); }
+    QModelIndex Index() const { return model.index(0, 0); }
+    QStyleOptionViewItem Option() const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view.get());
+        option.rect = view->visualRect(Index());
+        option.widget = view.get();
+        return option;
+    }
+
+    QStandardItemModel model;
+    std::unique_ptr<CAbstractItemView> view;
+};
+
+} // namespace
+
+class tst_TableDelegate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void shouldLayOutAndHitTestTheCellParts_data();
+    void shouldLayOutAndHitTestTheCellParts();
+    void shouldKeepRightPixmapsInsideTheViewport();
+    void shouldPaintProgressOnlyAsABar();
+    void shouldPaintPixmapsWhereAndWhenShown_data();
+    void shouldPaintPixmapsWhereAndWhenShown();
+    void shouldPlaceTheTag_data();
+    void shouldPlaceTheTag();
+    void shouldFillTheTextBackground();
+    void shouldDrawTheElidedTextBesideTheFirstPixmap_data();
+    void shouldDrawTheElidedTextBesideTheFirstPixmap();
+    void shouldShowTheHandOverClickableCells_data();
+    void shouldShowTheHandOverClickableCells();
+    void shouldShowPixmapToolTipsOrFallThrough_data();
+    void shouldShowPixmapToolTipsOrFallThrough();
+    void shouldReportAClickOnTheDrawnPixmap_data();
+    void shouldReportAClickOnTheDrawnPixmap();
+    void shouldAnswerNoneForNullArguments();
+};
+
+void tst_TableDelegate::initTestCase()
+{
+    DropPlatformNoise();
+}
+
+void tst_TableDelegate::cleanup()
+{
+    ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::LeftToRight);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts_data()
+{
+    QTest::addColumn<QString>("delegate");
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<RoleData>("data");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<bool>("readRightToLeft");
+    QTest::addColumn<bool>("optionRightToLeft");
+    // Every pixmap role and the button not listed here have no place.
+    QTest::addColumn<RoleRects>("rects");
+    QTest::addColumn<Hits>("hits");
+
+    const QRect cell(0, 0, 200, kCellHeight);
+    const QVariant pix = Pix();
+    const QVariant right = uint(Qt::AlignRight);
+    const auto at = [](int x) { return QRect(x, 4, kPixmapSide, kPixmapSide); };
+
+    QTest::newRow("table: two on the left, margin 4")
+        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << false << false
+        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}}
+        << Hits{{{10, 10}, RightPixmap1Role}, {{25, 10}, RightPixmap2Role}, {{21, 10}, NoneRole},
+                {{100, 10}, NoneRole}};
+    QTest::newRow("table: margin 10")
+        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 10 << false << false
+        << RoleRects{{RightPixmap1Role, at(10)}, {RightPixmap2Role, at(35)}} << Hits{{{36, 10}, RightPixmap2Role}};
+    QTest::newRow("table: third and first more at one place, third more at the right end")
+        << "table" << cell
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {RightPixmap3Role, pix},
+                    {MoreRightPixmap1Role, pix}, {MoreRightPixmap3Role, pix}}
+        << 4 << false << false
+        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}, {RightPixmap3Role, at(42)},
+                     {MoreRightPixmap1Role, at(42)}, {MoreRightPixmap3Role, at(179)}}
+        << Hits{{{45, 10}, RightPixmap3Role}, {{190, 10}, MoreRightPixmap3Role}, {{45, 2}, NoneRole}};
+    QTest::newRow("table: only the second, one margin in")
+        << "table" << cell << RoleData{{RightPixmap2Role, pix}} << 4 << false << false
+        << RoleRects{{RightPixmap2Role, at(4)}} << Hits{{{5, 10}, RightPixmap2Role}};
+    QTest::newRow("table: a non-pixmap first takes a margin on the left")
+        << "table" << cell << RoleData{{RightPixmap1Role, QStringLiteral("x")}, {RightPixmap2Role, pix}} << 4
+        << false << false << RoleRects{{RightPixmap1Role, QRect(4, 12, 0, 0)}, {RightPixmap2Role, at(7)}}
+        << Hits{{{4, 12}, NoneRole}, {{8, 10}, RightPixmap2Role}};
+    QTest::newRow("table: laid out from the right")
+        << "table" << cell
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
+        << 4 << false << false << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
+        << Hits{{{160, 10}, RightPixmap1Role}, {{190, 10}, RightPixmap2Role}, {{8, 10}, NoneRole}};
+    QTest::newRow("table: a non-pixmap takes no room on the right")
+        << "table" << cell
+        << RoleData{{RightPixmap1Role, QStringLiteral("x")}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
+        << 4 << false << false << RoleRects{{RightPixmap2Role, at(179)}} << Hits{{{180, 10}, RightPixmap2Role}};
+    QTest::newRow("table: from the right, held inside a narrow cell")
+        << "table" << QRect(0, 0, 30, kCellHeight)
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}} << 4 << false
+        << false << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}} << Hits{};
+    QTest::newRow("table: reading right to left lays out from the right")
+        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << true << false
+        << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
+        << Hits{{{160, 10}, RightPixmap1Role}};
+    QTest::newRow("table: reading right to left mirrors a right alignment")
+        << "table" << cell
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}} << 4 << true
+        << false << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}}
+        << Hits{{{10, 10}, RightPixmap1Role}};
+    QTest::newRow("table: neither side places nothing")
+        << "table" << cell
+        << RoleData{{RightPixmap1Role, pix}, {ButtonTextRole, QStringLiteral("Go")},
+                    {PixmapAlignmentRole, uint(Qt::AlignHCenter)}}
+        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(45, -3, 110, 30)}}
+        << Hits{{{10, 10}, NoneRole}, {{50, 10}, ButtonTextRole}};
+    QTest::newRow("table: button in the middle of 300 x 40")
+        << "table" << QRect(0, 0, 300, 40) << RoleData{{ButtonTextRole, QStringLiteral("Go")}} << 4 << false
+        << false << RoleRects{{ButtonTextRole, QRect(95, 5, 110, 30)}}
+        << Hits{{{100, 10}, ButtonTextRole}, {{50, 10}, NoneRole}, {{204, 34}, ButtonTextRole}};
+    QTest::newRow("table: button right and bottom")
+        << "table" << QRect(0, 0, 300, 40)
+        << RoleData{{ButtonTextRole, QStringLiteral("Go")}, {Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignBottom)}}
+        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(175, 10, 110, 30)}}
+        << Hits{{{284, 39}, ButtonTextRole}, {{285, 39}, NoneRole}};
+    QTest::newRow("table: button left and top of a moved cell")
+        << "table" << QRect(20, 30, 300, 40)
+        << RoleData{{ButtonTextRole, QStringLiteral("Go")}, {Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignTop)}}
+        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(35, 30, 110, 30)}}
+        << Hits{{{35, 30}, ButtonTextRole}, {{34, 30}, NoneRole}};
+    QTest::newRow("table: first more moves the first pixmap's hit into its square")
+        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}} << 4 << false << false
+        << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
+        << Hits{{{170, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}, {{25, 10}, MoreRightPixmap1Role}};
+
+    QTest::newRow("more: more pixmaps after the third")
+        << "more" << cell
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {RightPixmap3Role, pix},
+                    {MoreRightPixmap1Role, pix}, {MoreRightPixmap2Role, pix}}
+        << 4 << false << false
+        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}, {RightPixmap3Role, at(42)},
+                     {MoreRightPixmap1Role, at(61)}, {MoreRightPixmap2Role, at(80)}}
+        << Hits{{{62, 10}, MoreRightPixmap1Role}, {{81, 10}, MoreRightPixmap2Role}, {{77, 10}, NoneRole},
+                {{170, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}};
+    QTest::newRow("more: only a second more")
+        << "more" << cell << RoleData{{MoreRightPixmap2Role, pix}} << 4 << false << false
+        << RoleRects{{MoreRightPixmap2Role, at(4)}} << Hits{{{4, 4}, MoreRightPixmap2Role}};
+    QTest::newRow("more: the right side makes room for the more pixmaps")
+        << "more" << cell
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {MoreRightPixmap1Role, pix},
+                    {MoreRightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
+        << 4 << false << false
+        << RoleRects{{RightPixmap1Role, at(119)}, {RightPixmap2Role, at(138)}, {MoreRightPixmap1Role, at(157)},
+                     {MoreRightPixmap2Role, at(176)}}
+        << Hits{{{120, 10}, NoneRole}, {{170, 10}, RightPixmap1Role}, {{140, 10}, RightPixmap2Role},
+                {{158, 10}, MoreRightPixmap1Role}, {{190, 10}, MoreRightPixmap2Role}};
+    QTest::newRow("more: third more at the right of a left layout")
+        << "more" << cell << RoleData{{MoreRightPixmap3Role, pix}} << 4 << false << false
+        << RoleRects{{MoreRightPixmap3Role, at(178)}} << Hits{{{178, 10}, MoreRightPixmap3Role}};
+    QTest::newRow("more: third more at the left of a right layout")
+        << "more" << cell << RoleData{{MoreRightPixmap3Role, pix}, {PixmapAlignmentRole, right}} << 4 << false
+        << false << RoleRects{{MoreRightPixmap3Role, at(5)}} << Hits{{{5, 10}, MoreRightPixmap3Role}};
+    QTest::newRow("more: first pixmap hit in its square at 165 of 200")
+        << "more" << cell << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}} << 4 << false << false
+        << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
+        << Hits{{{165, 4}, RightPixmap1Role}, {{188, 27}, RightPixmap1Role}, {{189, 10}, NoneRole},
+                {{164, 10}, NoneRole}, {{8, 10}, NoneRole}, {{25, 10}, MoreRightPixmap1Role}};
+    QTest::newRow("more: first pixmap hit in its square at 159 of 170")
+        << "more" << QRect(0, 0, 170, kCellHeight) << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}}
+        << 4 << false << false << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
+        << Hits{{{159, 10}, RightPixmap1Role}, {{158, 10}, NoneRole}, {{8, 10}, NoneRole}};
+    QTest::newRow("more: first pixmap hit at its place in 150")
+        << "more" << QRect(0, 0, 150, kCellHeight) << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}}
+        << 4 << false << false << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
+        << Hits{{{8, 10}, RightPixmap1Role}, {{140, 10}, NoneRole}};
+    QTest::newRow("more: button after the more pixmaps")
+        << "more" << QRect(0, 0, 300, 40) << RoleData{{ButtonTextRole, QStringLiteral("Go")}} << 4 << false << false
+        << RoleRects{{ButtonTextRole, QRect(95, 5, 110, 30)}} << Hits{{{100, 10}, ButtonTextRole}};
+
+    QTest::newRow("tree: at the right whatever the role")
+        << "tree" << cell
+        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, uint(Qt::AlignLeft)}}
+        << 4 << false << false << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
+        << Hits{{{160, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}};
+    QTest::newRow("tree: at the left of a right-to-left option")
+        << "tree" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << false << true
+        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}} << Hits{{{8, 10}, RightPixmap1Role}};
+}
+
+void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts()
+{
+    QFETCH(QString, delegate);
+    QFETCH(QRect, cell);
+    QFETCH(RoleData, data);
+    QFETCH(int, margin);
+    QFETCH(bool, readRightToLeft);
+    QFETCH(bool, optionRightToLeft);
+    QFETCH(RoleRects, rects);
+    QFETCH(Hits, hits);
+    // Given a cell described by a hand-built option, without widget, and the reading direction
+    CAbstractItemView view;
+    const AnyProbe probe = MakeProbe(delegate, &view);
+    probe.delegate->SetPixmapMargin(margin);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("cell")));
+    Fill(model.item(0), data);
+    const QModelIndex index = model.index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = cell;
+    option.direction = optionRightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    if (readRightToLeft)
+        ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
+
+    // Then every part has its place
+    for (const CItemDataRole role : {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role, MoreRightPixmap1Role,
+                                     MoreRightPixmap2Role, MoreRightPixmap3Role}) {
+        const QRect rect = probe.pixmapRect(role, option, index);
+        QVERIFY2(rect == rects.value(role), qPrintable(QStringLiteral("role %1: (%2, %3, %4 x %5)")
+                                                           .arg(role)
+                                                           .arg(rect.x())
+                                                           .arg(rect.y())
+                                                           .arg(rect.width())
+                                                           .arg(rect.height())));
+    }
+    QCOMPARE(probe.delegate->GetButtonRect(NoneRole, option, index), rects.value(ButtonTextRole));
+    // And a point hits the part drawn there
+    for (const auto& hit : std::as_const(hits))
+        QCOMPARE(int(probe.hit(hit.first, option, index)), hit.second);
+}
+
+void tst_TableDelegate::shouldKeepRightPixmapsInsideTheViewport()
+{
+    // Given a cell wider than the viewport of the view it is painted for
+    ShownView shown(600);
+    shown.view->resize(300, 150);
+    QVERIFY(shown.Show());
+    auto* delegate = new Probe<CTableDelegate>(shown.view.get());
+    Fill(shown.Item(), RoleData{{RightPixmap1Role, Pix()}, {PixmapAlignmentRole, uint(Qt::AlignRight)}});
+    QStyleOptionViewItem option = shown.Option();
+    const int viewportRight = shown.view->viewport()->rect().right();
+    QVERIFY(option.rect.right() > viewportRight);
+
+    // Then the pixmap ends one margin inside the viewport
+    const QRect rect = delegate->GetItemPixmapRect(RightPixmap1Role, option, shown.Index(), Qt::AlignRight);
+    QCOMPARE(rect.left(), viewportRight - 4 - kPixmapSide);
+
+    // And an option that is not a view item's keeps the cell's edge
+    option.type = QStyleOption::SO_Default;
+    QCOMPARE(delegate->GetItemPixmapRect(RightPixmap1Role, option, shown.Index(), Qt::AlignRight).left(),
+             option.rect.right() - 4 - kPixmapSide);
+}
+
+void tst_TableDelegate::shouldPaintProgressOnlyAsABar()
+{
+    // Given a progress cell with a display text
+    ShownView shown;
+    auto* delegate = new CTableDelegate(shown.view.get());
+    shown.Item()->setData(45, ProgressRole);
+    shown.Item()->setText(QStringLiteral("display text"));
+    QStyleOptionViewItem option = shown.Option();
+    option.rect = QRect(10, 5, 200, 30);
+
+    // When it is painted
+    const QImage painted = Painted(*delegate, option, shown.Index(), QSize(240, 50));
+
+    // Then it is exactly the bar, inset 2 px, with "45%"
+    auto* bar = shown.view->findChild<CProgressBar*>();
+    QVERIFY(bar);
+    QVERIFY(bar->isHidden());
+    QStyleOptionProgressBar barOption;
+    barOption.initFrom(bar);
+    barOption.state |= QStyle::State_Horizontal;
+    barOption.rect = QRect(12, 7, 196, 26);
+    barOption.minimum = 0;
+    barOption.maximum = 100;
+    barOption.progress = 45;
+    barOption.text = QStringLiteral("45%");
+    barOption.textAlignment = Qt::AlignCenter;
+    barOption.textVisible = true;
+    QImage expected(painted.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        bar->style()->drawControl(QStyle::CE_ProgressBar, &barOption, &painter, bar);
+    }
+    QCOMPARE(painted, expected);
+    painted.save(QDir::temp().filePath(QStringLiteral("tst_TableDelegate-progress.png")));
+}
+
+void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown_data()
+{
+    QTest::addColumn<QString>("delegate");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<RoleData>("data");
+    QTest::addColumn<bool>("mouseOver");
+    QTest::addColumn<bool>("disabled");
+    // Where the red pixmap is drawn (its top-left corner), or (-1, -1) for nowhere.
+    QTest::addColumn<QPoint>("drawnAt");
+
+    const QVariant red = Pix();
+    const QVariant blue = Filled(Qt::blue);
+    const RoleData firstBesideMore{{RightPixmap1Role, red}, {MoreRightPixmap1Role, blue}};
+    const QPoint nowhere(-1, -1);
+
+    QTest::newRow("table: first at its place") << "table" << 200 << RoleData{{RightPixmap1Role, red}} << false
+                                               << false << QPoint(4, 4);
+    QTest::newRow("table: not in a disabled view")
+        << "table" << 200 << RoleData{{RightPixmap1Role, red}} << false << true << nowhere;
+    QTest::newRow("table: not without the state asked for")
+        << "table" << 200 << RoleData{{RightPixmap1Role, red}, {PixmapShowStateRole, uint(QStyle::State_Selected)}}
+        << true << false << nowhere;
+    QTest::newRow("more: square at 165 of 200") << "more" << 200 << firstBesideMore << false << false
+                                                << QPoint(165, 8);
+    QTest::newRow("more: square at 159 of 170") << "more" << 170 << firstBesideMore << false << false
+                                                << QPoint(159, 8);
+    QTest::newRow("more: normal place in 150") << "more" << 150 << firstBesideMore << false << false
+                                               << QPoint(4, 4);
+    QTest::newRow("more: third more under the mouse")
+        << "more" << 200 << RoleData{{MoreRightPixmap3Role, red}} << true << false << QPoint(178, 4);
+    QTest::newRow("more: third more not without the mouse")
+        << "more" << 200 << RoleData{{MoreRightPixmap3Role, red}} << false << false << nowhere;
+    QTest::newRow("more: second more") << "more" << 200
+                                       << RoleData{{MoreRightPixmap1Role, blue}, {MoreRightPixmap2Role, red}}
+                                       << false << false << QPoint(23, 4);
+    QTest::newRow("tree: under the mouse at the right")
+        << "tree" << 200 << RoleData{{RightPixmap1Role, red}} << true << false << QPoint(179, 4);
+    QTest::newRow("tree: not without the mouse") << "tree" << 200 << RoleData{{RightPixmap1Role, red}} << false
+                                                 << false << nowhere;
+}
+
+void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown()
+{
+    QFETCH(QString, delegate);
+    QFETCH(int, width);
+    QFETCH(RoleData, data);
+    QFETCH(bool, mouseOver);
+    QFETCH(bool, disabled);
+    QFETCH(QPoint, drawnAt);
+    // Given a cell of a view, painted at the top left of an image
+    ShownView shown(400);
+    QVERIFY(shown.Show());
+    shown.view->setDisabled(disabled);
+    CTableDelegate* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
+    Fill(shown.Item(), data);
+    shown.Item()->setText(QString());
+    QStyleOptionViewItem option = shown.Option();
+    option.rect = QRect(0, 0, width, kCellHeight);
+    if (mouseOver)
+        option.state |= QStyle::State_MouseOver;
+
+    // When it is painted, wider than the cell: the square of a 170 px cell passes its right edge
+    const QImage image = Painted(*itemDelegate, option, shown.Index(), QSize(200, kCellHeight));
+
+    // Then the red pixmap is where it belongs and nowhere else
+    int redPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            redPixels += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    }
+    if (drawnAt == QPoint(-1, -1)) {
+        QCOMPARE(redPixels, 0);
+        return;
+    }
+    QCOMPARE(redPixels, kPixmapSide * kPixmapSide);
+    QCOMPARE(image.pixelColor(drawnAt), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(drawnAt + QPoint(kPixmapSide - 1, kPixmapSide - 1)), QColor(Qt::red));
+    if (QByteArray(QTest::currentDataTag()) == "more: square at 165 of 200")
+        image.save(QDir::temp().filePath(QStringLiteral("tst_TableDelegate-square.png")));
+}
+
+void tst_TableDelegate::shouldPlaceTheTag_data()
+{
+    QTest::addColumn<RoleData>("data");
+    QTest::addColumn<QRect>("tag");
+
+    // The cell is (10, 5, 100 x 30).
+    QTest::newRow("centred") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 10}} << QRect(40, 15, 40, 10);
+    QTest::newRow("odd room rounds down") << RoleData{{TagWidthRole, 41}, {TagHeightRole, 11}}
+                                          << QRect(39, 14, 41, 11);
+    QTest::newRow("at its left offset") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 10}, {TagLeftRole, 5}}
+                                        << QRect(15, 15, 40, 10);
+    QTest::newRow("wider than the cell") << RoleData{{TagWidthRole, 150}, {TagHeightRole, 10}}
+                                         << QRect(10, 15, 100, 10);
+    QTest::newRow("wider than the cell, with offset")
+        << RoleData{{TagWidthRole, 150}, {TagHeightRole, 10}, {TagLeftRole, 5}} << QRect(15, 15, 95, 10);
+    QTest::newRow("higher than the cell") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 40}}
+                                          << QRect(40, 5, 40, 30);
+    QTest::newRow("one pixel lower than the cell") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 29}}
+                                                   << QRect(40, 5, 40, 29);
+    QTest::newRow("no size paints nothing") << RoleData{{TagWidthRole, QStringLiteral("wide")}} << QRect();
+}
+
+void tst_TableDelegate::shouldPlaceTheTag()
+{
+    QFETCH(RoleData, data);
+    QFETCH(QRect, tag);
+    // Given a tagged cell
+    ShownView shown;
+    auto* delegate = new CTableDelegate(shown.view.get());
+    Fill(shown.Item(), data);
+    shown.Item()->setText(QString());
+    shown.Item()->setData(QColor(Qt::green), TagColorRole);
+    QStyleOptionViewItem option = shown.Option();
+    option.rect = QRect(10, 5, 100, 30);
+
+    // When it is painted
+    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
+
+    // Then exactly the tag's rectangle is green
+    QRect green;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::green))
+                green |= QRect(x, y, 1, 1);
+        }
+    }
+    QCOMPARE(green, tag);
+}
+
+void tst_TableDelegate::shouldFillTheTextBackground()
+{
+    // Given a cell with a text background and a dark foreground
+    ShownView shown;
+    auto* delegate = new CTableDelegate(shown.view.get());
+    shown.Item()->setText(QStringLiteral("Text"));
+    shown.Item()->setData(QColor(200, 220, 60), TextBackgroundRole);
+    shown.Item()->setForeground(QColor(Qt::black));
+    QStyleOptionViewItem option = shown.Option();
+    option.rect = QRect(10, 5, 100, 30);
+
+    // When it is painted
+    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
+
+    // Then the whole cell takes the colour and the text stands over it
+    for (const QPoint& corner : {option.rect.topLeft(), option.rect.bottomRight(), option.rect.topRight()})
+        QCOMPARE(image.pixelColor(corner), QColor(200, 220, 60));
+    QCOMPARE(image.pixelColor(option.rect.topLeft() - QPoint(1, 1)), QColor(Qt::white));
+    QVERIFY(FirstDarkColumn(image, option.rect) >= option.rect.left());
+}
+
+void tst_TableDelegate::shouldDrawTheElidedTextBesideTheFirstPixmap_data()
+{
+    QTest::addColumn<RoleData>("data");
+    // The text's first column is not left of this one.
+    QTest::addColumn<int>("from");
+    // The text's last column is not right of this one.
+    QTest::addColumn<int>("to");
+
+    const QVariant text = QStringLiteral("An extra text long enough to be elided before the cell ends, surely");
+    QTest::newRow("no pixmap") << RoleData{{ElidedTextRole, text}} << 3 << 199;
+    QTest::newRow("after the first pixmap")
+        << RoleData{{ElidedTextRole, text}, {RightPixmap1Role, Pix()}} << 19 + 3 << 199;
+    QTest::newRow("before the first pixmap from the right")
+        << RoleData{{ElidedTextRole, text}, {RightPixmap1Role, Pix()}, {PixmapAlignmentRole, uint(Qt::AlignRight)}}
+        << 3 << 179 - 4;
+}
+
+void tst_TableDelegate::shouldDrawTheElidedTextBesideTheFirstPixmap()
+{
+    QFETCH(RoleData, data);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    // Given a cell with an extra text in black and no display text
+    ShownView shown(400);
+    QVERIFY(shown.Show());
+    auto* delegate = new CTableDelegate(shown.view.get());
+    Fill(shown.Item(), data);
+    shown.Item()->setText(QString());
+    shown.Item()->setForeground(QColor(Qt::black));
+    QStyleOptionViewItem option = shown.Option();
+    option.rect = QRect(0, 0, 200, kCellHeight);
+
+    // When it is painted
+    const QImage image = Painted(*delegate, option, shown.Index(), QSize(200, kCellHeight));
+
+    // Then the text lies within its room and is cut there
+    const int first = FirstDarkColumn(image, image.rect());
+    QVERIFY2(first >= from, qPrintable(QString::number(first)));
+    QVERIFY(first <= from + 3);
+    const QImage mirrored = image.mirrored(true, false);
+    const int last = image.width() - 1 - FirstDarkColumn(mirrored, mirrored.rect());
+    QVERIFY2(last <= to, qPrintable(QString::number(last)));
+}
+
+void tst_TableDelegate::shouldShowTheHandOverClickableCells_data()
+{
+    QTest::addColumn<RoleData>("data");
+    QTest::addColumn<int>("shape");
+
+    QTest::newRow("plain cell") << RoleData{} << int(Qt::ArrowCursor);
+    QTest::newRow("editable by its tree flags")
+        << RoleData{{kTreeFlagsRole, int(Qt::ItemIsEditable | Qt::ItemIsEnabled)}} << int(Qt::PointingHandCursor);
+    QTest::newRow("tree flags without editing")
+        << RoleData{{kTreeFlagsRole, int(Qt::ItemIsEnabled | Qt::ItemIsSelectable)}} << int(Qt::ArrowCursor);
+    QTest::newRow("hand asked for") << RoleData{{HandCursorRole, false}} << int(Qt::PointingHandCursor);
+    QTest::newRow("over a pixmap") << RoleData{{RightPixmap1Role, Filled(Qt::red, 40)}}
+                                   << int(Qt::PointingHandCursor);
+    QTest::newRow("beside a pixmap") << RoleData{{RightPixmap1Role, Pix()}} << int(Qt::ArrowCursor);
+}
+
+void tst_TableDelegate::shouldShowTheHandOverClickableCells()
+{
+    QFETCH(RoleData, data);
+    QFETCH(int, shape);
+    // Given a shown view whose delegate is the table delegate
+    ShownView shown;
+    shown.view->setItemDelegate(new CTableDelegate(shown.view.get()));
+    Fill(shown.Item(), data);
+    QVERIFY(shown.Show());
+    const QRect cell = shown.view->visualRect(shown.Index());
+    const QPoint over(cell.left() + 30, cell.center().y());
+
+    // When the mouse moves over the cell
+    QHoverEvent move(QEvent::HoverMove, over, over - QPoint(1, 0));
+    QCoreApplication::sendEvent(shown.view->viewport(), &move);
+
+    // Then the view shows the cursor for the cell
+    QCOMPARE(int(shown.view->cursor().shape()), shape);
+
+    // And leaving the view brings the arrow back
+    QHoverEvent leave(QEvent::HoverLeave, QPoint(-1, -1), over);
+    QCoreApplication::sendEvent(shown.view->viewport(), &leave);
+    QCOMPARE(int(shown.view->cursor().shape()), int(Qt::ArrowCursor));
+}
+
+void tst_TableDelegate::shouldShowPixmapToolTipsOrFallThrough_data()
+{
+    QTest::addColumn<QString>("delegate");
+    QTest::addColumn<RoleData>("data");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("tip");
+
+    const QVariant pix = Pix();
+    const RoleData two{{RightPixmap1Role, pix},
+                       {RightPixmap2Role, pix},
+                       {RightPixmap1ToolTipRole, QStringLiteral("first")},
+                       {RightPixmap2ToolTipRole, QStringLiteral("second")},
+                       {Qt::ToolTipRole, QStringLiteral("cell tip")}};
+    const RoleData more{{RightPixmap1Role, pix},
+                        {MoreRightPixmap1Role, pix},
+                        {MoreRightPixmap3Role, pix},
+                        {RightPixmap1ToolTipRole, QStringLiteral("first")},
+                        {MoreRightPixmap1ToolTipRole, QStringLiteral("more")},
+                        {MoreRightPixmap3ToolTipRole, QStringLiteral("third more")}};
+
+    QTest::newRow("table: first") << "table" << two << 10 << "first";
+    QTest::newRow("table: second, edge") << "table" << two << 23 << "second";
+    QTest::newRow("table: between them to the cell's tip") << "table" << two << 21 << "cell tip";
+    QTest::newRow("table: pixmap without tip to the cell's tip")
+        << "table" << RoleData{{RightPixmap1Role, pix}, {Qt::ToolTipRole, QStringLiteral("cell tip")}} << 10
+        << "cell tip";
+    QTest::newRow("table: pixmap without tip to the display text")
+        << "table" << RoleData{{RightPixmap1Role, pix}} << 10 << "cell";
+    QTest::newRow("more: first more") << "more" << more << 25 << "more";
+    QTest::newRow("more: third more over the first's square") << "more" << more << 180 << "third more";
+    QTest::newRow("more: first pixmap in its square") << "more" << more << 170 << "first";
+    QTest::newRow("more: first pixmap's unmoved place to the display text") << "more" << more << 8 << "cell";
+    QTest::newRow("more: more pixmap without tip falls to the base")
+        << "more"
+        << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}, {MoreRightPixmap1ToolTipRole, QVariant()},
+                    {Qt::ToolTipRole, QStringLiteral("cell tip")}}
+        << 25 << "cell tip";
+}
+
+void tst_TableDelegate::shouldShowPixmapToolTipsOrFallThrough()
+{
+    QFETCH(QString, delegate);
+    QFETCH(RoleData, data);
+    QFETCH(int, x);
+    QFETCH(QString, tip);
+    // Given a shown view of one cell 200 px wide at the viewport's left edge
+    ShownView shown;
+    CTableDelegate* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
+    shown.view->setItemDelegate(itemDelegate);
+    Fill(shown.Item(), data);
+    QVERIFY(shown.Show());
+    QStyleOptionViewItem option = shown.Option();
+    QCOMPARE(option.rect.left(), 0);
+    // Any height: only the x counts
+    const QPoint pos(x, option.rect.bottom());
+    QHelpEvent event(QEvent::ToolTip, pos, shown.view->viewport()->mapToGlobal(pos));
+
+    // When a tool tip is asked for there
+    QVERIFY(itemDelegate->helpEvent(&event, shown.view.get(), option, shown.Index()));
+
+    // Then the part's tip shows, or the cell's
+    QTRY_COMPARE(Tip(), tip);
+}
+
+void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("beside");
+    // The pixmap's left edge from the cell's.
+    QTest::addColumn<int>("left");
+
+    QTest::newRow("at its place") << 200 << false << 4;
+    QTest::newRow("in its square beside a more pixmap") << 200 << true << 200 - 1 - 34;
+}
+
+void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap()
+{
+    QFETCH(int, width);
+    QFETCH(bool, beside);
+    QFETCH(int, left);
+    // Given a shown view with the more-pixmap delegate and a first pixmap
+    ShownView shown(width);
+    shown.view->setItemDelegate(new CMoreRightPixmapDelegate(shown.view.get()));
+    shown.Item()->setData(Pix(), RightPixmap1Role);
+    if (beside)
+        shown.Item()->setData(Filled(Qt::blue), MoreRightPixmap1Role);
+    QVERIFY(shown.Show());
+    QSignalSpy clicked(shown.view.get(), qOverload<const QModelIndex&, CItemDataRole>(&CAbstractItemView::SignalClicked));
+    const QRect cell = shown.view->visualRect(shown.Index());
+    QCOMPARE(cell.width(), width);
+    const QPoint onPixmap(cell.left() + left + kPixmapSide / 2, cell.center().y());
+    const QImage grabbed = shown.view->viewport()->grab().toImage();
+    if (beside)
+        grabbed.save(QDir::temp().filePath(QStringLiteral("tst_TableDelegate-view.png")));
+    // The view's grid line and hover tint may shade it a little
+    const QColor drawn = grabbed.pixelColor(onPixmap);
+    QVERIFY2(drawn.red() > 200 && drawn.green() < 60 && drawn.blue() < 60, qPrintable(drawn.name()));
+
+    // When the user clicks the drawn pixmap
+    QTest::mouseClick(shown.view->viewport(), Qt::LeftButton, {}, onPixmap);
+
+    // Then the view reports the first pixmap's role
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toModelIndex(), shown.Index());
+    QCOMPARE(clicked.at(0).at(1).value<CItemDataRole>(), RightPixmap1Role);
+}
+
+void tst_TableDelegate::shouldAnswerNoneForNullArguments()
+{
+    ShownView shown;
+    auto* delegate = new CMoreRightPixmapDelegate(shown.view.get());
+    shown.Item()->setData(Pix(), RightPixmap1Role);
+    const QStyleOptionViewItem option = shown.Option();
+    const QPoint onPixmap(option.rect.left() + 8, option.rect.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, onPixmap, Qt::LeftButton, Qt::LeftButton, {});
+    QHelpEvent help(QEvent::ToolTip, onPixmap, onPixmap);
+    QHoverEvent hover(QEvent::HoverMove, onPixmap, onPixmap);
+
+    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, shown.Index()), RightPixmap1Role);
+    QCOMPARE(delegate->OnMouseEvent(nullptr, shown.view.get(), option, shown.Index()), NoneRole);
+    QCOMPARE(delegate->OnMouseEvent(&press, nullptr, option, shown.Index()), NoneRole);
+    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, QModelIndex()), NoneRole);
+    QVERIFY(!delegate->helpEvent(nullptr, shown.view.get(), option, shown.Index()));
+    QVERIFY(!delegate->helpEvent(&help, nullptr, option, shown.Index()));
+    delegate->OnHoverEvent(nullptr, shown.view.get(), option, shown.Index());
+    delegate->OnHoverEvent(&hover, nullptr, option, shown.Index());
+    delegate->paint(nullptr, option, shown.Index());
+    // A delegate without a view paints from its own templates
+    CTableDelegate orphan(nullptr);
+    shown.Item()->setData(45, ProgressRole);
+    QVERIFY(!Painted(orphan, option, shown.Index(), QSize(200, 30)).isNull());
+}
+
+QTEST_MAIN(tst_TableDelegate)
+
+#include "tst_TableDelegate.moc"
