@@ -4,10 +4,17 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/TableWidget.h"
+#include "itemviews/TreeView.h"
 
+#include "Core/MultiPairData.h"
+
+#include <QtCore/QDateTime>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace TalvoGUIToolkit;
 
@@ -71,8 +78,92 @@ CAbstractItemView* CreateDeviceTree(QWidget* parent)
     view->setColumnWidth(1, 120);
     view->expand(model->index(0, 0));
     view->expand(model->index(1, 0));
-    view->setFixedHeight(330);
+    view->setFixedHeight(260);
     return view;
+}
+
+QPixmap Dot(const QColor& color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(2, 2, 12, 12);
+    return pixmap;
+}
+
+// Recording jobs: a progress bar, a button, a tag and clickable pixmaps in cells, and a cell for each
+// editor (double-click to edit).
+CTableWidget* CreateJobTable(QWidget* parent)
+{
+    auto* table = new CTableWidget(parent);
+    table->SetHeaderLabels({QStringLiteral("  Camera"), QStringLiteral("Export"), QStringLiteral("Action"),
+                            QStringLiteral("Level"), QStringLiteral("Stream"), QStringLiteral("From"),
+                            QStringLiteral("Day"), QStringLiteral("Note")});
+    table->SetHeaderCheckState(0, false);
+    table->SetHeaderCheckable(0, true);
+    const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    const QStringList streams{QStringLiteral("Main"), QStringLiteral("Sub"), QStringLiteral("Third")};
+    for (int row = 0; row < 4; ++row) {
+        table->AddBottomLevelItem();
+        table->SetText(row, 0, QStringLiteral("Camera %1").arg(row + 1, 2, 10, QLatin1Char('0')));
+        table->SetCheckState(row, 0, row % 2 == 0);
+        table->SetButtonState(row, 0, Dot(row == 2 ? QColor(245, 62, 67) : QColor(61, 123, 224)));
+        table->SetUserDefineData(row, 0, QStringLiteral("Play"), CItemDataRole::RightPixmap1ToolTipRole);
+        table->SetUserDefineData(row, 1, 25 * (row + 1) - 5, CItemDataRole::ProgressRole);
+        table->SetUserDefineData(row, 2, QStringLiteral("Retry"), CItemDataRole::ButtonTextRole);
+        static const QColor levels[] = {QColor(82, 196, 26), QColor(250, 173, 20), QColor(245, 62, 67),
+                                        QColor(82, 196, 26)};
+        table->SetUserDefineData(row, 3, levels[row], CItemDataRole::TagColorRole);
+        table->SetUserDefineData(row, 3, 56, CItemDataRole::TagWidthRole);
+        table->SetUserDefineData(row, 3, 20, CItemDataRole::TagHeightRole);
+        table->SetUserDefineData(row, 3, row == 2 ? QStringLiteral("Major") : QStringLiteral("Minor"),
+                                 CItemDataRole::TagTextRole);
+        table->SetText(row, 4, streams.at(row % 3));
+        table->SetUserDefineData(row, 4, streams, CItemDataRole::ComboBoxItemsRole);
+        const QDateTime from = QDateTime(QDate(2026, 12, 20 + row), QTime(8, 30));
+        table->SetText(row, 5, from.toString(QStringLiteral("yyyy/MM/dd hh:mm")));
+        table->SetUserDefineData(row, 5, from, CItemDataRole::DateTimeEditRole);
+        table->SetText(row, 6, from.date().toString(QStringLiteral("yyyy/MM/dd")));
+        table->SetUserDefineData(row, 6, from.date(), CItemDataRole::DateEditRole);
+        table->SetText(row, 7, QStringLiteral("Gate %1").arg(row + 1));
+        table->SetMaxLength(row, 7, 16);
+        for (int column = 4; column <= 7; ++column)
+            table->SetFlags(row, column, editable);
+    }
+    table->setEditTriggers(QAbstractItemView::DoubleClicked);
+    const int widths[] = {130, 90, 130, 80, 70, 120, 90};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->setFixedHeight(180);
+    return table;
+}
+
+// A site tree whose check boxes follow their subtrees.
+CTreeView* CreateCheckTree(QWidget* parent)
+{
+    auto* tree = new CTreeView(parent);
+    auto* model = new QStandardItemModel(tree);
+    model->setHorizontalHeaderLabels({QStringLiteral("Site")});
+    for (int site = 1; site <= 2; ++site) {
+        auto* siteItem = new QStandardItem(QStringLiteral("Site %1").arg(site));
+        siteItem->setCheckable(true);
+        for (int camera = 1; camera <= 3; ++camera) {
+            auto* cameraItem = new QStandardItem(QStringLiteral("Camera %1.%2").arg(site).arg(camera));
+            cameraItem->setCheckable(true);
+            siteItem->appendRow(cameraItem);
+        }
+        model->appendRow(siteItem);
+    }
+    tree->setModel(model);
+    tree->ExpandAll(QModelIndex());
+    // One camera of the first site checked: the site shows partly checked.
+    model->item(0)->child(1)->setCheckState(Qt::Checked);
+    model->item(1)->setCheckState(Qt::Checked);
+    tree->setFixedHeight(190);
+    return tree;
 }
 
 CComboBox* CreateSortedCombo(QWidget* parent)
@@ -89,8 +180,19 @@ CComboBox* CreateSortedCombo(QWidget* parent)
 
 QWidget* CreateItemViewsPage()
 {
-    return CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+    QWidget* trees = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
         form->addRow(QStringLiteral("Device tree"), CreateDeviceTree(box));
         form->addRow(QStringLiteral("Sorted groups"), CreateSortedCombo(box));
+        form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
     });
+    // The job table is wide: a row of its own, without a label.
+    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(trees);
+    layout->addWidget(tables);
+    auto* page = new QScrollArea;
+    page->setWidgetResizable(true);
+    page->setWidget(content);
+    return page;
 }

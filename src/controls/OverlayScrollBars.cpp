@@ -1,5 +1,7 @@
 #include "controls/OverlayScrollBars_p.h"
 
+#include "Widgets/GuiFunctions_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -206,10 +208,11 @@ void COverlayScrollBars::SetRange(QScrollBar* overlay, int minimum, int maximum,
         });
     }
     overlay->setRange(minimum, maximum);
+    // A host may pass any range (UpdateVerticalScrollbarRange); Qt's bar paints only a span that fits.
+    NarrowSpanToInt(overlay);
     if (step.divisor > 0) {
-        // The span in 64 bits: a range over all of int does not overflow.
-        const qint64 span = qint64(maximum) - minimum;
-        overlay->setPageStep(span < step.threshold ? 1 : int(span / step.divisor));
+        const int span = overlay->maximum() - overlay->minimum();
+        overlay->setPageStep(span < step.threshold ? 1 : span / step.divisor);
     }
 }
 

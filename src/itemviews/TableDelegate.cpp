@@ -3,20 +3,16 @@
 #include "Button/PushButton.h"
 #include "controls/ProgressBar.h"
 #include "itemviews/AbstractItemView.h"
+#include "itemviews/ItemFlagsRole_p.h"
 #include "itemviews/TableDelegateEditors_p.h"
 #include "itemviews/TableDelegateParts_p.h"
 
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QTimer>
 #include <QtGui/QHoverEvent>
 #include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
-
-namespace {
-
-// The tree model's item flags; Qt::ItemIsEditable in them shows the pointing hand.
-constexpr int kTreeItemFlagsRole = Qt::UserRole - 1;
-
-} // namespace
 
 CTableDelegate::CTableDelegate(CAbstractItemView* view)
     : CAbstractItemViewDelegate(view)
@@ -78,16 +74,21 @@ void CTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    switch (TableDelegateEditors::SetModelData(this, editor, model, index)) {
-    case TableDelegateEditors::Commit::EditingFinished:
-        Q_EMIT SignalEditingFinished(index);
-        break;
-    case TableDelegateEditors::Commit::ComboBoxTextChanged:
-        Q_EMIT SignalComboBoxTextChanged(index);
-        break;
-    case TableDelegateEditors::Commit::Nothing:
-        break;
-    }
+    const TableDelegateEditors::Commit commit = TableDelegateEditors::SetModelData(this, editor, model, index);
+    if (commit == TableDelegateEditors::Commit::Nothing)
+        return;
+    // Qt goes on with the editor and the view after the commit, and a slot may delete them: the
+    // signal follows once Qt is done, for the cell if it still exists.
+    auto* self = const_cast<CTableDelegate*>(this);
+    const QPersistentModelIndex cell(index);
+    QTimer::singleShot(0, self, [self, cell, commit] {
+        if (!cell.isValid())
+            return;
+        if (commit == TableDelegateEditors::Commit::EditingFinished)
+            Q_EMIT self->SignalEditingFinished(cell);
+        else
+            Q_EMIT self->SignalComboBoxTextChanged(cell);
+    });
 }
 
 void CTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -125,7 +126,7 @@ void CTableDelegate::OnHoverEvent(QHoverEvent* event, QAbstractItemView* view, c
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (event->type() == QEvent::HoverMove && index.isValid()
         && (CheckMousePos(event->pos(), option, index) != NoneRole
-            || (index.data(kTreeItemFlagsRole).toInt() & Qt::ItemIsEditable)
+            || (index.data(kItemFlagsRole).toInt() & Qt::ItemIsEditable)
             || index.data(HandCursorRole).isValid()))
         shape = Qt::PointingHandCursor;
     view->setCursor(shape);

@@ -41,9 +41,11 @@ public:
                                 const QModelIndex& index) const;
 
 Q_SIGNALS:
-    // A line-edit commit; forwarded to the view's signal of the same name.
+    // A line-edit commit, once Qt has closed the editor; forwarded to the view's signal of the
+    // same name.
     void SignalEditingFinished(const QModelIndex& index) const;
-    // A combo-box commit; forwarded to the view's signal of the same name.
+    // A combo-box commit, once Qt has closed the editor; forwarded to the view's signal of the same
+    // name.
     void SignalComboBoxTextChanged(const QModelIndex& index) const;
 
 public Q_SLOTS:

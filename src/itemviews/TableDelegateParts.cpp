@@ -1,6 +1,7 @@
 #include "itemviews/TableDelegateParts_p.h"
 
 #include "Widgets/ArbaricSetting.h"
+#include "Widgets/GuiFunctions_p.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QCursor>
@@ -166,9 +167,10 @@ QRect TagRect(const Rules& rules, const QRect& c, const QModelIndex& index)
 {
     const QVariant leftData = index.data(TagLeftRole);
     const bool hasLeft = leftData.isValid();
-    const int w = index.data(TagWidthRole).toInt();
-    const int h = index.data(TagHeightRole).toInt();
-    const int left = leftData.toInt();
+    // Bounded by the largest widget size, so that the sums below stay inside int.
+    const int w = BoundedLength(index.data(TagWidthRole).toInt());
+    const int h = BoundedLength(index.data(TagHeightRole).toInt());
+    const int left = BoundedLength(leftData.toInt());
     const int fw = c.width() - w;
     const int fh = c.height() - h;
     QRect tag;
@@ -249,7 +251,9 @@ Qt::Alignment PixmapAlignment(const QModelIndex& index)
 QStyle::StateFlag PixmapShowStateFlag(const QModelIndex& index)
 {
     const QVariant data = index.data(PixmapShowStateRole);
-    return data.isValid() ? QStyle::StateFlag(data.toUInt()) : QStyle::State_None;
+    // The enum holds the bits of its flags only: others, which no state ever has, are dropped.
+    constexpr uint kFlagBits = QStyle::State_Mini | (QStyle::State_Mini - 1);
+    return data.isValid() ? QStyle::StateFlag(data.toUInt() & kFlagBits) : QStyle::State_None;
 }
 
 bool PixmapsShown(const QStyleOptionViewItem& option, QStyle::StateFlag flag)

@@ -1,17 +1,11 @@
 #include "itemviews/TableView.h"
 
+#include "itemviews/ItemFlagsRole_p.h"
 #include "itemviews/MoreRightPixmapDelegate.h"
 
 #include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
-
-namespace {
-
-// The item flags of the library's tree model, as an int.
-constexpr int kItemFlagsRole = Qt::UserRole - 1;
-
-} // namespace
 
 CTableView::CTableView(QWidget* parent)
     : CAbstractItemView(parent)

@@ -1,5 +1,7 @@
 #include "itemviews/TreeViewItem.h"
 
+#include "itemviews/ItemFlagsRole_p.h"
+
 #include <QtCore/QSet>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
@@ -12,8 +14,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-// Where the item flags of a column live; the table views read this role too.
-constexpr int kFlagsRole = Qt::UserRole - 1;
 constexpr Qt::ItemFlags kDefaultFlags =
     Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 // Cell text is grey unless a colour is set.
@@ -230,13 +230,13 @@ bool CTreeViewItem::RemoveChildren(int position, int count)
 
 Qt::ItemFlags CTreeViewItem::GetFlags(int column) const
 {
-    const QVariant flags = data(column, kFlagsRole);
+    const QVariant flags = data(column, kItemFlagsRole);
     return flags.isValid() ? Qt::ItemFlags(flags.toInt()) : kDefaultFlags;
 }
 
 void CTreeViewItem::SetFlags(int column, Qt::ItemFlags flags)
 {
-    SetData(column, kFlagsRole, int(flags));
+    SetData(column, kItemFlagsRole, int(flags));
 }
 
 void CTreeViewItem::ChangeFlags(int column, bool on, Qt::ItemFlags flags)

@@ -7,6 +7,11 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
+#include "itemviews/TableView.h"
+#include "itemviews/TableWidget.h"
+#include "itemviews/TreeView.h"
+
+#include "Core/MultiPairData.h"
 
 #include "ExpandOnPressStyle.h"
 #include "FuzzInput.h"
@@ -20,6 +25,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <functional>
 
@@ -31,6 +37,7 @@ using FuzzInput::RandomInput;
 namespace {
 
 constexpr int kFuzzRounds = 150;
+constexpr int kDelegateViewRounds = 40;
 // Longer than the views' 50 ms timers, so that they fire now and then.
 constexpr int kTimerWait = 60;
 constexpr int kArrowRole = Qt::UserRole + 44;
@@ -345,12 +352,273 @@ CComboBox* MakeCombo(QWidget* host, bool evidence)
     return combo;
 }
 
+// A random cell of the model's top level, or an invalid index.
+QModelIndex SomeCell(const QAbstractItemModel* model, QRandomGenerator& random)
+{
+    if (!model || model->rowCount() == 0 || model->columnCount() == 0 || random.bounded(8) == 0)
+        return QModelIndex();
+    return model->index(random.bounded(model->rowCount()), random.bounded(model->columnCount()));
+}
+
+QPixmap SomePixmap(QRandomGenerator& random)
+{
+    if (random.bounded(4) == 0)
+        return QPixmap();
+    QPixmap pixmap(1 + random.bounded(40), 1 + random.bounded(40));
+    pixmap.fill(QColor::fromRgb(random.generate()));
+    return pixmap;
+}
+
+// A cell's extra parts and editor as a host describes them, with hostile values.
+void DescribeCell(QAbstractItemModel* model, const QModelIndex& index, QRandomGenerator& random)
+{
+    if (!model || !index.isValid())
+        return;
+    const auto set = [&](const QVariant& value, int role) { model->setData(index, value, role); };
+    switch (random.bounded(12)) {
+    case 0:
+        set(random.bounded(2) ? QVariant(random.bounded(101)) : QVariant(Hostile(random)), ProgressRole);
+        break;
+    case 1:
+        set(HostileText(random), ButtonTextRole);
+        set(Hostile(random), Qt::TextAlignmentRole);
+        break;
+    case 2:
+        set(QColor::fromRgb(random.generate()), TagColorRole);
+        set(Hostile(random), TagWidthRole);
+        set(Hostile(random), TagHeightRole);
+        set(random.bounded(2) ? QVariant(Hostile(random)) : QVariant(), TagLeftRole);
+        set(HostileText(random), TagTextRole);
+        break;
+    case 3: {
+        static const int roles[] = {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role, MoreRightPixmap1Role,
+                                    MoreRightPixmap2Role, MoreRightPixmap3Role};
+        const int role = roles[random.bounded(int(std::size(roles)))];
+        set(SomePixmap(random), role);
+        set(HostileText(random), role + 27);
+        break;
+    }
+    case 4:
+        set(QStringList{QStringLiteral("A"), QStringLiteral("B")}, ComboBoxItemsRole);
+        set(random.bounded(2) ? QVariant(Hostile(random)) : QVariant(), ComboBoxIndexRole);
+        break;
+    case 5: {
+        QList<CMultiPairData> items;
+        for (int i = 0; i < random.bounded(4); ++i) {
+            CMultiPairData item;
+            item.InsertPairData(0, HostileText(random));
+            item.InsertPairData(1, QIcon(SomePixmap(random)));
+            item.InsertPairData(int(ComboBoxDataRole), HostileValue(random));
+            items << item;
+        }
+        set(QVariant::fromValue(items), ComboBoxItemsRole);
+        break;
+    }
+    case 6:
+        set(random.bounded(2) ? QDateTime::currentDateTime() : QDateTime(), DateTimeEditRole);
+        break;
+    case 7:
+        set(random.bounded(2) ? QDate(2024, 3, 5) : QDate(), DateEditRole);
+        break;
+    case 8:
+        set(random.bounded(2) ? QVariant(QRegExp(QStringLiteral("[0-9]"))) : QVariant(), RegExpRole);
+        set(random.bounded(2) ? QVariant(random.bounded(20)) : QVariant(Hostile(random)), MaxLengthRole);
+        break;
+    case 9:
+        set(int(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable),
+            Qt::UserRole - 1);
+        break;
+    case 10:
+        set(uint(random.generate()), PixmapAlignmentRole);
+        set(uint(random.generate()), PixmapShowStateRole);
+        break;
+    default:
+        set(HostileText(random), ElidedTextRole);
+        set(QColor::fromRgba(random.generate()), TextBackgroundRole);
+        set(true, HandCursorRole);
+        break;
+    }
+}
+
+// The setters of a view with the table delegate, and editors opened on its cells.
+void DelegateViewSteps(CAbstractItemView* view, QRandomGenerator& random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        DescribeCell(view->model(), SomeCell(view->model(), random), random);
+        break;
+    case 1:
+        // The user's way to the editor of a cell: F2 on the current one.
+        view->setCurrentIndex(SomeCell(view->model(), random));
+        QTest::keyClick(view, Qt::Key_F2);
+        break;
+    default:
+        ViewSteps(view, random);
+        break;
+    }
+}
+
+void TableSteps(CTableView* table, QRandomGenerator& random)
+{
+    if (random.bounded(6) == 0)
+        table->SetPixmapMargin(Hostile(random));
+    else
+        DelegateViewSteps(table, random);
+}
+
+void TreeSteps(CTreeView* tree, QRandomGenerator& random)
+{
+    const QModelIndex index = SomeCell(tree->model(), random);
+    const QModelIndex child = index.isValid() && random.bounded(2) ? tree->model()->index(0, 0, index) : index;
+    switch (random.bounded(8)) {
+    case 0:
+        tree->SetAutoChangeCheckbox(random.bounded(2));
+        break;
+    case 1:
+        tree->SetRightToLeft(random.bounded(2));
+        break;
+    case 2:
+        tree->ExpandAll(child);
+        break;
+    case 3:
+        tree->CollapseAll(child);
+        break;
+    case 4: {
+        CTreeView::ExpandState state = CTreeView::Collapsed;
+        tree->GetExpandState(state, child);
+        break;
+    }
+    case 5:
+        if (tree->model())
+            tree->model()->setData(child, Qt::CheckState(random.bounded(3)), Qt::CheckStateRole);
+        break;
+    default:
+        DelegateViewSteps(tree, random);
+        break;
+    }
+}
+
+void TableWidgetSteps(CTableWidget* table, QRandomGenerator& random)
+{
+    const int row = random.bounded(3) ? random.bounded(qMax(1, table->TopLevelItemCount() + 1)) : Hostile(random);
+    const int column = random.bounded(3) ? random.bounded(6) : Hostile(random);
+    switch (random.bounded(22)) {
+    case 0:
+        table->AddTopLevelItem();
+        break;
+    case 1:
+        table->AddBottomLevelItem();
+        break;
+    case 2:
+        table->TakeBottomLevelRow();
+        break;
+    case 3:
+        table->InsertItem(row);
+        break;
+    case 4:
+        table->RemoveItem(row);
+        break;
+    case 5:
+        if (random.bounded(4) == 0)
+            table->Clear();
+        break;
+    case 6:
+        table->SetText(row, column, HostileText(random));
+        break;
+    case 7:
+        table->SetMaxLength(row, column, Hostile(random));
+        break;
+    case 8:
+        table->SetCheckState(row, column, random.bounded(2));
+        break;
+    case 9:
+        table->SetButtonState(row, column, SomePixmap(random));
+        break;
+    case 10:
+        table->SetItemWidget(row, column, random.bounded(2) ? new QLabel(HostileText(random)) : nullptr);
+        break;
+    case 11:
+        table->SetFlags(row, column, Qt::ItemFlags(int(random.generate())));
+        break;
+    case 12:
+        table->SetUserDefineData(row, column, HostileValue(random), random.bounded(2) ? Hostile(random) : 300);
+        break;
+    case 13:
+        table->SetColumnCount(random.bounded(2) ? random.bounded(6) : Hostile(random));
+        break;
+    case 14: {
+        QStringList labels;
+        for (int i = 0; i < random.bounded(6); ++i)
+            labels << (random.bounded(2) ? QStringLiteral("  label") : HostileText(random));
+        table->SetHeaderLabels(labels);
+        break;
+    }
+    case 15:
+        table->SetHeaderLabel(column, HostileText(random));
+        break;
+    case 16:
+        table->SetHeaderCheckable(column, random.bounded(2));
+        break;
+    case 17:
+        table->SetHeaderCheckState(column, random.bounded(2));
+        break;
+    case 18:
+        table->GetItemFromIndex(table->GetIndex(row, column, QModelIndex()));
+        table->GetFlags(row, column);
+        table->GetText(row, column);
+        break;
+    default:
+        TableSteps(table, random);
+        break;
+    }
+}
+
+// A shown view with the table delegate over a model with every kind of cell.
+template <class View>
+View* MakeDelegateView(QWidget* host, QRandomGenerator& random)
+{
+    auto* view = new View(host);
+    auto* model = new QStandardItemModel(view);
+    ItemModelFill::Tree(*model);
+    model->setColumnCount(3);
+    for (int i = 0; i < 30; ++i)
+        DescribeCell(model, SomeCell(model, random), random);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->viewport()->setMouseTracking(true);
+    view->resize(360, 240);
+    view->show();
+    return view;
+}
+
+CTableWidget* MakeTableWidget(QWidget* host, QRandomGenerator& random)
+{
+    auto* table = new CTableWidget(host);
+    table->SetHeaderLabels({QStringLiteral("  Name"), QStringLiteral("State"), QStringLiteral("Edit")});
+    table->SetHeaderCheckState(0, false);
+    table->SetHeaderCheckable(0, true);
+    for (int row = 0; row < 8; ++row) {
+        table->AddBottomLevelItem();
+        table->SetText(row, 0, QStringLiteral("row %1").arg(row));
+        table->SetCheckState(row, 0, row % 2);
+        table->SetFlags(row, 2, Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        DescribeCell(table->model(), table->GetIndex(row, random.bounded(3), QModelIndex()), random);
+    }
+    table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table->viewport()->setMouseTracking(true);
+    table->resize(360, 240);
+    table->show();
+    return table;
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
     SignalFuzz::Make make;
     SignalFuzz::Step step;
     SignalFuzz::Emitter emitter;
+    // The views with the table delegate open editors and lay out many cells: fewer rounds each.
+    int rounds = kFuzzRounds;
 };
 
 } // namespace
@@ -396,6 +664,9 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
         QTest::addRow("list click on a part deletes the %s from SignalClicked(index, role)", what)
             << "list part" << window;
         QTest::addRow("list move deletes the %s from SignalMouseMove", what) << "list move" << window;
+        QTest::addRow("text commit deletes the %s from SignalEditingFinished", what) << "commit" << window;
+        QTest::addRow("choice commit deletes the %s from SignalComboBoxTextChanged", what)
+            << "combo commit" << window;
     }
 }
 
@@ -409,7 +680,39 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
     const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
     bool fired = false;
 
-    if (gesture.startsWith(QLatin1String("list"))) {
+    if (gesture.endsWith(QLatin1String("commit"))) {
+        // The user edits a cell and presses Return.
+        auto* table = new CTableView(host);
+        auto* model = new QStandardItemModel(2, 1, table);
+        model->setData(model->index(0, 0), QStringLiteral("Gate"));
+        model->setData(model->index(1, 0), QStringLiteral("A"));
+        model->setData(model->index(1, 0), QStringList{QStringLiteral("A"), QStringLiteral("B")}, ComboBoxItemsRole);
+        table->setModel(model);
+        table->setGeometry(0, 0, 300, 200);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(table);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        const bool combo = gesture.startsWith(QLatin1String("combo"));
+        if (combo)
+            connect(table, &CAbstractItemView::SignalComboBoxTextChanged, table, kill);
+        else
+            connect(table, &CAbstractItemView::SignalEditingFinished, table, kill);
+        static_cast<QAbstractItemView*>(table)->edit(model->index(combo ? 1 : 0, 0));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && table->isAncestorOf(editor));
+        const QPointer<QWidget> editorAlive(editor);
+        QTest::keyClick(editor, combo ? Qt::Key_Down : Qt::Key_X);
+        // The press commits and may delete the editor with the view: the release goes only to a living one.
+        if (editorAlive)
+            QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_Return, QString(), Qt::NoModifier);
+        if (editorAlive)
+            QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_Return, QString(), Qt::NoModifier);
+        QTRY_VERIFY(fired);
+    } else if (gesture.startsWith(QLatin1String("list"))) {
         auto* list = new CListView(host);
         auto* model = new QStandardItemModel(list);
         ItemModelFill::Flat(*model, 5);
@@ -503,7 +806,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
-    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence"});
+    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -520,8 +823,27 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CAbstractItemView> view;
     QPointer<QListView> list;
     QPointer<CComboBox> combo;
+    QPointer<CAbstractItemView> delegateView;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if (widget == QLatin1String("view") || widget == QLatin1String("header")) {
+        if (widget == QLatin1String("table") || widget == QLatin1String("tree")
+            || widget == QLatin1String("tablewidget")) {
+            if (!delegateView) {
+                if (widget == QLatin1String("table"))
+                    delegateView = MakeDelegateView<CTableView>(&window, random);
+                else if (widget == QLatin1String("tree"))
+                    delegateView = MakeDelegateView<CTreeView>(&window, random);
+                else
+                    delegateView = MakeTableWidget(&window, random);
+            }
+            if (auto* table = qobject_cast<CTableWidget*>(delegateView))
+                TableWidgetSteps(table, random);
+            else if (auto* tree = qobject_cast<CTreeView*>(delegateView))
+                TreeSteps(tree, random);
+            else
+                TableSteps(static_cast<CTableView*>(delegateView.data()), random);
+            // An open editor is a child of the viewport: input reaches it like any child.
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("view") || widget == QLatin1String("header")) {
             if (!view)
                 view = MakeView(&window, random);
             if (widget == QLatin1String("header"))
@@ -582,12 +904,36 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         },
         [](QWidget* w, QRandomGenerator& r) { ListSteps(static_cast<CListView*>(w), r); },
         {}};
+    QTest::newRow("CTableView") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeDelegateView<CTableView>(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { TableSteps(static_cast<CTableView*>(w), r); },
+        {},
+        kDelegateViewRounds};
+    QTest::newRow("CTreeView") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeDelegateView<CTreeView>(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { TreeSteps(static_cast<CTreeView*>(w), r); },
+        {},
+        kDelegateViewRounds};
+    QTest::newRow("CTableWidget") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeTableWidget(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { TableWidgetSteps(static_cast<CTableWidget*>(w), r); },
+        {},
+        kDelegateViewRounds};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
 {
     QFETCH(SignalCase, signalCase);
-    SignalFuzz::DeleteFromEverySignal(signalCase.make, signalCase.step, 1u, kFuzzRounds, signalCase.emitter);
+    SignalFuzz::DeleteFromEverySignal(signalCase.make, signalCase.step, 1u, signalCase.rounds, signalCase.emitter);
 }
 
 QTEST_MAIN(tst_ItemViewsLifetime)

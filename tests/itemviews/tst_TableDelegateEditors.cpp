@@ -218,7 +218,8 @@ void tst_TableDelegateEditors::shouldOfferCellChoicesInComboBox()
     QCOMPARE(cell.data(Qt::DisplayRole).toString(), committedText);
     QCOMPARE(cell.data(ComboBoxIndexRole), QVariant(committedIndex));
     QVERIFY(!cell.data(ComboBoxDataRole).isValid());
-    QCOMPARE(changed.count(), 1);
+    // once Qt has closed the editor
+    QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), cell);
     QCOMPARE(finished.count(), 0);
 }
@@ -248,6 +249,8 @@ void tst_TableDelegateEditors::shouldWriteNothingWithoutCurrentItem()
 
     // Then nothing was written or reported: the cell keeps its text and icon
     QCOMPARE(written.count(), 0);
+    // The commit signals come once Qt is done with the editor.
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
     QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("Old"));
     QCOMPARE(IconColour(cell.data(Qt::DecorationRole)), QColor(Qt::red));
@@ -368,6 +371,8 @@ void tst_TableDelegateEditors::shouldCommitTypedDate()
     // Then the cell holds the value and shows the date as year/month/day, with no signal
     QCOMPARE(cell.data(role), committed);
     QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("2024/03/05"));
+    // The commit signals come once Qt is done with the editor.
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
     QCOMPARE(finished.count(), 0);
 }
@@ -437,7 +442,7 @@ void tst_TableDelegateEditors::shouldLimitAndFilterLineEditText()
 
     // Then the cell holds what the rules let through, and the view reports the line-edit commit only
     QCOMPARE(cell.data(Qt::DisplayRole).toString(), expected);
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toModelIndex(), cell);
     QCOMPARE(changed.count(), 0);
 }
@@ -500,6 +505,8 @@ void tst_TableDelegateEditors::shouldStopWritingWhenSlotRemovedCell()
 
     // Then the remaining writes and the report are dropped with the cell
     QCOMPARE(host.model.rowCount(), 0);
+    // The commit signals come once Qt is done with the editor.
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
 }
 
@@ -536,6 +543,8 @@ void tst_TableDelegateEditors::shouldLeaveEditorOfAnotherKindAlone()
     QCOMPARE(edit.text(), QStringLiteral("typed"));
     QCOMPARE(written.count(), 0);
     QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("cell"));
+    // The commit signals come once Qt is done with the editor.
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
     QCOMPARE(finished.count(), 0);
 }
@@ -558,6 +567,8 @@ void tst_TableDelegateEditors::shouldIgnoreMissingEditorModelAndCell()
     delegate->setModelData(&edit, nullptr, cell);
     delegate->updateEditorGeometry(nullptr, option, cell);
     QCOMPARE(cell.data(Qt::DisplayRole).toString(), QStringLiteral("cell"));
+    // The commit signals come once Qt is done with the editor.
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 0);
 }
 
