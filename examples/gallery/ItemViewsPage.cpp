@@ -111,9 +111,13 @@ CTableWidget* CreateJobTable(QWidget* parent)
         table->SetText(row, 0, QStringLiteral("Camera %1").arg(row + 1, 2, 10, QLatin1Char('0')));
         table->SetCheckState(row, 0, row % 2 == 0);
         table->SetButtonState(row, 0, Dot(row == 2 ? QColor(245, 62, 67) : QColor(61, 123, 224)));
+        // The state dot at the far end, clear of the check box.
+        table->SetUserDefineData(row, 0, uint(Qt::AlignRight), CItemDataRole::PixmapAlignmentRole);
         table->SetUserDefineData(row, 0, QStringLiteral("Play"), CItemDataRole::RightPixmap1ToolTipRole);
         table->SetUserDefineData(row, 1, 25 * (row + 1) - 5, CItemDataRole::ProgressRole);
         table->SetUserDefineData(row, 2, QStringLiteral("Retry"), CItemDataRole::ButtonTextRole);
+        // Rows as high as the button.
+        table->SetUserDefineData(row, 2, QSize(130, 34), Qt::SizeHintRole);
         static const QColor levels[] = {QColor(82, 196, 26), QColor(250, 173, 20), QColor(245, 62, 67),
                                         QColor(82, 196, 26)};
         table->SetUserDefineData(row, 3, levels[row], CItemDataRole::TagColorRole);
@@ -134,10 +138,12 @@ CTableWidget* CreateJobTable(QWidget* parent)
             table->SetFlags(row, column, editable);
     }
     table->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // The gallery's dark style sheet gives no second row colour.
+    table->setStyleSheet(QStringLiteral("alternate-background-color: #262a33;"));
     const int widths[] = {130, 90, 130, 80, 70, 120, 90};
     for (int column = 0; column < int(std::size(widths)); ++column)
         table->setColumnWidth(column, widths[column]);
-    table->setFixedHeight(180);
+    table->setFixedHeight(200);
     return table;
 }
 
@@ -162,7 +168,7 @@ CTreeView* CreateCheckTree(QWidget* parent)
     // One camera of the first site checked: the site shows partly checked.
     model->item(0)->child(1)->setCheckState(Qt::Checked);
     model->item(1)->setCheckState(Qt::Checked);
-    tree->setFixedHeight(190);
+    tree->setFixedHeight(215);
     return tree;
 }
 
