@@ -6,8 +6,11 @@
 
 #include <functional>
 
+class QColor;
 class QFormLayout;
 class QLabel;
+class QPainterPath;
+class QPixmap;
 class QWidget;
 
 // One page of the gallery: a subsystem's widgets on one screen.
@@ -23,6 +26,11 @@ QVector<GalleryPage> GalleryPages();
 // direction when they are built, so the filler runs with that direction set, in a box laid out in it.
 using ColumnFiller = std::function<void(QFormLayout* form, QWidget* box)>;
 QWidget* CreateDirectionColumns(const ColumnFiller& fill);
+
+// A square picture of the given side with the shape filled in the colour, on a transparent ground;
+// a 12-pixel dot in the middle of such a square.
+QPixmap FilledShapePixmap(int side, const QColor& colour, const QPainterPath& shape);
+QPixmap DotPixmap(int side, const QColor& colour);
 
 // A picture of a dialog drawn off the screen (the dialog is deleted).
 QLabel* CreateDialogPreview(QWidget* dialog, int width);

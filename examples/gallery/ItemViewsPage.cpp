@@ -10,7 +10,7 @@
 #include "Core/MultiPairData.h"
 
 #include <QtCore/QDateTime>
-#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QScrollArea>
@@ -26,15 +26,11 @@ constexpr int kLazyGroupRole = Qt::UserRole + 44;
 // A funnel, the picture of a filter button, in the given colour.
 QIcon FilterIcon(const QColor& color)
 {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawPolygon(QPolygon({QPoint(5, 6), QPoint(19, 6), QPoint(14, 12), QPoint(14, 18), QPoint(10, 20),
-                                  QPoint(10, 12)}));
-    return QIcon(pixmap);
+    QPainterPath funnel;
+    funnel.addPolygon(QPolygonF({QPointF(5, 6), QPointF(19, 6), QPointF(14, 12), QPointF(14, 18), QPointF(10, 20),
+                                 QPointF(10, 12)}));
+    funnel.closeSubpath();
+    return QIcon(FilledShapePixmap(24, color, funnel));
 }
 
 QList<QStandardItem*> DeviceRow(const QString& name, const QString& address, const QString& status)
@@ -82,18 +78,6 @@ CAbstractItemView* CreateDeviceTree(QWidget* parent)
     return view;
 }
 
-QPixmap Dot(const QColor& color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(2, 2, 12, 12);
-    return pixmap;
-}
-
 // Recording jobs: a progress bar, a button, a tag and clickable pixmaps in cells, and a cell for each
 // editor (double-click to edit).
 CTableWidget* CreateJobTable(QWidget* parent)
@@ -110,7 +94,7 @@ CTableWidget* CreateJobTable(QWidget* parent)
         table->AddBottomLevelItem();
         table->SetText(row, 0, QStringLiteral("Camera %1").arg(row + 1, 2, 10, QLatin1Char('0')));
         table->SetCheckState(row, 0, row % 2 == 0);
-        table->SetButtonState(row, 0, Dot(row == 2 ? QColor(245, 62, 67) : QColor(61, 123, 224)));
+        table->SetButtonState(row, 0, DotPixmap(16, row == 2 ? QColor(245, 62, 67) : QColor(61, 123, 224)));
         // The state dot at the far end, clear of the check box.
         table->SetUserDefineData(row, 0, uint(Qt::AlignRight), CItemDataRole::PixmapAlignmentRole);
         table->SetUserDefineData(row, 0, QStringLiteral("Play"), CItemDataRole::RightPixmap1ToolTipRole);

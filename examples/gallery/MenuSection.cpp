@@ -1,9 +1,10 @@
+#include "GalleryPages.h"
+
 #include "controls/Action.h"
 #include "controls/Menu.h"
 #include "controls/MenuBar.h"
 #include "controls/SelfDefinedMenu.h"
 
-#include <QtGui/QPainter>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -15,18 +16,6 @@ using SelfDefinedMenuGeneralDef::StructItemParams;
 
 namespace {
 
-QPixmap DotIcon(const QColor& colour)
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRect(6, 6, 12, 12));
-    return pixmap;
-}
-
 // Live view, playback with two levels of submenus, and a plain entry.
 QList<StructItemParams> ListMenuEntries()
 {
@@ -34,8 +23,8 @@ QList<StructItemParams> ListMenuEntries()
                                           {QPixmap(), QStringLiteral("Last month"), 222, {}}};
     const QList<StructItemParams> playback{{QPixmap(), QStringLiteral("Today"), 21, {}},
                                            {QPixmap(), QStringLiteral("Earlier"), 22, earlier}};
-    return {{DotIcon(QColor(0x2e, 0x9d, 0x5b)), QStringLiteral("Live view"), 1, {}},
-            {DotIcon(QColor(0x2b, 0x6c, 0xd4)), QStringLiteral("Playback"), 2, playback},
+    return {{DotPixmap(24, QColor(0x2e, 0x9d, 0x5b)), QStringLiteral("Live view"), 1, {}},
+            {DotPixmap(24, QColor(0x2b, 0x6c, 0xd4)), QStringLiteral("Playback"), 2, playback},
             {QPixmap(), QStringLiteral("Close all windows"), 3, {}}};
 }
 

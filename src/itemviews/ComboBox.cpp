@@ -112,6 +112,10 @@ void CComboBox::OnModelChanged()
 
 void CComboBox::OnSortModel(const QModelIndex& parent, int first, int last)
 {
+    // An insertion into a model that this box showed before: its rows are not the rows of the
+    // current model.
+    if (first >= 0 && sender() != model())
+        return;
     if (!m_bSortEnabled || !model()) {
         m_nOrderedRole = kUnordered;
         return;
@@ -243,11 +247,14 @@ void CComboBox::WatchSortOrder(QAbstractItemModel* itemModel)
         return;
     connect(itemModel, SIGNAL(rowsInserted(QModelIndex,int,int)), this,
             SLOT(OnSortModel(QModelIndex,int,int)), Qt::UniqueConnection);
-    // Any change but an insertion may put rows out of order.
-    const auto unordered = [this] { m_nOrderedRole = kUnordered; };
+    // Any change but an insertion may put the current model's rows out of order.
+    const auto unordered = [this, itemModel] {
+        if (itemModel == model())
+            m_nOrderedRole = kUnordered;
+    };
     connect(itemModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
-                if (roles.isEmpty() || roles.contains(m_nOrderedRole))
+            [this, itemModel](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                if (itemModel == model() && (roles.isEmpty() || roles.contains(m_nOrderedRole)))
                     m_nOrderedRole = kUnordered;
             });
     connect(itemModel, &QAbstractItemModel::layoutChanged, this, unordered);

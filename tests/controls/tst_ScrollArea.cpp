@@ -2,6 +2,7 @@
 #include "controls/ScrollArea.h"
 #include "Widgets/ArbaricSetting.h"
 
+#include "OverlayNames.h"
 #include "PlatformNoise.h"
 
 #include <QtTest/QtTest>
@@ -451,14 +452,7 @@ void tst_ScrollArea::shouldUnmarkOverlayLeftWithoutLeaveEvent()
 
 void tst_ScrollArea::shouldRenameOverlaysByColorType_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("vertical");
-    QTest::addColumn<QString>("horizontal");
-
-    QTest::newRow("black") << 0 << "ptr_vertical_scroll_bar_black_" << "ptr_horizontal_scroll_bar_black_";
-    QTest::newRow("white") << 1 << "ptr_vertical_scroll_bar_white_" << "ptr_horizontal_scroll_bar_white_";
-    QTest::newRow("unknown keeps the names") << 2 << "ptr_vertical_scroll_bar_black_"
-                                             << "ptr_horizontal_scroll_bar_black_";
+    OverlayNames::AddColorTypeRows();
 }
 
 void tst_ScrollArea::shouldRenameOverlaysByColorType()

@@ -4,6 +4,7 @@
 #include "HitTestDelegate.h"
 #include "InputGestures.h"
 #include "ItemModelFill.h"
+#include "OverlayNames.h"
 #include "PlatformNoise.h"
 #include "controls/OverlayScrollBars_p.h"
 #include "itemviews/HeaderView.h"
@@ -712,15 +713,7 @@ void tst_AbstractItemView::shouldShareOneOverlayStyle()
 
 void tst_AbstractItemView::shouldNameOverlaysByColorType_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("vertical");
-    QTest::addColumn<QString>("horizontal");
-
-    QTest::newRow("black") << int(CAbstractItemView::ColorBlack) << "ptr_vertical_scroll_bar_black_"
-                           << "ptr_horizontal_scroll_bar_black_";
-    QTest::newRow("white") << int(CAbstractItemView::ColorWhite) << kVerticalWhite << kHorizontalWhite;
-    QTest::newRow("other keeps black") << 7 << "ptr_vertical_scroll_bar_black_"
-                                       << "ptr_horizontal_scroll_bar_black_";
+    OverlayNames::AddColorTypeRows();
 }
 
 void tst_AbstractItemView::shouldNameOverlaysByColorType()

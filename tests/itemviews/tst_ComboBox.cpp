@@ -115,6 +115,7 @@ private Q_SLOTS:
     void shouldResortEverythingAfterOtherChanges();
     void shouldPutItemsWithoutSortValueLast();
     void shouldSortANewModelOnInsertion();
+    void shouldLeaveTheNewModelAloneOnInsertionsIntoTheOld();
     void shouldMarkTheFirstAddedItemCurrent();
     void shouldLeaveTheOrderToAnotherModel();
     void shouldKeepTheModelSoundWhileSorting();
@@ -291,6 +292,31 @@ void tst_ComboBox::shouldSortANewModelOnInsertion()
 
     QCOMPARE(box.model(), &model);
     QCOMPARE(Texts(box), (QStringList{"a", "b"}));
+}
+
+void tst_ComboBox::shouldLeaveTheNewModelAloneOnInsertionsIntoTheOld()
+{
+    // Given a sorting box whose first model the host keeps after giving it a second one
+    CComboBox box;
+    box.SetSortProperty(true);
+    QStandardItemModel first;
+    box.setModel(&first);
+    QStandardItemModel second;
+    box.setModel(&second);
+    for (const char* text : {"a", "c", "e"})
+        box.AddItem(QString::fromLatin1(text));
+    box.setCurrentIndex(2);
+
+    QSignalSpy rewritten(&second, &QAbstractItemModel::dataChanged);
+
+    // When the host inserts into the first model
+    first.appendRow(new QStandardItem(QStringLiteral("b")));
+    first.insertRows(0, 2);
+
+    // Then the box's model is not sorted again: its rows and current item stay untouched
+    QCOMPARE(rewritten.count(), 0);
+    QCOMPARE(Texts(box), (QStringList{"a", "c", "e"}));
+    QCOMPARE(box.currentText(), QStringLiteral("e"));
 }
 
 void tst_ComboBox::shouldMarkTheFirstAddedItemCurrent()

@@ -6,6 +6,7 @@
 
 #include "HitTestDelegate.h"
 #include "ItemModelFill.h"
+#include "OverlayNames.h"
 #include "PlatformNoise.h"
 
 #include <QtGui/QStandardItemModel>
@@ -428,14 +429,7 @@ void tst_ListView::shouldMarkHoveredOverlayUntilThePointerLeaves()
 
 void tst_ListView::shouldRenameOverlaysByColorType_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("vertical");
-    QTest::addColumn<QString>("horizontal");
-
-    QTest::newRow("black") << 0 << "ptr_vertical_scroll_bar_black_" << "ptr_horizontal_scroll_bar_black_";
-    QTest::newRow("white") << 1 << "ptr_vertical_scroll_bar_white_" << "ptr_horizontal_scroll_bar_white_";
-    QTest::newRow("unknown keeps the names") << 2 << "ptr_vertical_scroll_bar_black_"
-                                             << "ptr_horizontal_scroll_bar_black_";
+    OverlayNames::AddColorTypeRows();
 }
 
 void tst_ListView::shouldRenameOverlaysByColorType()
