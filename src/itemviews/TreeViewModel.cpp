@@ -1,6 +1,6 @@
 #include "itemviews/TreeViewModel.h"
 
-#include "itemviews/ItemDataRole.h"
+#include "itemviews/ModelHeaderData_p.h"
 #include "itemviews/TreeViewItem.h"
 
 #include <QtGui/QColor>
@@ -80,9 +80,7 @@ bool CTreeViewModel::setHeaderData(int section, Qt::Orientation orientation, con
 {
     if (section < 0 || section >= CTreeViewItem::kMaxColumns)
         return false;
-    const QVariant stored = orientation == Qt::Horizontal && role == CItemDataRole::HeaderWidthRole
-                                ? QVariant(value.toReal())
-                                : value;
+    const QVariant stored = StoredHeaderValue(orientation, role, value);
     const int count = columnCount();
     if (section >= count) {
         beginInsertColumns(QModelIndex(), count, section);
