@@ -1,6 +1,7 @@
 #include "GalleryPages.h"
 
 #include "itemviews/AbstractItemView.h"
+#include "itemviews/CheckableModel.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
@@ -8,6 +9,7 @@
 #include "itemviews/TreeView.h"
 
 #include "Core/MultiPairData.h"
+#include "controls/LocationViewWidget.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPainterPath>
@@ -156,6 +158,45 @@ CTreeView* CreateCheckTree(QWidget* parent)
     return tree;
 }
 
+// One server's cameras: two groups of three.
+QStandardItemModel* CreateServerModel(const QString& server, QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    for (int group = 1; group <= 2; ++group) {
+        auto* groupItem = new QStandardItem(QStringLiteral("%1 group %2").arg(server).arg(group));
+        for (int camera = 1; camera <= 3; ++camera)
+            groupItem->appendRow(new QStandardItem(QStringLiteral("%1 camera %2.%3").arg(server).arg(group).arg(camera)));
+        model->appendRow(groupItem);
+    }
+    return model;
+}
+
+// Two servers' models under one root row, with check boxes kept apart from the servers' own data
+// and a search line that highlights and steps through the matches.
+QWidget* CreateCombinedTree(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* search = new CLocationViewWidget(box);
+    search->setObjectName(QStringLiteral("CLocationViewWidget"));
+    auto* tree = new CTreeView(box);
+    auto* model = new CCheckableModel(tree);
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("All servers"));
+    static_cast<QStandardItemModel*>(model->GetRootModel())->appendRow(new QStandardItem(QStringLiteral("All servers")));
+    model->SetSourceModel(CreateServerModel(QStringLiteral("North"), model));
+    model->SetSourceModel(CreateServerModel(QStringLiteral("South"), model));
+    tree->setModel(model);
+    tree->ExpandAll(QModelIndex());
+    model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
+    search->SetView(tree);
+    search->SetCurrentFilterText(QStringLiteral("2.1"));
+    tree->setFixedHeight(260);
+    layout->addWidget(search);
+    layout->addWidget(tree);
+    return box;
+}
+
 CComboBox* CreateSortedCombo(QWidget* parent)
 {
     auto* combo = new CComboBox(parent);
@@ -174,6 +215,7 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Device tree"), CreateDeviceTree(box));
         form->addRow(QStringLiteral("Sorted groups"), CreateSortedCombo(box));
         form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
+        form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
     });
     // The job table is wide: a row of its own, without a label.
     QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
