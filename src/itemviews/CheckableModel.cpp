@@ -32,7 +32,9 @@ bool CCheckableModel::setData(const QModelIndex& index, const QVariant& value, i
 
 Qt::ItemFlags CCheckableModel::flags(const QModelIndex& index) const
 {
-    return CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
+    // The invalid index stands for no item: nothing to check there.
+    const Qt::ItemFlags flags = CCombination_Model::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
 void CCheckableModel::SetSourceModel(QAbstractItemModel* model)

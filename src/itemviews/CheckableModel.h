@@ -22,6 +22,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Every item is user-checkable.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Appends the model; earlier sources stay.
