@@ -245,6 +245,8 @@ void tst_CheckableModel::shouldAppendSourceModels()
 
 void tst_CheckableModel::shouldStartComboBoxModelWithAll()
 {
+    QStandardItemModel cameras;
+    ItemModelFill::Flat(cameras, 2);
     CComboBoxModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QCOMPARE(model.columnCount(), 1);
@@ -256,8 +258,6 @@ void tst_CheckableModel::shouldStartComboBoxModelWithAll()
     QVERIFY(!(model.flags(all) & Qt::ItemIsEditable));
     QVERIFY(model.flags(all) & Qt::ItemIsEnabled);
 
-    QStandardItemModel cameras;
-    ItemModelFill::Flat(cameras, 2);
     QVERIFY(model.AddModel(&cameras));
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("All"));
