@@ -158,14 +158,22 @@ CTreeView* CreateCheckTree(QWidget* parent)
     return tree;
 }
 
+// An item that a checkable model shows with a check box.
+QStandardItem* CheckableItem(const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(int(Qt::Unchecked), CItemDataRole::CheckStateExRole);
+    return item;
+}
+
 // One server's cameras: two groups of three.
 QStandardItemModel* CreateServerModel(const QString& server, QObject* parent)
 {
     auto* model = new QStandardItemModel(parent);
     for (int group = 1; group <= 2; ++group) {
-        auto* groupItem = new QStandardItem(QStringLiteral("%1 group %2").arg(server).arg(group));
+        QStandardItem* groupItem = CheckableItem(QStringLiteral("%1 group %2").arg(server).arg(group));
         for (int camera = 1; camera <= 3; ++camera)
-            groupItem->appendRow(new QStandardItem(QStringLiteral("%1 camera %2.%3").arg(server).arg(group).arg(camera)));
+            groupItem->appendRow(CheckableItem(QStringLiteral("%1 camera %2.%3").arg(server).arg(group).arg(camera)));
         model->appendRow(groupItem);
     }
     return model;
@@ -188,7 +196,8 @@ QWidget* CreateCombinedTree(QWidget* parent)
     model->SetSourceModel(CreateServerModel(QStringLiteral("South"), model));
     tree->setModel(model);
     tree->ExpandAll(QModelIndex());
-    model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
+    const QModelIndex southGroup = model->index(2, 0, model->index(0, 0));
+    model->setData(model->index(1, 0, southGroup), Qt::Checked, Qt::CheckStateRole);
     search->SetView(tree);
     search->SetCurrentFilterText(QStringLiteral("2.1"));
     tree->setFixedHeight(260);
