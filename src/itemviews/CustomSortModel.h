@@ -44,7 +44,9 @@ private:
     // The group becomes the batch, sorted when asked, inserted as single-item rows from start on.
     void InsertBatch(QList<QStandardItem*>& group, const QList<QStandardItem*>& items, bool sort, int role,
                      int start);
-    // Items without a value last; strings by QString::localeAwareCompare.
+    // Items without a value last; two numbers by value (NaN after the others); any other pair as
+    // strings by QString::localeAwareCompare. A strict weak order unless a batch mixes numbers with
+    // other values.
     static bool SortLessThan(const QStandardItem* a, const QStandardItem* b, int role);
 
     QList<QStandardItem*> m_headItems;

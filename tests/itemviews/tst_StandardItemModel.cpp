@@ -113,6 +113,8 @@ private Q_SLOTS:
 
     void sortShouldFollowNaturalOrderAndPriorities_data();
     void sortShouldFollowNaturalOrderAndPriorities();
+    void naturalOrderShouldFollowTheGuiLocale_data();
+    void naturalOrderShouldFollowTheGuiLocale();
     void everyPermutationShouldSortToTheSameOrder_data();
     void everyPermutationShouldSortToTheSameOrder();
     void customStringCompareShouldOrderByPositionFirst_data();
@@ -452,6 +454,27 @@ void tst_StandardItemModel::sortShouldFollowNaturalOrderAndPriorities()
     model.sort(0);
 
     QTEST(Texts(model), "sorted");
+}
+
+void tst_StandardItemModel::naturalOrderShouldFollowTheGuiLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("umlautFirst");
+
+    // German sorts ä with a, Swedish after z; the rows alternate so the collator must follow.
+    QTest::newRow("de_DE") << QStringLiteral("de_DE") << true;
+    QTest::newRow("sv_SE") << QStringLiteral("sv_SE") << false;
+    QTest::newRow("de_DE again") << QStringLiteral("de_DE") << true;
+    QTest::newRow("C as English") << QStringLiteral("C") << true;
+}
+
+void tst_StandardItemModel::naturalOrderShouldFollowTheGuiLocale()
+{
+    QFETCH(QString, locale);
+
+    InitGuiLocale(QLocale(locale));
+
+    QTEST(CStandardItemModel::CustomStringCompare(QStringLiteral("\u00e4"), QStringLiteral("z"), 0, 0), "umlautFirst");
 }
 
 void tst_StandardItemModel::everyPermutationShouldSortToTheSameOrder_data()
