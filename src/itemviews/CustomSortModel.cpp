@@ -126,12 +126,12 @@ void CCustomSortModel::InsertBatch(QList<QStandardItem*>& group, const QList<QSt
         });
     }
     const QList<QStandardItem*> batch = group;
-    // Rows the host removed itself would place the group past the end; it goes at the end then.
-    int row = qMin(start, rowCount());
     // A slot of rowsInserted may delete the model: the rest of the batch is deleted with it.
     const QPointer<CCustomSortModel> guard(this);
     for (int i = 0; i < batch.size(); ++i) {
-        insertRow(row++, batch.at(i));
+        // Rows the host removed (before or from a slot) would place the item past the end, where
+        // Qt refuses it; it goes at the end then.
+        insertRow(qMin(start + i, rowCount()), batch.at(i));
         if (!guard) {
             for (int rest = i + 1; rest < batch.size(); ++rest)
                 delete batch.at(rest);

@@ -202,6 +202,15 @@ void tst_CustomSortModel::rowsRemovedByTheHostShouldNotPlaceAGroupPastTheEnd()
     QVERIFY(fixture.Add("M", CCustomSortModel::End));
 
     QCOMPARE(Texts(fixture.model), QStringLiteral("Z, M"));
+
+    // Rows removed from a slot in the middle of a batch: the rest still lands in the model
+    QMetaObject::Connection once;
+    once = connect(&fixture.model, &QAbstractItemModel::rowsInserted, this, [&] {
+        disconnect(once);
+        fixture.model.OnRemoveAllRows();
+    });
+    QVERIFY(fixture.Add("C, B, A", CCustomSortModel::End));
+    QCOMPARE(Texts(fixture.model), QStringLiteral("B, C"));
 }
 
 void tst_CustomSortModel::slotShouldDeleteTheModelInTheMiddleOfABatch()

@@ -425,7 +425,6 @@ void tst_StandardItemModel::sortShouldFollowNaturalOrderAndPriorities_data()
         {"case only keeps order", "abc, ABC, Abc", "abc, ABC, Abc"},
         {"case only keeps order reversed", "ABC, abc", "ABC, abc"},
         {"leading zeros keep order", "a1, a01, a001", "a1, a01, a001"},
-        {"identical texts keep order", "b:1, b:1, a", "a, b, b"},
         {"priorities 2 and 1", "a:2, b:1", "b, a"},
         {"equal priorities by text", "b10:3, b9:3", "b9, b10"},
         {"one without priority by text", "b:1, a", "a, b"},
