@@ -108,6 +108,8 @@ class tst_SortFilterModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+
     void shouldFilterByModeAndKeyColumn_data();
     void shouldFilterByModeAndKeyColumn();
     void shouldReadThePatternOfEverySetter_data();
@@ -125,6 +127,14 @@ private Q_SLOTS:
     void shouldKeepThePathToEveryMatch();
     void shouldEndTheSearchAtRowsWithoutColumns();
 };
+
+void tst_SortFilterModel::initTestCase()
+{
+    // The regular-expression JIT reads whole 16-byte words past the end of a text, which memcheck
+    // reports; the interpreter gives the same matches.
+    if (qEnvironmentVariableIsSet("TALVO_MEMCHECK"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
 
 void tst_SortFilterModel::shouldFilterByModeAndKeyColumn_data()
 {
