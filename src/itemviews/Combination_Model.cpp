@@ -233,6 +233,34 @@ Mapping* CCombination_ModelPrivate::FindMapping(const QAbstractItemModel* model,
     return m_mappings.value(MappingKey(model, QPersistentModelIndex(sourceParent)));
 }
 
+Mapping* CCombination_ModelPrivate::ChildMapping(Mapping* mapping, int proxyRow, int proxyColumn)
+{
+    const int local = proxyRow - mapping->rowOffset;
+    if (local < 0 || local >= mapping->sourceRows.size() || proxyColumn < 0
+        || proxyColumn >= mapping->sourceColumns.size() || !mapping->model || mapping->model == m_pRemovingModel)
+        return nullptr;
+    const int row = mapping->sourceRows.at(local);
+    const int column = mapping->sourceColumns.at(proxyColumn);
+    if (row < 0 || column < 0)
+        return nullptr;
+    // The remembered mapping is still the one below that source index when nothing was deleted
+    // since and its source parent (which follows the source) still lies there.
+    const ChildLookup& last = m_lastChild;
+    if (last.mapping == mapping && last.sourceRow == row && last.sourceColumn == column
+        && last.deletedMappings == m_nDeletedMappings && last.child->sourceParent.row() == row
+        && last.child->sourceParent.column() == column)
+        return last.child;
+    QAbstractItemModel* model = mapping->model;
+    const QModelIndex sourceParent = model->index(row, column, mapping->sourceParent);
+    // Most rows are leaves: asking the source first spares a table lookup.
+    if (!model->hasChildren(sourceParent))
+        return nullptr;
+    Mapping* child = CreateMapping(sourceParent, model);
+    if (child)
+        m_lastChild = {mapping, row, column, child, m_nDeletedMappings};
+    return child;
+}
+
 Mapping* CCombination_ModelPrivate::CreateMapping(const QModelIndex& sourceParent, QAbstractItemModel* model)
 {
     if (!model || model == m_pRemovingModel || (sourceParent.isValid() && sourceParent.model() != model))
@@ -531,13 +559,7 @@ QModelIndex CCombination_Model::index(int row, int column, const QModelIndex& pa
             return QModelIndex();
         mapping = m_pPrivate->TopMappingAt(row);
     } else {
-        const QModelIndex sourceParent = m_pPrivate->ProxyToSource(parent, true);
-        if (!sourceParent.isValid())
-            return QModelIndex();
-        QAbstractItemModel* model = m_pPrivate->MappingOf(parent)->model;
-        mapping = m_pPrivate->FindMapping(model, sourceParent);
-        if (!mapping && model->hasChildren(sourceParent))
-            mapping = m_pPrivate->CreateMapping(sourceParent, model);
+        mapping = m_pPrivate->ChildMapping(m_pPrivate->MappingOf(parent), parent.row(), parent.column());
     }
     if (!mapping)
         return QModelIndex();
@@ -565,15 +587,11 @@ int CCombination_Model::rowCount(const QModelIndex& parent) const
         return 1;
     if (!parent.isValid() || m_pPrivate->IsRootRow(parent))
         return parent.column() > 0 ? 0 : m_pPrivate->TopRowCount();
-    const QModelIndex sourceParent = m_pPrivate->ProxyToSource(parent, false);
-    if (!sourceParent.isValid())
+    CCombination_ModelPrivate::Mapping* mapping = m_pPrivate->MappingOf(parent);
+    if (!mapping)
         return 0;
-    QAbstractItemModel* model = m_pPrivate->MappingOf(parent)->model;
-    // Most rows are leaves: asking the source first spares a table lookup.
-    if (!model->hasChildren(sourceParent))
-        return 0;
-    const CCombination_ModelPrivate::Mapping* mapping = m_pPrivate->CreateMapping(sourceParent, model);
-    return mapping ? mapping->sourceRows.size() : 0;
+    const CCombination_ModelPrivate::Mapping* child = m_pPrivate->ChildMapping(mapping, parent.row(), parent.column());
+    return child ? child->sourceRows.size() : 0;
 }
 
 int CCombination_Model::columnCount(const QModelIndex&) const

@@ -58,6 +58,9 @@ public:
     // The top-level mapping whose block of rows holds row; null when none does.
     Mapping* TopMappingAt(int row) const;
     Mapping* FindMapping(const QAbstractItemModel* model, const QModelIndex& sourceParent) const;
+    // The mapping below a row of a mapping, created when missing and the source has children there;
+    // the last one found is remembered, since views ask for the rows of one parent in turn.
+    Mapping* ChildMapping(Mapping* mapping, int proxyRow, int proxyColumn);
     // Looks the mapping up, creating it (and those of the parents) when missing; null when refused.
     Mapping* CreateMapping(const QModelIndex& sourceParent, QAbstractItemModel* model);
     // Every mapping below each row of column 0 that has children.
@@ -134,6 +137,14 @@ public:
     QVector<QPersistentModelIndex> m_layoutSourceIndexes;
     // Counts deleted mappings, so a change notices that a slot of its own signal dropped them.
     quint64 m_nDeletedMappings = 0;
+    struct ChildLookup
+    {
+        const Mapping* mapping = nullptr;
+        int sourceRow = -1;
+        int sourceColumn = -1;
+        Mapping* child = nullptr;
+        quint64 deletedMappings = 0;
+    } m_lastChild;
 };
 
 // 0, 1, ... count - 1.

@@ -332,11 +332,11 @@ void tst_Combination_Model::shouldShowConcatenatedSourcesAfterSourceOperation()
 
 void tst_Combination_Model::shouldMapRowsOfLaterSourcesToTheirSource()
 {
+    QStandardItemModel first;
+    QStandardItemModel second;
     CCombination_Model combination;
     QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     combination.SetColumnCount(1);
-    QStandardItemModel first;
-    QStandardItemModel second;
     FillTree(first, "a", 3);
     FillTree(second, "b", 2);
     combination.AddModel(&first);
@@ -365,11 +365,11 @@ void tst_Combination_Model::shouldPutSourcesBelowTheRootRow()
 {
     QStandardItemModel root;
     root.appendRow(Row("root"));
+    QStandardItemModel first;
+    QStandardItemModel second;
     CCombination_Model combination;
     QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     combination.SetRootModel(&root);
-    QStandardItemModel first;
-    QStandardItemModel second;
     FillTree(first, "a", 3);
     FillTree(second, "b", 2);
     combination.AddModel(&first);
@@ -396,10 +396,10 @@ void tst_Combination_Model::shouldPutSourcesBelowTheRootRow()
 
 void tst_Combination_Model::shouldRefuseModelsItCannotAdd()
 {
-    CCombination_Model combination;
-    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QStandardItemModel first;
     QStandardItemModel second;
+    CCombination_Model combination;
+    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     FillTree(first, "a", 1);
     FillTree(second, "b", 1);
 
@@ -481,12 +481,12 @@ void tst_Combination_Model::shouldHighlightKeywordsAndStoreWidthsAsDoubles()
 
 void tst_Combination_Model::shouldAnnounceInsertedRowsAtTheirCombinedPlace()
 {
-    CCombination_Model combination;
-    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    combination.SetColumnCount(1);
     QStandardItemModel first;
     QStandardItemModel second;
     QStandardItemModel third;
+    CCombination_Model combination;
+    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    combination.SetColumnCount(1);
     FillTree(first, "a", 2);
     FillTree(second, "b", 3);
     FillTree(third, "c", 1);
@@ -528,10 +528,10 @@ void tst_Combination_Model::shouldWarnAndDropInvalidInsertedRows()
     QFETCH(bool, nested);
 
     // Given a source that reports rows beyond those it has
+    LyingModel source;
     CCombination_Model combination;
     QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     combination.SetColumnCount(2);
-    LyingModel source;
     FillTree(source, "a");
     combination.AddModel(&source);
     ModelSignalLog log(&combination);
@@ -549,10 +549,10 @@ void tst_Combination_Model::shouldWarnAndDropInvalidInsertedRows()
 
 void tst_Combination_Model::shouldMapBackParentsFarDownTheSource()
 {
+    QStandardItemModel source(100002, 1);
     CCombination_Model combination;
     QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     combination.SetColumnCount(1);
-    QStandardItemModel source(100002, 1);
     for (const int row : {100000, 100001}) {
         source.setItem(row, new QStandardItem(QString::number(row)));
         source.item(row)->appendRow(new QStandardItem(QStringLiteral("child of %1").arg(row)));
@@ -587,9 +587,10 @@ void tst_Combination_Model::shouldAnnounceResetsLayoutsAndColumnChanges()
     QCOMPARE(f.combination.columnCount(f.combination.index(0, 0)), 4);
     f.combination.SetColumnCount(4);
     QCOMPARE(f.log.Take(), QStringList());
-    QSignalSpy layouts(&f.combination, &QAbstractItemModel::layoutChanged);
+    int layouts = 0;
+    QObject::connect(&f.combination, &QAbstractItemModel::layoutChanged, &f.combination, [&layouts] { ++layouts; });
     f.Source(2).sort(0, Qt::DescendingOrder);
-    QCOMPARE(layouts.count(), 1);
+    QCOMPARE(layouts, 1);
     QCOMPARE(f.log.Take(), QStringList());
     QCOMPARE(f.Shown(), f.Wanted());
 }
@@ -664,10 +665,10 @@ void tst_Combination_Model::shouldSurviveRootModelDeletion()
     auto root = std::make_unique<QStandardItemModel>(0, 2);
     if (withRootRow)
         root->appendRow(Row("root"));
+    QStandardItemModel source;
     CCombination_Model combination;
     QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
     combination.SetRootModel(root.get());
-    QStandardItemModel source;
     FillTree(source, "a");
     combination.AddModel(&source);
 
