@@ -253,7 +253,7 @@ Mapping* CCombination_ModelPrivate::ChildMapping(Mapping* mapping, int proxyRow,
     QAbstractItemModel* model = mapping->model;
     const QModelIndex sourceParent = model->index(row, column, mapping->sourceParent);
     // Most rows are leaves: asking the source first spares a table lookup.
-    if (!model->hasChildren(sourceParent))
+    if (!sourceParent.isValid() || !model->hasChildren(sourceParent))
         return nullptr;
     Mapping* child = CreateMapping(sourceParent, model);
     if (child)
