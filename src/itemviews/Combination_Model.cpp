@@ -85,7 +85,8 @@ bool CCombination_ModelPrivate::InsertModel(int position, QAbstractItemModel* mo
 {
     if (position < 0 || position > m_models.size() || !model || m_models.contains(model) || q->columnCount() == 0)
         return false;
-    const int first = position < m_models.size() ? TopMapping(m_models.at(position))->rowOffset : TopRowCount();
+    const Mapping* next = position < m_models.size() ? TopMapping(m_models.at(position)) : nullptr;
+    const int first = next ? next->rowOffset : TopRowCount();
     Mapping* top = CreateMapping(QModelIndex(), model);
     SetIdentity(*top, 0, 0);
     const int count = model->rowCount();
@@ -138,7 +139,8 @@ bool CCombination_ModelPrivate::RemoveModel(QAbstractItemModel* model)
     if (!model || !m_models.contains(model))
         return false;
     Mapping* top = TopMapping(model);
-    if (top && !top->sourceRows.isEmpty() && m_resetOwners.isEmpty() && m_pLayoutModel != model) {
+    // Inside a reset or a layout change of the combination model the rows just go.
+    if (top && !top->sourceRows.isEmpty() && m_resetOwners.isEmpty() && !m_pLayoutModel) {
         InvalidateNestedPersistentIndexes(model);
         const int first = top->rowOffset;
         q->beginRemoveRows(TopProxyParent(), first, first + top->sourceRows.size() - 1);

@@ -294,8 +294,15 @@ void CCombination_ModelPrivate::OnSourceLayoutAboutToBeChanged()
 void CCombination_ModelPrivate::OnSourceLayoutChanged()
 {
     QAbstractItemModel* model = SenderModel();
-    if (!model || model != m_pLayoutModel)
+    if (!model)
         return;
+    if (model != m_pLayoutModel) {
+        // Changed while the combination model is in another reset or layout change, which places
+        // the persistent indexes when it ends.
+        if (m_pLayoutModel || !m_resetOwners.isEmpty())
+            RebuildModelMappings(model);
+        return;
+    }
     RebuildModelMappings(model);
     FinishPendingLayout();
 }
