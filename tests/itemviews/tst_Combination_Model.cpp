@@ -109,11 +109,12 @@ bool MapsBack(const CCombination_Model& combination, const QModelIndex& parent =
     return true;
 }
 
-// A combination model over three trees "a", "b", "c", optionally below the first row of a root
-// model, checked by the tester from before any source arrives.
+// A combination model over trees "a", "b", "c", ... (by default three of three top-level rows),
+// optionally below the first row of a root model, checked by the tester from before any source
+// arrives.
 struct Fixture
 {
-    explicit Fixture(bool withRoot = false, int columns = 2)
+    explicit Fixture(bool withRoot = false, int columns = 2, const QVector<int>& tops = {3, 3, 3})
     {
         if (withRoot) {
             root->setColumnCount(columns);
@@ -121,9 +122,9 @@ struct Fixture
             combination.SetRootModel(root.get());
         }
         combination.SetColumnCount(columns);
-        for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        for (int i = 0; i < tops.size(); ++i) {
             auto source = std::make_unique<QStandardItemModel>();
-            FillTree(*source, prefix);
+            FillTree(*source, QString(QChar('a' + i)), tops.at(i));
             combination.AddModel(source.get());
             order << source.get();
             sources.push_back(std::move(source));
@@ -332,15 +333,10 @@ void tst_Combination_Model::shouldShowConcatenatedSourcesAfterSourceOperation()
 
 void tst_Combination_Model::shouldMapRowsOfLaterSourcesToTheirSource()
 {
-    QStandardItemModel first;
-    QStandardItemModel second;
-    CCombination_Model combination;
-    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    combination.SetColumnCount(1);
-    FillTree(first, "a", 3);
-    FillTree(second, "b", 2);
-    combination.AddModel(&first);
-    combination.AddModel(&second);
+    Fixture f(false, 1, {3, 2});
+    CCombination_Model& combination = f.combination;
+    const QStandardItemModel& first = f.Source(0);
+    const QStandardItemModel& second = f.Source(1);
 
     QCOMPARE(combination.rowCount(), 5);
     QCOMPARE(combination.MapToSource(combination.index(3, 0)), second.index(0, 0));
@@ -352,9 +348,9 @@ void tst_Combination_Model::shouldMapRowsOfLaterSourcesToTheirSource()
     QCOMPARE(combination.MapToSource(combination.MapFromSource(nested)), nested);
     QCOMPARE(combination.GetModel(1), &second);
     QCOMPARE(combination.GetModel(2), nullptr);
-    QVector<QAbstractItemModel*> all{&second};
+    QVector<QAbstractItemModel*> all{&f.Source(1)};
     combination.GetAllModels(all);
-    QCOMPARE(all, (QVector<QAbstractItemModel*>{&first, &second}));
+    QCOMPARE(all, f.order);
 
     // A foreign index is refused with the warning.
     QTest::ignoreMessage(QtWarningMsg, "CCombinationModel: index from wrong model passed to ProxyToSource");
@@ -363,17 +359,11 @@ void tst_Combination_Model::shouldMapRowsOfLaterSourcesToTheirSource()
 
 void tst_Combination_Model::shouldPutSourcesBelowTheRootRow()
 {
-    QStandardItemModel root;
-    root.appendRow(Row("root"));
-    QStandardItemModel first;
-    QStandardItemModel second;
-    CCombination_Model combination;
-    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    combination.SetRootModel(&root);
-    FillTree(first, "a", 3);
-    FillTree(second, "b", 2);
-    combination.AddModel(&first);
-    combination.AddModel(&second);
+    Fixture f(true, 2, {3, 2});
+    CCombination_Model& combination = f.combination;
+    const QStandardItemModel& root = *f.root;
+    QStandardItemModel& first = f.Source(0);
+    const QStandardItemModel& second = f.Source(1);
 
     QCOMPARE(combination.rowCount(), 1);
     const QModelIndex rootRow = combination.index(0, 0);
@@ -481,18 +471,11 @@ void tst_Combination_Model::shouldHighlightKeywordsAndStoreWidthsAsDoubles()
 
 void tst_Combination_Model::shouldAnnounceInsertedRowsAtTheirCombinedPlace()
 {
-    QStandardItemModel first;
-    QStandardItemModel second;
-    QStandardItemModel third;
-    CCombination_Model combination;
-    QAbstractItemModelTester tester(&combination, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    combination.SetColumnCount(1);
-    FillTree(first, "a", 2);
-    FillTree(second, "b", 3);
-    FillTree(third, "c", 1);
-    for (QStandardItemModel* source : {&first, &second, &third})
-        combination.AddModel(source);
-    ModelSignalLog log(&combination);
+    Fixture f(false, 1, {2, 3, 1});
+    CCombination_Model& combination = f.combination;
+    QStandardItemModel& second = f.Source(1);
+    const QStandardItemModel& third = f.Source(2);
+    ModelSignalLog& log = f.log;
 
     second.insertRows(0, 2);
 
