@@ -458,7 +458,7 @@ void CCombination_Model::SetColumnCount(int count)
 void CCombination_Model::SetRootModel(QAbstractItemModel* model)
 {
     // An internal root model that nothing has filled yet (a view or tester asked for the column
-    // count) gives way.
+    // count) gives way; it stays a child, since GetRootModel may have handed it out.
     QStandardItemModel* internalRoot = m_pPrivate->m_pInternalRoot;
     if (!model || !m_pPrivate->m_models.isEmpty() || m_pPrivate->m_pExternalRoot
         || (internalRoot && (internalRoot->rowCount() > 0 || internalRoot->columnCount() > 0)))
@@ -466,7 +466,7 @@ void CCombination_Model::SetRootModel(QAbstractItemModel* model)
     beginResetModel();
     if (internalRoot) {
         QObject::disconnect(internalRoot, nullptr, this, nullptr);
-        delete internalRoot;
+        m_pPrivate->m_pInternalRoot = nullptr;
     }
     m_pPrivate->m_pExternalRoot = model;
     m_pPrivate->ConnectRoot(model);
