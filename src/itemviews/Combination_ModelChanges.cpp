@@ -2,8 +2,6 @@
 
 #include "itemviews/Combination_Model_p.h"
 
-#include <QtGui/QStandardItemModel>
-
 #include <algorithm>
 #include <utility>
 
