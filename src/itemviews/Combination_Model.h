@@ -70,6 +70,32 @@ public:
 private:
     friend class CCombination_ModelPrivate;
 
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceDataChanged(QModelIndex, QModelIndex, QVector<int>))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceDataChanged(QModelIndex, QModelIndex))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceAboutToBeReset())
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceReset())
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceModelDestroyed(QObject*))
+    // Also connected to the sources' row and column moves.
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceLayoutAboutToBeChanged())
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceLayoutChanged())
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceRowsAboutToBeInserted(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceRowsInserted(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceRowsAboutToBeRemoved(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceRowsRemoved(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceColumnsAboutToBeInserted(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceColumnsInserted(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceColumnsAboutToBeRemoved(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnSourceColumnsRemoved(QModelIndex, int, int))
+    // Drops every source and mapping, announced as a reset.
+    Q_PRIVATE_SLOT(m_pPrivate, void OnClearMapping())
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootDataChanged(QModelIndex, QModelIndex))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootHeaderDataChanged(Qt::Orientation, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootRowsAboutToBeInserted(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootRowsInserted(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootRowsAboutToBeRemoved(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootRowsRemoved(QModelIndex, int, int))
+    Q_PRIVATE_SLOT(m_pPrivate, void OnRootModelDestroyed(QObject*))
+
     CCombination_ModelPrivate* m_pPrivate;
 };
 
