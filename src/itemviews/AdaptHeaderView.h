@@ -71,7 +71,7 @@ private:
     int ResizableEdgeAt(const QPoint& pos) const;
     void DragTo(const QPoint& pos);
 
-    std::unique_ptr<CAdaptHeaderViewPrivate> d;
+    const std::unique_ptr<CAdaptHeaderViewPrivate> d;
 };
 
 #endif // TALVOGUITOOLKIT_ITEMVIEWS_ADAPTHEADERVIEW_H
