@@ -522,7 +522,7 @@ void tst_AdaptHeaderView::shouldSaveEveryField()
         QCOMPARE(f.items.at(visual).at(2), int(header->sectionResizeMode(logical)));
         sum += f.items.at(visual).at(0);
     }
-    QCOMPARE(sum - sizeBeforeHiding, f.length);
+    QCOMPARE(sum, f.length);
     QCOMPARE(f.precision, header->resizeContentsPrecision());
     QCOMPARE(f.customDefault, true);
 }
