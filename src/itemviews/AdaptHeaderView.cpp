@@ -506,7 +506,11 @@ void CAdaptHeaderView::PaintHeaderSection(QPainter* painter, const QRect& rect, 
 
 QSize CAdaptHeaderView::sectionSizeFromContents(int logicalIndex) const
 {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    return BoundedSectionSize(logicalIndex, QHeaderView::sectionSizeFromContents(logicalIndex));
+}
+
+QSize CAdaptHeaderView::BoundedSectionSize(int logicalIndex, QSize size) const
+{
     const int minimum = minimumSectionSize(logicalIndex);
     const int maximum = maximumSectionSize(logicalIndex);
     if (orientation() == Qt::Horizontal)

@@ -58,6 +58,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
+    // The size within the section's limits, in the header's direction.
+    QSize BoundedSectionSize(int logicalIndex, QSize size) const;
     // Paints the section as paintSection does; without its label when withLabel is false.
     void PaintHeaderSection(QPainter* painter, const QRect& rect, int logicalIndex, bool withLabel) const;
     // The section under the mouse and the section pressed last, -1 for none; hints for painting.

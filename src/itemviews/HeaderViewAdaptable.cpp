@@ -123,9 +123,10 @@ QSize CHeaderViewAdaptable::sectionSizeFromContents(int logicalIndex) const
 {
     QStyleOptionHeader header;
     initStyleOption(&header);
-    return HeaderViewParts::SizeFromContents(this, logicalIndex,
-                                             CAdaptHeaderView::sectionSizeFromContents(logicalIndex),
-                                             style()->pixelMetric(QStyle::PM_HeaderMargin, &header, this));
+    // The label rule first, on the base's own answer; the limits bound what it gives.
+    return BoundedSectionSize(logicalIndex, HeaderViewParts::SizeFromContents(
+                                                this, logicalIndex, QHeaderView::sectionSizeFromContents(logicalIndex),
+                                                style()->pixelMetric(QStyle::PM_HeaderMargin, &header, this)));
 }
 
 void CHeaderViewAdaptable::mouseReleaseEvent(QMouseEvent* event)
