@@ -1,7 +1,7 @@
 #include "itemviews/AdaptHeaderView.h"
 
-#include "Widgets/ArbaricSetting.h"
 #include "itemviews/AdaptHeaderView_p.h"
+#include "itemviews/HeaderViewParts_p.h"
 
 #include <QtCore/QBitArray>
 #include <QtCore/QDataStream>
@@ -247,11 +247,6 @@ bool ExpandAndCheck(HeaderState& state)
     return true;
 }
 
-bool ReadsRightToLeft()
-{
-    return TalvoGUIToolkit::ArbaricSetting::Instance().GetReadDirection()
-        == TalvoGUIToolkit::ArbaricSetting::RightToLeft;
-}
 } // namespace
 
 CAdaptHeaderView::CAdaptHeaderView(Qt::Orientation orientation, QWidget* parent)
@@ -476,7 +471,7 @@ void CAdaptHeaderView::PaintHeaderSection(QPainter* painter, const QRect& rect, 
     bool first = size > 0 && position == 0;
     bool last = size > 0 && position + size == length();
     const bool reverse = horizontal && isRightToLeft();
-    if (ReadsRightToLeft()) {
+    if (TalvoGUIToolkit::HeaderViewParts::IsRightToLeftReading()) {
         if (first || last)
             std::swap(first, last);
         option.position = first && last ? QStyleOptionHeader::OnlyOneSection

@@ -16,6 +16,11 @@
 namespace TalvoGUIToolkit {
 namespace HeaderViewParts {
 
+bool IsRightToLeftReading()
+{
+    return ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft;
+}
+
 namespace {
 // The filter button is a square at the far end of its section; the check box takes this much
 // room before the label.
@@ -26,11 +31,6 @@ constexpr int kContentsPadding = 4;
 constexpr int kContentsCheckBoxWidth = 18;
 // Header data of section 0: a number of checked rows that also counts as all checked.
 constexpr int kCountedAsAllRole = Qt::UserRole + 1;
-
-bool IsRightToLeftReading()
-{
-    return ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft;
-}
 
 // The corner of a section that the filter button is placed from: top-right when reading left to
 // right, top-left when reading right to left.

@@ -15,6 +15,9 @@ class QStyleOptionViewItem;
 namespace TalvoGUIToolkit {
 namespace HeaderViewParts {
 
+// Whether the library reads right to left, whatever a widget's own direction.
+bool IsRightToLeftReading();
+
 // Inset of the label in a check-box section, and the least extra width of a double-click resize.
 constexpr int kLabelInset = 30;
 

@@ -1,5 +1,6 @@
 #include "itemviews/HeaderViewAdaptable.h"
 
+#include "HeaderBoxRect.h"
 #include "ItemModelFill.h"
 #include "itemviews/ItemDataRole.h"
 
@@ -20,18 +21,6 @@ using RowStates = QList<int>;
 
 constexpr int kCountedAsAllRole = Qt::UserRole + 1;
 constexpr int kAcceptsReleaseRole = Qt::UserRole + 2;
-
-// Where the header's style places the check box of a section.
-QRect CheckBoxRectOf(const QHeaderView* header, int section)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(header);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
-    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
-                        header->viewport()->height());
-    return header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header);
-}
 
 // What the style was asked to draw, in order.
 struct Drawn
@@ -112,7 +101,7 @@ struct HeaderFixture
     }
 
     void Click(const QPoint& pos) { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, pos); }
-    void ClickBox() { Click(CheckBoxRectOf(header, 0).center()); }
+    void ClickBox() { Click(HeaderBoxRect(header, 0).center()); }
 
     QStandardItemModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
@@ -235,7 +224,7 @@ void tst_HeaderViewAdaptable::shouldIgnoreReleaseOverRefusingSection()
     fixture.header->setSortIndicator(1, Qt::AscendingOrder);
     QVERIFY(fixture.Show());
     const int height = fixture.header->viewport()->height();
-    const QPoint at = where == QLatin1String("box")  ? CheckBoxRectOf(fixture.header, 0).center()
+    const QPoint at = where == QLatin1String("box")  ? HeaderBoxRect(fixture.header, 0).center()
         : where == QLatin1String("filter")           ? QPoint(150 - 12, height / 2)
                                                      : QPoint(75, height / 2);
     QCursor::setPos(fixture.header->viewport()->mapToGlobal(at));
