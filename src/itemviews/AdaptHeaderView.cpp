@@ -13,6 +13,7 @@
 #include <QtWidgets/QStyleOptionHeader>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The largest size a section can hold, and the limits of a section nobody set limits for.
@@ -69,9 +70,9 @@ struct HeaderState
 class StateReader
 {
 public:
+    // The stream reads a copy of the bytes.
     explicit StateReader(const QByteArray& bytes)
-        : m_bytes(bytes)
-        , m_stream(m_bytes)
+        : m_stream(bytes)
     {
     }
 
@@ -135,7 +136,6 @@ public:
     }
 
 private:
-    QByteArray m_bytes;
     QDataStream m_stream;
 };
 
@@ -314,7 +314,8 @@ void CAdaptHeaderView::setMaximumSectionSize(int section, int size)
 int CAdaptHeaderView::sectionSizeHint(int logicalIndex) const
 {
     const int hint = QHeaderView::sectionSizeHint(logicalIndex);
-    if (hint <= 0)
+    // 0 for a hidden section, -1 for none.
+    if (logicalIndex < 0 || logicalIndex >= count() || isSectionHidden(logicalIndex))
         return hint;
     return Bounded(hint, minimumSectionSize(logicalIndex), maximumSectionSize(logicalIndex));
 }
@@ -374,13 +375,12 @@ bool CAdaptHeaderView::restoreState(const QByteArray& bytes)
     QByteArray forBase;
     QDataStream out(&forBase, QIODevice::WriteOnly);
     WriteState(out, state, false);
-    const QMap<int, int> minimums = state.minimums;
-    const QPointer<CAdaptHeaderView> guard(this);
-    if (!QHeaderView::restoreState(forBase))
-        return false;
-    if (guard)
-        d->minimumSectionSizes = minimums;
-    return true;
+    // The minimums are in place before the base announces the sort indicator.
+    const QMap<int, int> previous = std::exchange(d->minimumSectionSizes, state.minimums);
+    if (QHeaderView::restoreState(forBase))
+        return true;
+    d->minimumSectionSizes = previous;
+    return false;
 }
 
 int CAdaptHeaderView::temp()

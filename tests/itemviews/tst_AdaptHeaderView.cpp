@@ -277,6 +277,11 @@ void tst_AdaptHeaderView::shouldBoundHintsAndContentsByLogicalIndex()
     QCOMPARE(header->sectionSizeHint(0), 120);
     QCOMPARE(header->sectionSizeHint(1), 500);
     QCOMPARE(header->sectionSizeHint(25), 30);
+    fixture.model.setHeaderData(27, Qt::Horizontal, QSize(0, 0), Qt::SizeHintRole);
+    QCOMPARE(header->sectionSizeHint(27), 30);
+    header->setSectionHidden(27, true);
+    QCOMPARE(header->sectionSizeHint(27), 0);
+    QCOMPARE(header->sectionSizeHint(30), -1);
     // And contents sizing too, a style minimum included
     fixture.model.setHeaderData(2, Qt::Horizontal, QString());
     QCOMPARE(fixture.header->sectionSizeFromContents(2).width() >= StyleMinimum(header), true);
