@@ -567,7 +567,7 @@ void CAdaptHeaderView::mouseReleaseEvent(QMouseEvent* event)
     QHeaderView::mouseReleaseEvent(event);
 }
 
-bool CAdaptHeaderView::event(QEvent* event)
+bool CAdaptHeaderView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::HoverEnter:
@@ -581,7 +581,7 @@ bool CAdaptHeaderView::event(QEvent* event)
     default:
         break;
     }
-    return QHeaderView::event(event);
+    return QHeaderView::viewportEvent(event);
 }
 
 int CAdaptHeaderView::ResizableEdgeAt(const QPoint& pos) const

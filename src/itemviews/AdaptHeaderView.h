@@ -56,7 +56,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
     // The size within the section's limits, in the header's direction.
     QSize BoundedSectionSize(int logicalIndex, QSize size) const;

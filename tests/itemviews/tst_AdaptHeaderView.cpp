@@ -43,12 +43,15 @@ public:
                      const QWidget* widget) const override
     {
         if (element == CE_Header) {
-            if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
+            if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
                 positions[header->section] = header->position;
+                states[header->section] = header->state;
+            }
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
     mutable QMap<int, int> positions;
+    mutable QMap<int, QStyle::State> states;
 };
 
 // A shown header over a model of the given number of columns, each section 100 wide.
@@ -198,6 +201,8 @@ private Q_SLOTS:
 
     void shouldTellStyleMirroredEnds_data();
     void shouldTellStyleMirroredEnds();
+
+    void shouldPaintHoveredAndPressedSection();
 
     void shouldSaveEveryField();
     void shouldRestoreMinimumsSizesAndOrder();
@@ -458,6 +463,39 @@ void tst_AdaptHeaderView::shouldTellStyleMirroredEnds()
     for (int section = 0; section < columns; ++section)
         painted << style->positions.value(section, -1);
     QCOMPARE(painted, positions);
+}
+
+void tst_AdaptHeaderView::shouldPaintHoveredAndPressedSection()
+{
+    // Given a shown header of clickable sections painted through a recording style
+    HeaderFixture fixture(3);
+    fixture.header->setSectionsClickable(true);
+    auto* style = new PositionStyle;
+    style->setParent(fixture.header);
+    fixture.header->setStyle(style);
+    QVERIFY(fixture.Show());
+    QWidget* viewport = fixture.header->viewport();
+    const auto paintedStates = [&] {
+        style->states.clear();
+        fixture.header->grab();
+        QVector<int> flags;
+        for (int section = 0; section < 3; ++section)
+            flags << int(style->states.value(section) & (QStyle::State_MouseOver | QStyle::State_Sunken));
+        return flags;
+    };
+    const int over = QStyle::State_MouseOver;
+    const int sunken = QStyle::State_Sunken;
+    // When the mouse is over section 1, then presses section 2, then leaves
+    QTest::mouseMove(viewport, QPoint(150, 10));
+    QCOMPARE(paintedStates(), (QVector<int>{0, over, 0}));
+    QTest::mouseMove(viewport, QPoint(250, 10));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(250, 10));
+    QCOMPARE(paintedStates(), (QVector<int>{0, 0, over | sunken}));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(250, 10));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(viewport, &leave);
+    // Then only the section under the mouse looks hovered, only the pressed one sunken
+    QCOMPARE(paintedStates(), (QVector<int>{0, 0, 0}));
 }
 
 void tst_AdaptHeaderView::shouldSaveEveryField()
