@@ -65,11 +65,8 @@ private:
     bool event(QEvent* event) override;
 
     void InitStyleOptionViewItemV4(QStyleOptionViewItem* option, int section) const;
-    // Sets the check state of the first column of every row under the root as one change.
-    void CheckAllRows(Qt::CheckState state);
 
     bool m_bAutoChangeCheckbox = true;
-    const int m_nLabelInset;
     QIcon m_filterNormalPix;
     QIcon m_filterHoverPix;
     QIcon m_filterPressedPix;

@@ -1,5 +1,6 @@
 #include "itemviews/HeaderView.h"
 
+#include "HeaderBoxRect.h"
 #include "ItemModelFill.h"
 #include "Widgets/ArbaricSetting.h"
 #include "itemviews/ItemDataRole.h"
@@ -32,18 +33,6 @@ public:
     using CHeaderView::CHeaderView;
     using CHeaderView::sectionSizeFromContents;
 };
-
-// Where the header's style places the check box of a section.
-QRect CheckBoxRectOf(const QHeaderView* header, int section)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(header);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
-    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
-                        header->viewport()->height());
-    return header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header);
-}
 
 // A tree view over a model, its header replaced as the library's views do it.
 struct HeaderFixture {
@@ -95,7 +84,7 @@ struct HeaderFixture {
         return states;
     }
 
-    QRect CheckBoxRect(int section) const { return CheckBoxRectOf(header, section); }
+    QRect CheckBoxRect(int section) const { return HeaderBoxRect(header, section); }
 
     void Click(const QPoint& pos) { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, pos); }
 
@@ -657,7 +646,7 @@ void tst_HeaderView::shouldSurviveDeletionFromItsSignals()
     const auto remove = [&window] { delete window.data(); };
     QObject context;
     QWidget* viewport = header->viewport();
-    QPoint pos = CheckBoxRectOf(header, 0).center();
+    QPoint pos = HeaderBoxRect(header, 0).center();
     switch (Signal(signal)) {
     case HeadClicked:
         connect(header, &CHeaderView::SignalHeadClicked, &context, remove);

@@ -1,9 +1,11 @@
 // Hosts may delete an item view from any of its signals, and call its setters with any value.
 
 #include "itemviews/AbstractItemView.h"
+#include "itemviews/AdaptHeaderView.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/ComboBoxForEvidence.h"
 #include "itemviews/HeaderView.h"
+#include "itemviews/HeaderViewAdaptable.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
@@ -16,6 +18,7 @@
 #include "ExpandOnPressStyle.h"
 #include "FuzzInput.h"
 #include "HitTestDelegate.h"
+#include "InputGestures.h"
 #include "ItemModelFill.h"
 #include "PlatformNoise.h"
 #include "SignalFuzz.h"
@@ -611,6 +614,96 @@ CTableWidget* MakeTableWidget(QWidget* host, QRandomGenerator& random)
     return table;
 }
 
+// An adapted header on its own model, as a host shows one; the adaptable one with its check box.
+CAdaptHeaderView* MakeAdaptHeader(QWidget* host, QRandomGenerator& random, bool adaptable)
+{
+    CAdaptHeaderView* header = adaptable ? new CHeaderViewAdaptable(Qt::Horizontal, host)
+                                         : new CAdaptHeaderView(Qt::Horizontal, host);
+    auto* model = new QStandardItemModel(header);
+    FillSomehow(*model, random);
+    model->setColumnCount(std::max(model->columnCount(), 3));
+    header->setModel(model);
+    header->setSectionsClickable(true);
+    header->setMouseTracking(true);
+    header->setGeometry(0, 0, 400, 30);
+    header->show();
+    return header;
+}
+
+void AdaptHeaderSteps(CAdaptHeaderView* header, QRandomGenerator& random)
+{
+    switch (random.bounded(14)) {
+    case 0:
+        header->setMinimumSectionSize(Hostile(random), Hostile(random));
+        break;
+    case 1:
+        header->setMaximumSectionSize(Hostile(random), Hostile(random));
+        break;
+    case 2:
+        header->resizeSection(Hostile(random), Hostile(random));
+        break;
+    case 3:
+        // Qt's setter takes no section out of range.
+        if (header->count())
+            header->setSectionResizeMode(random.bounded(header->count()), QHeaderView::ResizeMode(random.bounded(4)));
+        break;
+    case 4:
+        header->swapSections(Hostile(random), Hostile(random));
+        break;
+    case 5:
+        header->setCascadingSectionResizes(random.bounded(2));
+        break;
+    case 6:
+        header->setStretchLastSection(random.bounded(2));
+        break;
+    case 7: {
+        // A saved state, cut or with a byte changed.
+        QByteArray state = header->saveState();
+        if (!state.isEmpty() && random.bounded(2))
+            state[random.bounded(state.size())] = char(random.generate());
+        else
+            state.truncate(random.bounded(state.size() + 1));
+        header->restoreState(state);
+        break;
+    }
+    case 8:
+        header->setSectionHidden(Hostile(random), random.bounded(2));
+        break;
+    case 9:
+        header->setLayoutDirection(random.bounded(2) ? Qt::RightToLeft : Qt::LeftToRight);
+        break;
+    case 10:
+        if (auto* model = qobject_cast<QStandardItemModel*>(header->model())) {
+            if (random.bounded(3))
+                ChangeModel(*model, random);
+            else
+                model->setHeaderData(random.bounded(3), Qt::Horizontal, HostileValue(random), Qt::UserRole + 2);
+        }
+        break;
+    case 11:
+        header->setSectionsMovable(random.bounded(2));
+        break;
+    default:
+        if (auto* adaptable = qobject_cast<CHeaderViewAdaptable*>(header)) {
+            switch (random.bounded(4)) {
+            case 0:
+                adaptable->SetCheckMaxNumber(Hostile(random));
+                break;
+            case 1:
+                adaptable->SetAutoChangeCheckbox(random.bounded(2));
+                break;
+            case 2:
+                adaptable->SetFilterHoverPix(SomeIcon(random));
+                break;
+            default:
+                adaptable->OnDoubleClickToResize(Hostile(random), Hostile(random));
+                break;
+            }
+        }
+        break;
+    }
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -667,6 +760,14 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
         QTest::addRow("text commit deletes the %s from SignalEditingFinished", what) << "commit" << window;
         QTest::addRow("choice commit deletes the %s from SignalComboBoxTextChanged", what)
             << "combo commit" << window;
+        QTest::addRow("adapted edge drag deletes the %s from sectionResized", what) << "adapt drag" << window;
+        QTest::addRow("adapted cascading drag deletes the %s from sectionResized", what)
+            << "adapt cascade" << window;
+        QTest::addRow("adaptable box click deletes the %s from SignalHeadClicked", what) << "adapt head" << window;
+        QTest::addRow("adaptable box click deletes the %s from SignalCheckStateChanged", what)
+            << "adapt box" << window;
+        QTest::addRow("adaptable filter click deletes the %s from SignalFilterClicked", what)
+            << "adapt filter" << window;
     }
 }
 
@@ -680,7 +781,54 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
     const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
     bool fired = false;
 
-    if (gesture.endsWith(QLatin1String("commit"))) {
+    if (gesture.startsWith(QLatin1String("adapt "))) {
+        QRandomGenerator random(3);
+        auto* header = static_cast<CHeaderViewAdaptable*>(MakeAdaptHeader(host, random, true));
+        auto* model = static_cast<QStandardItemModel*>(header->model());
+        ItemModelFill::Checkable(*model, {Qt::Checked, Qt::Unchecked, Qt::Checked});
+        model->setColumnCount(3);
+        model->setHeaderData(0, Qt::Horizontal, Qt::PartiallyChecked, Qt::CheckStateRole);
+        model->setHeaderData(0, Qt::Horizontal, true, CItemDataRole::HeaderCheckableRole);
+        model->setHeaderData(1, Qt::Horizontal, true, CItemDataRole::HeaderFilterRole);
+        header->setStretchLastSection(false);
+        for (int section = 0; section < 3; ++section)
+            header->resizeSection(section, 100);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(header);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        QWidget* viewport = header->viewport();
+        const int middle = header->height() / 2;
+        if (gesture == QLatin1String("adapt drag") || gesture == QLatin1String("adapt cascade")) {
+            header->setCascadingSectionResizes(gesture == QLatin1String("adapt cascade"));
+            connect(header, &QHeaderView::sectionResized, header, kill);
+            const QPoint edge(header->sectionViewportPosition(0) + 98, middle);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, edge);
+            InputGestures::MoveHeld(viewport, edge + QPoint(40, 0));
+            if (!fired)
+                QTest::mouseRelease(viewport, Qt::LeftButton, {}, edge + QPoint(40, 0));
+        } else if (gesture == QLatin1String("adapt filter")) {
+            connect(header, &CHeaderViewAdaptable::SignalFilterClicked, header, kill);
+            const QPoint button(header->sectionViewportPosition(1) + 100 - 12, middle);
+            QCursor::setPos(viewport->mapToGlobal(button));
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, button);
+        } else {
+            if (gesture == QLatin1String("adapt head"))
+                connect(header, &CHeaderViewAdaptable::SignalHeadClicked, header, kill);
+            else
+                connect(header, &CHeaderViewAdaptable::SignalCheckStateChanged, header, kill);
+            QStyleOptionViewItem boxOption;
+            boxOption.initFrom(header);
+            boxOption.features = QStyleOptionViewItem::HasCheckIndicator;
+            boxOption.rect = QRect(header->sectionViewportPosition(0), 0, 100, viewport->height());
+            const QRect box =
+                header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &boxOption, header);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, box.center());
+        }
+    } else if (gesture.endsWith(QLatin1String("commit"))) {
         // The user edits a cell and presses Return.
         auto* table = new CTableView(host);
         auto* model = new QStandardItemModel(2, 1, table);
@@ -806,7 +954,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
-    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget"});
+    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
+                       "adapted header", "adaptable header"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -824,8 +973,14 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<QListView> list;
     QPointer<CComboBox> combo;
     QPointer<CAbstractItemView> delegateView;
+    QPointer<CAdaptHeaderView> adaptHeader;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if (widget == QLatin1String("table") || widget == QLatin1String("tree")
+        if (widget.startsWith(QLatin1String("adapt"))) {
+            if (!adaptHeader)
+                adaptHeader = MakeAdaptHeader(&window, random, widget == QLatin1String("adaptable header"));
+            AdaptHeaderSteps(adaptHeader, random);
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
                 if (widget == QLatin1String("table"))
@@ -928,6 +1083,13 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         [](QWidget* w, QRandomGenerator& r) { TableWidgetSteps(static_cast<CTableWidget*>(w), r); },
         {},
         kDelegateViewRounds};
+    QTest::newRow("CHeaderViewAdaptable") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptHeader(host, random, true);
+        },
+        [](QWidget* w, QRandomGenerator& r) { AdaptHeaderSteps(static_cast<CAdaptHeaderView*>(w), r); },
+        {}};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
