@@ -11,6 +11,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <limits>
+
 namespace {
 
 // The single step Qt worked out for the bar at the view's last scroll-bar update in per-pixel mode,
@@ -18,6 +20,13 @@ namespace {
 TALVO_QT_PRIVATE_DATA_ACCESS int ViewSingleStep(const QScrollBar* bar)
 {
     return static_cast<const QAbstractSliderPrivate*>(QObjectPrivate::get(bar))->singleStepFromItemView;
+}
+
+// Whether both edges of a rectangle from left, width wide, lie in the range of int.
+bool FitsHorizontally(qint64 left, qint64 width)
+{
+    const qint64 right = left + width - 1;
+    return qMin(left, right) >= std::numeric_limits<int>::min() && qMax(left, right) <= std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -166,15 +175,18 @@ TALVO_QT_PRIVATE_DATA_ACCESS void CAdaptTreeView::drawBranches(QPainter* painter
     if (verticalScrollMode() == ScrollPerPixel)
         painter->setBrushOrigin(QPoint(0, verticalOffset()));
 
-    // The row's own indicator first, then one indentation further out for each ancestor.
-    const int indent = indentation();
-    const int step = isRightToLeft() ? indent : -indent;
-    int left = isRightToLeft() ? rect.left() : rect.right() + 1 - indent;
+    // The row's own indicator first, then one indentation further out for each ancestor; in 64 bits,
+    // since a huge indentation puts the outer ones beyond the range of a rectangle.
+    const qint64 indent = indentation();
+    const qint64 step = isRightToLeft() ? indent : -indent;
+    qint64 left = isRightToLeft() ? qint64(rect.left()) : qint64(rect.right()) + 1 - indent;
     const uint outermost = rootIsDecorated() ? 0 : 1;
     for (int at = item; at >= 0 && at < d->viewItems.size() && d->viewItems.at(at).level >= outermost;
          at = d->viewItems.at(at).parentItem) {
+        if (!FitsHorizontally(left, indent))
+            break;
         const QTreeViewItem& viewItem = d->viewItems.at(at);
-        option.rect = QRect(left, rect.top(), indent, rect.height());
+        option.rect = QRect(QPoint(int(left), rect.top()), QPoint(int(left + indent - 1), rect.bottom()));
         option.state = state;
         option.state.setFlag(QStyle::State_Sibling, viewItem.hasMoreSiblings);
         if (at == item) {

@@ -185,6 +185,8 @@ private Q_SLOTS:
     void shouldSearchFromShownStartOnly();
     void shouldFindRowAtItsFirstPixelInPerPixelMode_data();
     void shouldFindRowAtItsFirstPixelInPerPixelMode();
+    void shouldPaintBranchesWithAnyIndentation_data();
+    void shouldPaintBranchesWithAnyIndentation();
 };
 
 void tst_AdaptTreeView::initTestCase()
@@ -567,6 +569,45 @@ void tst_AdaptTreeView::shouldFindRowAtItsFirstPixelInPerPixelMode()
         ++checked;
     }
     QVERIFY(checked > 3);
+}
+
+void tst_AdaptTreeView::shouldPaintBranchesWithAnyIndentation_data()
+{
+    QTest::addColumn<int>("indentation");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const auto& [direction, name] : {std::pair{Qt::LeftToRight, "left to right"}, {Qt::RightToLeft, "right to left"}}) {
+        QTest::addRow("INT_MIN, %s", name) << std::numeric_limits<int>::min() << direction;
+        QTest::addRow("INT_MIN + 1, %s", name) << std::numeric_limits<int>::min() + 1 << direction;
+        QTest::addRow("-5, %s", name) << -5 << direction;
+    }
+}
+
+void tst_AdaptTreeView::shouldPaintBranchesWithAnyIndentation()
+{
+    QFETCH(int, indentation);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    // Given four levels of rows under a hostile indentation
+    QStandardItemModel model;
+    Fill(model, QStringLiteral("A(A1 A2(B1(C1(D1))) A3) B"));
+    BranchRecorder style;
+    CAdaptTreeView view;
+    view.setStyle(&style);
+    view.setLayoutDirection(direction);
+    view.setModel(&model);
+    view.expandAll();
+    view.setIndentation(indentation);
+    view.resize(300, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // When the rows are painted, scrolled to the deepest one too, then no coordinate overflows (the
+    // indicators beyond the range of a rectangle are left out) and each indicator has the indentation's width
+    view.viewport()->repaint();
+    view.scrollTo(Find(model, QStringLiteral("D1")));
+    view.viewport()->repaint();
+    for (const Branch& branch : qAsConst(style.branches))
+        QCOMPARE(qint64(branch.rect.right()) - branch.rect.left() + 1, qint64(indentation));
 }
 
 QTEST_MAIN(tst_AdaptTreeView)
