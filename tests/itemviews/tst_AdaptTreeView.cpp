@@ -95,37 +95,6 @@ struct AccessibilityLog
     }
 };
 
-// Rows as text: names separated by spaces, children in brackets, e.g. "A(A1 A2(B1)) C".
-QStandardItem* ParseItem(const QString& text, int& at)
-{
-    int end = at;
-    while (end < text.size() && !QStringLiteral(" ()").contains(text.at(end)))
-        ++end;
-    auto* item = new QStandardItem(text.mid(at, end - at));
-    at = end;
-    if (at < text.size() && text.at(at) == QLatin1Char('(')) {
-        ++at;
-        while (text.at(at) != QLatin1Char(')')) {
-            if (text.at(at) == QLatin1Char(' '))
-                ++at;
-            else
-                item->appendRow(ParseItem(text, at));
-        }
-        ++at;
-    }
-    return item;
-}
-
-void Fill(QStandardItemModel& model, const QString& text)
-{
-    for (int at = 0; at < text.size();) {
-        if (text.at(at) == QLatin1Char(' '))
-            ++at;
-        else
-            model.appendRow(ParseItem(text, at));
-    }
-}
-
 QModelIndex Find(const QStandardItemModel& model, const QString& name)
 {
     const QList<QStandardItem*> items = model.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -256,13 +225,13 @@ void tst_AdaptTreeView::shouldIgnoreNullModel()
     // Given a shown tree with an expanded and a hidden row
     QStandardItemModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    Fill(model, QStringLiteral("B(B1 B2) A C"));
+    ItemModelFill::Tree(model);
     QWidget window;
     auto* view = new CAdaptTreeView(&window);
     view->setModel(&model);
     QItemSelectionModel* selection = view->selectionModel();
     view->resize(300, 200);
-    const QModelIndex parent = Find(model, QStringLiteral("B"));
+    const QModelIndex parent = Find(model, QStringLiteral("1"));
     view->expand(parent);
     view->setRowHidden(1, parent, true);
     QVERIFY(ShowFocused(window, *view));
@@ -276,17 +245,17 @@ void tst_AdaptTreeView::shouldIgnoreNullModel()
     QCOMPARE(view->selectionModel(), selection);
     QVERIFY(view->isExpanded(parent));
     QVERIFY(view->isRowHidden(1, parent));
-    QVERIFY(view->visualRect(Find(model, QStringLiteral("B1"))).isValid());
+    QVERIFY(view->visualRect(Find(model, QStringLiteral("1.0"))).isValid());
 
     // And the user still selects and expands, and sorting still orders the model
-    const QModelIndex c = Find(model, QStringLiteral("C"));
+    const QModelIndex c = Find(model, QStringLiteral("2"));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(c).center());
     QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{c});
     view->collapse(parent);
     QVERIFY(!view->isExpanded(parent));
     view->setSortingEnabled(true);
-    view->sortByColumn(0, Qt::AscendingOrder);
-    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("A"));
+    view->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("2"));
     QCOMPARE(view->indexAt(view->visualRect(model.index(0, 0)).center()), model.index(0, 0));
 }
 
@@ -362,23 +331,21 @@ void tst_AdaptTreeView::shouldReplaceApplicationSingleStep()
 
 void tst_AdaptTreeView::shouldPaintBranchesActiveButNeverFocused_data()
 {
-    QTest::addColumn<QString>("rows");
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<bool>("decorated");
     QTest::addColumn<Qt::LayoutDirection>("direction");
     QTest::addColumn<bool>("alternating");
-    const QString rows = QStringLiteral("A(A1 A2(B1 B2) A3) B C(C1(D1))");
-    QTest::newRow("decorated root") << rows << QStringList() << true << Qt::LeftToRight << false;
-    QTest::newRow("undecorated root") << rows << QStringList() << false << Qt::LeftToRight << false;
-    QTest::newRow("last rows hidden") << rows << QStringList{QStringLiteral("A3"), QStringLiteral("B2")} << true
+    // Rows 0, 1, 2, each with children n.0 and n.1, each of which has children n.m.0 and n.m.1.
+    QTest::newRow("decorated root") << QStringList() << true << Qt::LeftToRight << false;
+    QTest::newRow("undecorated root") << QStringList() << false << Qt::LeftToRight << false;
+    QTest::newRow("last rows hidden") << QStringList{QStringLiteral("0.1"), QStringLiteral("1.0.1")} << true
                                       << Qt::LeftToRight << false;
-    QTest::newRow("right to left") << rows << QStringList{QStringLiteral("B")} << true << Qt::RightToLeft << false;
-    QTest::newRow("alternating rows") << rows << QStringList() << true << Qt::LeftToRight << true;
+    QTest::newRow("right to left") << QStringList{QStringLiteral("2")} << true << Qt::RightToLeft << false;
+    QTest::newRow("alternating rows") << QStringList() << true << Qt::LeftToRight << true;
 }
 
 void tst_AdaptTreeView::shouldPaintBranchesActiveButNeverFocused()
 {
-    QFETCH(QString, rows);
     QFETCH(QStringList, hidden);
     QFETCH(bool, decorated);
     QFETCH(Qt::LayoutDirection, direction);
@@ -386,7 +353,7 @@ void tst_AdaptTreeView::shouldPaintBranchesActiveButNeverFocused()
 
     // Given Qt's tree and the adapted tree over the same rows in an active window
     QStandardItemModel model;
-    Fill(model, rows);
+    ItemModelFill::Tree(model);
     BranchRecorder style;
     const auto paint = [&](QTreeView& view, bool focused) -> QVector<Branch> {
         QWidget window;
@@ -405,7 +372,7 @@ void tst_AdaptTreeView::shouldPaintBranchesActiveButNeverFocused()
             const QModelIndex index = Find(model, name);
             view.setRowHidden(index.row(), index.parent(), true);
         }
-        view.setCurrentIndex(Find(model, QStringLiteral("B1")));
+        view.setCurrentIndex(Find(model, QStringLiteral("1.0")));
         window.resize(500, 300);
         if (!ShowFocused(window, view))
             return {};
@@ -587,9 +554,9 @@ void tst_AdaptTreeView::shouldPaintBranchesWithAnyIndentation()
     QFETCH(int, indentation);
     QFETCH(Qt::LayoutDirection, direction);
 
-    // Given four levels of rows under a hostile indentation
+    // Given three levels of rows under a hostile indentation
     QStandardItemModel model;
-    Fill(model, QStringLiteral("A(A1 A2(B1(C1(D1))) A3) B"));
+    ItemModelFill::Tree(model);
     BranchRecorder style;
     CAdaptTreeView view;
     view.setStyle(&style);
@@ -604,7 +571,7 @@ void tst_AdaptTreeView::shouldPaintBranchesWithAnyIndentation()
     // When the rows are painted, scrolled to the deepest one too, then no coordinate overflows (the
     // indicators beyond the range of a rectangle are left out) and each indicator has the indentation's width
     view.viewport()->repaint();
-    view.scrollTo(Find(model, QStringLiteral("D1")));
+    view.scrollTo(Find(model, QStringLiteral("2.1.1")));
     view.viewport()->repaint();
     for (const Branch& branch : qAsConst(style.branches))
         QCOMPARE(qint64(branch.rect.right()) - branch.rect.left() + 1, qint64(indentation));
