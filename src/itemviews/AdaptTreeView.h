@@ -13,8 +13,8 @@ class QTreeViewPrivate1;
 // The tree view at the root of the Adaptable views: a QTreeView on a CAdaptHeaderView, whose sections
 // keep their own minimum and maximum widths. It ignores a null model, sets the scroll bars' single
 // steps itself at every scroll-bar update, sends no accessibility events for the current item or the
-// selection, never paints its branch indicators as focused, and ends a keyboard search whose start
-// row is not shown.
+// selection, paints its branch indicators active while its window is (never focused), and ends a
+// keyboard search whose start row is not shown.
 class TALVOGUITOOLKIT_EXPORT CAdaptTreeView : public QTreeView
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ protected:
     // Takes dd, a private object of a subclass.
     CAdaptTreeView(QTreeViewPrivate1& dd, QWidget* parent);
 
-    // Qt's branch indicators without State_HasFocus.
+    // Qt's branch indicators, State_Active while the window is active, never State_HasFocus.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     // Repaints the selection only, with no accessibility event.
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

@@ -542,7 +542,8 @@ void tst_AdaptTreeView::shouldPaintBranchesWithAnyIndentation_data()
 {
     QTest::addColumn<int>("indentation");
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    for (const auto& [direction, name] : {std::pair{Qt::LeftToRight, "left to right"}, {Qt::RightToLeft, "right to left"}}) {
+    for (const auto& [direction, name] :
+         {std::pair{Qt::LeftToRight, "left to right"}, {Qt::RightToLeft, "right to left"}}) {
         QTest::addRow("INT_MIN, %s", name) << std::numeric_limits<int>::min() << direction;
         QTest::addRow("INT_MIN + 1, %s", name) << std::numeric_limits<int>::min() + 1 << direction;
         QTest::addRow("-5, %s", name) << -5 << direction;
