@@ -414,6 +414,7 @@ void tst_AdaptTreeView::shouldPaintBranchesActiveButNeverFocused()
 
 void tst_AdaptTreeView::shouldSendNoAccessibilityEventForCurrentOrSelection()
 {
+    QVERIFY2(QGuiApplicationPrivate::platformIntegration()->accessibility(), "the platform has no accessibility");
     QStandardItemModel model;
     ItemModelFill::Flat(model, 6, 2);
     const auto userMoves = [&model](QTreeView& view) -> QVector<QAccessible::Event> {

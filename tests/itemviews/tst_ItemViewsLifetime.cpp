@@ -619,7 +619,7 @@ void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
 {
     const QModelIndex index = SomeCell(tree->model(), random);
     const int row = random.bounded(2) ? random.bounded(8) : Hostile(random);
-    switch (random.bounded(16)) {
+    switch (random.bounded(17)) {
     case 0: {
         // A null model is ignored; the old model goes with the view.
         QStandardItemModel* model = nullptr;
@@ -690,6 +690,10 @@ void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
     case 14:
         tree->setLayoutDirection(random.bounded(2) ? Qt::RightToLeft : Qt::LeftToRight);
         tree->setSortingEnabled(random.bounded(2));
+        break;
+    case 15:
+        // The host returns to the event loop: the view lays out and paints.
+        QCoreApplication::processEvents();
         break;
     default:
         tree->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
