@@ -2,6 +2,7 @@
 
 #include "itemviews/AbstractItemView.h"
 #include "itemviews/AdaptHeaderView.h"
+#include "itemviews/AdaptTreeView.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/ComboBoxForEvidence.h"
 #include "itemviews/HeaderView.h"
@@ -29,6 +30,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 
 #include <functional>
 
@@ -704,6 +706,105 @@ void AdaptHeaderSteps(CAdaptHeaderView* header, QRandomGenerator& random)
     }
 }
 
+// The setters a host calls on the adapted tree, and what it changes in its model, with hostile values.
+void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
+{
+    const QModelIndex index = SomeCell(tree->model(), random);
+    const int row = random.bounded(2) ? random.bounded(8) : Hostile(random);
+    switch (random.bounded(17)) {
+    case 0: {
+        // A null model is ignored; the old model goes with the view.
+        QStandardItemModel* model = nullptr;
+        if (random.bounded(3)) {
+            model = new QStandardItemModel(tree);
+            FillSomehow(*model, random);
+        }
+        tree->setModel(model);
+        break;
+    }
+    case 1:
+        tree->setHeader(random.bounded(3) ? new CAdaptHeaderView(Qt::Horizontal) : nullptr);
+        break;
+    case 2:
+        if (CAdaptHeaderView* header = tree->header()) {
+            if (random.bounded(2))
+                header->setMinimumSectionSize(Hostile(random), Hostile(random));
+            else
+                header->setMaximumSectionSize(Hostile(random), Hostile(random));
+        }
+        break;
+    case 3:
+        tree->setRowHidden(row, index.parent(), random.bounded(2));
+        break;
+    case 4:
+        tree->setVerticalScrollMode(QAbstractItemView::ScrollMode(random.bounded(2)));
+        tree->setHorizontalScrollMode(QAbstractItemView::ScrollMode(random.bounded(2)));
+        break;
+    case 5:
+        (random.bounded(2) ? tree->verticalScrollBar() : tree->horizontalScrollBar())->setSingleStep(Hostile(random));
+        break;
+    case 6:
+        tree->keyboardSearch(random.bounded(2) ? QString(QChar('0' + random.bounded(3))) : HostileText(random));
+        break;
+    case 7:
+        tree->setCurrentIndex(index);
+        tree->scrollTo(index, QAbstractItemView::ScrollHint(random.bounded(4)));
+        break;
+    case 8:
+        if (random.bounded(3) == 0)
+            tree->expandToDepth(Hostile(random));
+        else if (random.bounded(2))
+            tree->expandAll();
+        else
+            tree->collapseAll();
+        break;
+    case 9:
+        tree->setColumnWidth(Hostile(random), Hostile(random));
+        tree->setColumnHidden(Hostile(random), random.bounded(2));
+        break;
+    case 10:
+        if (QStandardItemModel* model = ModelOf(tree))
+            ChangeModel(*model, random);
+        break;
+    case 11:
+        tree->setFirstColumnSpanned(row, index.parent(), random.bounded(2));
+        tree->setRootIndex(random.bounded(4) ? QModelIndex() : index);
+        break;
+    case 12:
+        tree->setAnimated(random.bounded(2));
+        tree->setUniformRowHeights(random.bounded(2));
+        tree->setRootIsDecorated(random.bounded(2));
+        tree->setAlternatingRowColors(random.bounded(2));
+        break;
+    case 13:
+        tree->setIndentation(Hostile(random));
+        break;
+    case 14:
+        tree->setLayoutDirection(random.bounded(2) ? Qt::RightToLeft : Qt::LeftToRight);
+        tree->setSortingEnabled(random.bounded(2));
+        break;
+    case 15:
+        // The host returns to the event loop: the view lays out and paints.
+        QCoreApplication::processEvents();
+        break;
+    default:
+        tree->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    }
+}
+
+CAdaptTreeView* MakeAdaptTree(QWidget* host, QRandomGenerator& random)
+{
+    auto* tree = new CAdaptTreeView(host);
+    auto* model = new QStandardItemModel(tree);
+    FillSomehow(*model, random);
+    tree->setModel(model);
+    tree->viewport()->setMouseTracking(true);
+    tree->resize(300, 200);
+    tree->show();
+    return tree;
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -955,7 +1056,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
-                       "adapted header", "adaptable header"});
+                       "adapted header", "adaptable header", "adapttree"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -974,8 +1075,14 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CComboBox> combo;
     QPointer<CAbstractItemView> delegateView;
     QPointer<CAdaptHeaderView> adaptHeader;
+    QPointer<CAdaptTreeView> adaptTree;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if (widget.startsWith(QLatin1String("adapt"))) {
+        if (widget == QLatin1String("adapttree")) {
+            if (!adaptTree)
+                adaptTree = MakeAdaptTree(&window, random);
+            AdaptTreeSteps(adaptTree, random);
+            RandomInput(&window, random);
+        } else if (widget.startsWith(QLatin1String("adapt"))) {
             if (!adaptHeader)
                 adaptHeader = MakeAdaptHeader(&window, random, widget == QLatin1String("adaptable header"));
             AdaptHeaderSteps(adaptHeader, random);
