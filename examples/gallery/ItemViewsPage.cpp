@@ -1,6 +1,8 @@
 #include "GalleryPages.h"
 
 #include "itemviews/AbstractItemView.h"
+#include "itemviews/AdaptHeaderView.h"
+#include "itemviews/AdaptTreeView.h"
 #include "itemviews/CheckableModel.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
@@ -206,6 +208,35 @@ QWidget* CreateCombinedTree(QWidget* parent)
     return box;
 }
 
+// A recording list whose columns keep their own width limits; its column layout (Size moved first,
+// Camera widened) is saved and, after the columns were put back, restored.
+CAdaptTreeView* CreateAdaptTree(QWidget* parent)
+{
+    auto* tree = new CAdaptTreeView(parent);
+    auto* model = new QStandardItemModel(0, 3, tree);
+    model->setHorizontalHeaderLabels({QStringLiteral("Camera"), QStringLiteral("Start"), QStringLiteral("Size")});
+    for (int row = 1; row <= 5; ++row) {
+        model->appendRow({new QStandardItem(QStringLiteral("Camera %1").arg(row)),
+                          new QStandardItem(QStringLiteral("08:%1:00").arg(row * 7, 2, 10, QLatin1Char('0'))),
+                          new QStandardItem(QStringLiteral("%1 MB").arg(row * 37))});
+    }
+    tree->setModel(model);
+    tree->setRootIsDecorated(false);
+    CAdaptHeaderView* header = tree->header();
+    header->setMinimumSectionSize(0, 120);
+    header->setMaximumSectionSize(0, 200);
+    header->setMinimumSectionSize(2, 60);
+    header->setMaximumSectionSize(2, 90);
+    header->moveSection(2, 0);
+    header->resizeSection(0, 160);
+    const QByteArray layout = header->saveState();
+    header->moveSection(0, 2);
+    header->resizeSection(0, 120);
+    header->restoreState(layout);
+    tree->setFixedHeight(150);
+    return tree;
+}
+
 CComboBox* CreateSortedCombo(QWidget* parent)
 {
     auto* combo = new CComboBox(parent);
@@ -225,6 +256,7 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Sorted groups"), CreateSortedCombo(box));
         form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
+        form->addRow(QStringLiteral("Column limits"), CreateAdaptTree(box));
     });
     // The job table is wide: a row of its own, without a label.
     QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
