@@ -1,0 +1,74 @@
+#ifndef TALVO_TESTS_SUPPORT_POPUPINPUT_H
+#define TALVO_TESTS_SUPPORT_POPUPINPUT_H
+
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+// Keys and clicks as the window system delivers them. While a pop-up window is open Qt hands it
+// every key and mouse event, wherever the pointer is: these go through a window, as a user's do,
+// so that the pop-up's routing takes part.
+namespace PopupInput {
+
+// The open pop-up's window, else the window of the focus widget, else the active window.
+inline QWindow* KeyWindow()
+{
+    QWidget* widget = QApplication::activePopupWidget();
+    if (!widget && QApplication::focusWidget())
+        widget = QApplication::focusWidget()->window();
+    if (!widget)
+        widget = QApplication::activeWindow();
+    return widget ? widget->window()->windowHandle() : nullptr;
+}
+
+inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (QWindow* window = KeyWindow())
+        QTest::keyClick(window, key, modifiers);
+}
+
+inline void Type(const QString& text)
+{
+    for (const QChar c : text) {
+        if (QWindow* window = KeyWindow())
+            QTest::keyClick(window, c.toLatin1());
+    }
+}
+
+// The open pop-up's window, else the top-level window at the point.
+inline QWindow* MouseWindow(const QPoint& global)
+{
+    QWidget* widget = QApplication::activePopupWidget();
+    if (!widget)
+        widget = QApplication::topLevelAt(global);
+    return widget ? widget->windowHandle() : nullptr;
+}
+
+inline void Press(const QPoint& global, Qt::MouseButton button = Qt::LeftButton)
+{
+    if (QWindow* window = MouseWindow(global))
+        QTest::mousePress(window, button, Qt::NoModifier, window->mapFromGlobal(global));
+}
+
+inline void Release(const QPoint& global, Qt::MouseButton button = Qt::LeftButton)
+{
+    if (QWindow* window = MouseWindow(global))
+        QTest::mouseRelease(window, button, Qt::NoModifier, window->mapFromGlobal(global));
+}
+
+inline void Click(const QPoint& global, Qt::MouseButton button = Qt::LeftButton)
+{
+    Press(global, button);
+    Release(global, button);
+}
+
+// A click at a point of the widget.
+inline void Click(const QWidget* widget, const QPoint& pos)
+{
+    Click(widget->mapToGlobal(pos));
+}
+
+} // namespace PopupInput
+
+#endif // TALVO_TESTS_SUPPORT_POPUPINPUT_H
