@@ -36,12 +36,12 @@ inline void Type(const QString& text)
     }
 }
 
-// The open pop-up's window, else the top-level window at the point.
+// The top-level window at the point, else the open pop-up's window (which gets the event anyway).
 inline QWindow* MouseWindow(const QPoint& global)
 {
-    QWidget* widget = QApplication::activePopupWidget();
+    QWidget* widget = QApplication::topLevelAt(global);
     if (!widget)
-        widget = QApplication::topLevelAt(global);
+        widget = QApplication::activePopupWidget();
     return widget ? widget->windowHandle() : nullptr;
 }
 
