@@ -22,10 +22,16 @@ inline QWindow* KeyWindow()
     return widget ? widget->window()->windowHandle() : nullptr;
 }
 
+// Keys outside printable Latin-1 go without text (QTest finds none for some, such as Select).
 inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    if (QWindow* window = KeyWindow())
+    QWindow* window = KeyWindow();
+    if (!window)
+        return;
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
         QTest::keyClick(window, key, modifiers);
+    else
+        QTest::sendKeyEvent(QTest::Click, window, key, QString(), modifiers);
 }
 
 inline void Type(const QString& text)
