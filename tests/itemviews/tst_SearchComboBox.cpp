@@ -118,6 +118,7 @@ private Q_SLOTS:
     void shouldAnswerKeysInTheList();
     void shouldGiveAPressOnTheBoxToTheLine();
     void shouldShowEveryItemAfterAClickOnTheClearIcon();
+    void shouldDrawTheClearIconWhileThereIsText();
     void shouldCloseOnAPressElsewhere();
     void shouldEmptyTheLineAndTheFilterWhenClosed();
     void shouldPlaceTheList_data();
@@ -370,6 +371,28 @@ void tst_SearchComboBox::shouldShowEveryItemAfterAClickOnTheClearIcon()
     CListView* list = fixture.box->DropView();
     QVERIFY(list->isVisible());
     QCOMPARE(list->height(), fixture.ListHeight(kCameras.size()));
+}
+
+void tst_SearchComboBox::shouldDrawTheClearIconWhileThereIsText()
+{
+    SearchFixture fixture;
+    QVERIFY(fixture.Show());
+    fixture.ClickBox();
+    QLineEdit* line = fixture.Line();
+    // A point of the icon's disc beside its cross: grey, darker while the icon is pressed.
+    const QPoint icon(line->width() - kClearIconEdge + 12, (line->height() - 24) / 2 + 7);
+    const auto colourAt = [line, icon] { return QColor(line->grab().toImage().pixel(icon)); };
+    const QColor empty = colourAt();
+
+    PopupInput::Type(QStringLiteral("cam"));
+    QCOMPARE(colourAt(), QColor(0xb3, 0xb3, 0xb3));
+    PopupInput::Press(line->mapToGlobal(icon));
+    QCOMPARE(colourAt(), QColor(0x66, 0x66, 0x66));
+    // Released beside the icon: the text stays and the icon is drawn as before.
+    PopupInput::Release(line->mapToGlobal(QPoint(icon.x() - 40, icon.y())));
+    QCOMPARE(line->text(), QStringLiteral("cam"));
+    QCOMPARE(colourAt(), QColor(0xb3, 0xb3, 0xb3));
+    QVERIFY(empty != QColor(0xb3, 0xb3, 0xb3));
 }
 
 void tst_SearchComboBox::shouldCloseOnAPressElsewhere()
