@@ -22,23 +22,30 @@ inline QWindow* KeyWindow()
     return widget ? widget->window()->windowHandle() : nullptr;
 }
 
-// Keys outside printable Latin-1 go without text (QTest finds none for some, such as Select).
+// A press and a release, each to the window that takes keys at that moment: the press may close
+// or delete the pop-up. Keys outside printable Latin-1 go without text (QTest finds none for some,
+// such as Select).
 inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWindow* window = KeyWindow();
-    if (!window)
-        return;
-    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
-        QTest::keyClick(window, key, modifiers);
-    else
-        QTest::sendKeyEvent(QTest::Click, window, key, QString(), modifiers);
+    const bool printable = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    for (const QTest::KeyAction action : {QTest::Press, QTest::Release}) {
+        QWindow* window = KeyWindow();
+        if (!window)
+            return;
+        if (printable)
+            QTest::keyEvent(action, window, key, modifiers);
+        else
+            QTest::sendKeyEvent(action, window, key, QString(), modifiers);
+    }
 }
 
 inline void Type(const QString& text)
 {
     for (const QChar c : text) {
-        if (QWindow* window = KeyWindow())
-            QTest::keyClick(window, c.toLatin1());
+        for (const QTest::KeyAction action : {QTest::Press, QTest::Release}) {
+            if (QWindow* window = KeyWindow())
+                QTest::keyEvent(action, window, c.toLatin1());
+        }
     }
 }
 
