@@ -17,9 +17,13 @@ CSearchLineWithListview::CSearchLineWithListview(QWidget* parent)
     m_pListView->hide();
     connect(this, &CSearchLine::SignalFilterChanged, this, &CSearchLineWithListview::OnShowListview);
     // The list's own click signal comes once Qt has handled the release: a host may delete the
-    // line, and the list with it, from SignalSearchButtonClicked.
+    // line, and the list with it, from SignalSearchButtonClicked. As with Qt's clicked(), only a
+    // release on an item counts.
     connect(m_pListView, qOverload<const QModelIndex&>(&CListView::SignalClicked), this,
-            &CSearchLineWithListview::OnClickedListView);
+            [this](const QModelIndex& index) {
+                if (index.isValid())
+                    OnClickedListView(index);
+            });
 }
 
 CSearchLineWithListview::~CSearchLineWithListview()
