@@ -5,18 +5,24 @@
 #include "itemviews/AdaptTreeView.h"
 #include "itemviews/CheckableModel.h"
 #include "itemviews/ComboBox.h"
+#include "itemviews/FilterComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/SearchComboBox.h"
+#include "itemviews/SearchLineComboBox.h"
+#include "itemviews/SearchLineWithListview.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
 
 #include "Core/MultiPairData.h"
+#include "controls/LineEdit.h"
 #include "controls/LocationViewWidget.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPainterPath>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -247,6 +253,69 @@ CComboBox* CreateSortedCombo(QWidget* parent)
     return combo;
 }
 
+const QStringList& CameraNames()
+{
+    static const QStringList names{QStringLiteral("Entrance camera"), QStringLiteral("Lobby camera"),
+                                   QStringLiteral("Parking deck camera"), QStringLiteral("Warehouse door"),
+                                   QStringLiteral("Roof camera 2"), QStringLiteral("Loading bay sensor")};
+    return names;
+}
+
+template <class Box>
+Box* FillCameraBox(Box* box)
+{
+    for (const QString& name : CameraNames())
+        box->AddItem(name, QStringLiteral("Camera: %1").arg(name));
+    return box;
+}
+
+// Typing narrows the cameras into a list under the box.
+CFilterComboBox* CreateFilterCombo(QWidget* parent)
+{
+    auto* combo = FillCameraBox(new CFilterComboBox(parent));
+    combo->setCurrentIndex(1);
+    return combo;
+}
+
+// A click opens the search list with its search line over the box.
+CSearchComboBox* CreateSearchCombo(QWidget* parent)
+{
+    return FillCameraBox(new CSearchComboBox(parent));
+}
+
+// The host's own line lies over the box while the search list is open.
+QWidget* CreateSearchLineCombo(QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* line = new CLineEdit(holder);
+    line->setPlaceholderText(QStringLiteral("Find a camera"));
+    line->hide();
+    auto* combo = FillCameraBox(new CSearchLineComboBox(line, false, holder));
+    QObject::connect(line, &QLineEdit::textEdited, combo, &CSearchLineComboBox::OnTextEditChange);
+    combo->resize(220, 30);
+    line->raise();
+    holder->setFixedSize(combo->size());
+    return holder;
+}
+
+// A search line whose suggestions open under it, in a holder with room for them.
+QWidget* CreateSuggestionLine(QWidget* parent)
+{
+    constexpr int kListHeight = 90;
+    auto* holder = new QWidget(parent);
+    auto* line = new CSearchLineWithListview(holder);
+    auto* model = new QStandardItemModel(holder);
+    for (const QString& name : CameraNames())
+        model->appendRow(new QStandardItem(name));
+    line->SetListViewModel(model);
+    line->SetListViewParent(holder);
+    line->SetListViewHeight(kListHeight);
+    line->setGeometry(0, 0, 220, 30);
+    holder->setFixedSize(220, 30 + kListHeight);
+    line->setText(QStringLiteral("cam"));
+    return holder;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -260,10 +329,19 @@ QWidget* CreateItemViewsPage()
     });
     // The job table is wide: a row of its own, without a label.
     QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
+    auto* combos = new QGroupBox(QStringLiteral("Combo boxes"));
+    auto* comboLayout = new QVBoxLayout(combos);
+    comboLayout->addWidget(CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(QStringLiteral("Filter"), CreateFilterCombo(box));
+        form->addRow(QStringLiteral("Search"), CreateSearchCombo(box));
+        form->addRow(QStringLiteral("Search, host's line"), CreateSearchLineCombo(box));
+        form->addRow(QStringLiteral("Suggestions"), CreateSuggestionLine(box));
+    }));
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(trees);
     layout->addWidget(tables);
+    layout->addWidget(combos);
     auto* page = new QScrollArea;
     page->setWidgetResizable(true);
     page->setWidget(content);

@@ -5,16 +5,21 @@
 #include "itemviews/AdaptTreeView.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/ComboBoxForEvidence.h"
+#include "itemviews/FilterComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/HeaderViewAdaptable.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
+#include "itemviews/SearchComboBox.h"
+#include "itemviews/SearchLineComboBox.h"
+#include "itemviews/SearchLineWithListview.h"
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
 
 #include "Core/MultiPairData.h"
+#include "controls/LineEdit.h"
 
 #include "ExpandOnPressStyle.h"
 #include "FuzzInput.h"
@@ -22,6 +27,7 @@
 #include "InputGestures.h"
 #include "ItemModelFill.h"
 #include "PlatformNoise.h"
+#include "PopupInput.h"
 #include "SignalFuzz.h"
 
 #include <QtCore/QPointer>
@@ -805,6 +811,246 @@ CAdaptTreeView* MakeAdaptTree(QWidget* host, QRandomGenerator& random)
     return tree;
 }
 
+// The filter and search combo boxes and the search line with suggestions, over cameras.
+const char* const kCameraNames[] = {"Door sensor", "Gate camera", "Lift panel", "Lobby camera", "Parking camera"};
+
+void FillCameras(QStandardItemModel& model)
+{
+    for (const char* name : kCameraNames)
+        model.appendRow(new QStandardItem(QString::fromLatin1(name)));
+}
+
+// "filtercombo", "searchcombo", "searchlinecombo" (with a host line it manages) or "suggestionline".
+QWidget* MakeSearchWidget(QWidget* host, const QString& kind)
+{
+    if (kind == QLatin1String("suggestionline")) {
+        auto* line = new CSearchLineWithListview(host);
+        // The list and its model belong to the host, as the list is moved there.
+        auto* model = new QStandardItemModel(host);
+        FillCameras(*model);
+        line->SetListViewModel(model);
+        line->SetListViewParent(host);
+        line->move(10, 10);
+        line->show();
+        return line;
+    }
+    CComboBox* combo;
+    if (kind == QLatin1String("filtercombo")) {
+        combo = new CFilterComboBox(host);
+    } else if (kind == QLatin1String("searchcombo")) {
+        combo = new CSearchComboBox(host);
+    } else {
+        auto* line = new CLineEdit(host);
+        auto* lineCombo = new CSearchLineComboBox(line, false, host);
+        QObject::connect(line, &QLineEdit::textEdited, lineCombo, &CSearchLineComboBox::OnTextEditChange);
+        combo = lineCombo;
+    }
+    for (const char* name : kCameraNames)
+        combo->AddItem(QString::fromLatin1(name));
+    combo->move(10, 10);
+    combo->show();
+    return combo;
+}
+
+// A left click that stops after the press when the press deleted the widget.
+void GuardedClick(QWidget* widget, const QPoint& pos)
+{
+    const QPointer<QWidget> alive(widget);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    if (alive)
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// The open pop-up list of a box, or null.
+QAbstractItemView* OpenPopupList()
+{
+    return qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+}
+
+// A click on a random row of a shown list, to the child under the point.
+void ClickSomeRow(QAbstractItemView* list, QRandomGenerator& random)
+{
+    if (!list || !list->isVisible() || !list->model() || list->model()->rowCount() == 0)
+        return;
+    const QModelIndex index = list->model()->index(random.bounded(list->model()->rowCount()), 0);
+    PopupInput::Click(list->viewport(), list->visualRect(index).center());
+}
+
+// Keys, typing and clicks as the window system delivers them while a pop-up list is open.
+void PopupUserInput(QWidget* widget, QRandomGenerator& random)
+{
+    static const Qt::Key kKeys[] = {Qt::Key_Up,      Qt::Key_Down,    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
+                                    Qt::Key_Backtab, Qt::Key_Escape,  Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,
+                                    Qt::Key_Control, Qt::Key_C,       Qt::Key_A,      Qt::Key_Backspace,
+                                    Qt::Key_F4,      Qt::Key_Select};
+    switch (random.bounded(4)) {
+    case 0:
+        PopupInput::Type(QString(QLatin1Char("caz"[random.bounded(3)])));
+        break;
+    case 1:
+        PopupInput::Key(kKeys[random.bounded(int(std::size(kKeys)))],
+                        random.bounded(6) == 0 ? Qt::AltModifier : Qt::NoModifier);
+        break;
+    case 2:
+        ClickSomeRow(OpenPopupList(), random);
+        break;
+    default: {
+        const QRect around = widget->window()->geometry().adjusted(-30, -30, 30, 30);
+        PopupInput::Click(QPoint(random.bounded(around.left(), around.right()),
+                                 random.bounded(around.top(), around.bottom())));
+        break;
+    }
+    }
+}
+
+// A random index of the model, one of another model, or an invalid one.
+QModelIndex SomeIndexOf(const QAbstractItemModel* model, const QAbstractItemModel* other, QRandomGenerator& random)
+{
+    const QAbstractItemModel* from = random.bounded(3) == 0 ? other : model;
+    if (!from || from->rowCount() == 0 || random.bounded(6) == 0)
+        return QModelIndex();
+    return from->index(random.bounded(from->rowCount()), 0);
+}
+
+void SearchComboSteps(CComboBox* combo, QRandomGenerator& random)
+{
+    auto* filterCombo = qobject_cast<CFilterComboBox*>(combo);
+    auto* searchCombo = qobject_cast<CSearchComboBox*>(combo);
+    auto* lineCombo = qobject_cast<CSearchLineComboBox*>(combo);
+    const QAbstractItemView* popup = OpenPopupList();
+    const QModelIndex some = SomeIndexOf(popup ? popup->model() : nullptr, combo->model(), random);
+    switch (random.bounded(10)) {
+    case 0:
+        // Typing starts in the line edit of the filter box; a click opens the search boxes.
+        if (filterCombo) {
+            // What is typed replaces the text, as after a triple click.
+            combo->setFocus();
+            combo->lineEdit()->selectAll();
+            PopupInput::Type(QString(QLatin1Char("cax"[random.bounded(3)])));
+        } else
+            GuardedClick(combo, combo->rect().center());
+        break;
+    case 1:
+    case 2:
+    case 3:
+        PopupUserInput(combo, random);
+        break;
+    case 4:
+        if (filterCombo)
+            filterCombo->OnComplete(some);
+        else if (searchCombo)
+            searchCombo->OnComplete(some);
+        else
+            lineCombo->OnComplete(some);
+        break;
+    case 5:
+        if (searchCombo)
+            searchCombo->SetHorizontalBarVisible(random.bounded(2));
+        else if (lineCombo)
+            lineCombo->SetShowUp();
+        combo->setMaxVisibleItems(qMax(0, Hostile(random)));
+        break;
+    case 6:
+        if (searchCombo) {
+            searchCombo->SetShowUp();
+        } else if (lineCombo) {
+            QWidget* host = combo->parentWidget();
+            QLineEdit* line = host ? host->findChild<CLineEdit*>() : nullptr;
+            switch (random.bounded(4)) {
+            case 0:
+                delete line;
+                break;
+            case 1:
+                lineCombo->SearchLineIsHide(random.bounded(2), nullptr);
+                break;
+            case 2:
+                lineCombo->SearchLineIsHide(random.bounded(2), line ? line : new CLineEdit(host));
+                break;
+            default:
+                lineCombo->OnTextEditChange(HostileText(random));
+                break;
+            }
+        }
+        break;
+    case 7: {
+        auto* model = new QStandardItemModel(combo);
+        FillCameras(*model);
+        combo->setModel(random.bounded(4) ? model : combo->model());
+        break;
+    }
+    default:
+        ComboSteps(combo, random);
+        break;
+    }
+}
+
+void SuggestionSteps(CSearchLineWithListview* line, QRandomGenerator& random)
+{
+    static const Qt::Key kKeys[] = {Qt::Key_A,  Qt::Key_C,      Qt::Key_Backspace, Qt::Key_Up,
+                                    Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter};
+    QWidget* window = line->window();
+    CListView* list = window->findChild<CListView*>();
+    switch (random.bounded(12)) {
+    case 0:
+    case 1:
+        QTest::keyClick(line, kKeys[random.bounded(int(std::size(kKeys)))]);
+        break;
+    case 2:
+        FuzzInput::ClickSomeButton(line, random);
+        break;
+    case 3:
+        ClickSomeRow(list, random);
+        break;
+    case 4:
+        GuardedClick(line, QPoint(5, line->height() / 2));
+        break;
+    case 5: {
+        auto* model = new QStandardItemModel(window);
+        FillCameras(*model);
+        line->SetListViewModel(random.bounded(3) ? model : nullptr);
+        break;
+    }
+    case 6:
+        line->SetListViewParent(random.bounded(2) ? window : static_cast<QWidget*>(line));
+        break;
+    case 7:
+        line->SetListViewHeight(Hostile(random));
+        break;
+    case 8: {
+        QStandardItemModel other;
+        FillCameras(other);
+        line->SetListViewCurrentIndex(SomeIndexOf(line->GetListviewModel(), &other, random));
+        break;
+    }
+    case 9:
+        if (random.bounded(2))
+            line->SetSearchListViewVisible(random.bounded(2));
+        else
+            line->HideSearchListView(random.bounded(3) == 0);
+        break;
+    case 10:
+        line->OnShowListview(HostileText(random));
+        break;
+    default:
+        line->SetListViewDelegate(random.bounded(2) ? new QStyledItemDelegate(line) : nullptr);
+        break;
+    }
+}
+
+void SearchWidgetSteps(QWidget* widget, QRandomGenerator& random)
+{
+    if (auto* line = qobject_cast<CSearchLineWithListview*>(widget))
+        SuggestionSteps(line, random);
+    else
+        SearchComboSteps(static_cast<CComboBox*>(widget), random);
+}
+
+bool IsSearchWidget(const QString& kind)
+{
+    return kind == QLatin1String("filtercombo") || kind == QLatin1String("searchcombo")
+           || kind == QLatin1String("searchlinecombo") || kind == QLatin1String("suggestionline");
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -869,6 +1115,16 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
             << "adapt box" << window;
         QTest::addRow("adaptable filter click deletes the %s from SignalFilterClicked", what)
             << "adapt filter" << window;
+        QTest::addRow("filter list Return deletes the %s from SignalActivated", what) << "filter return" << window;
+        QTest::addRow("filter list click deletes the %s from SignalActivated", what) << "filter pick" << window;
+        QTest::addRow("search list Return deletes the %s from SignalActivated", what) << "search return" << window;
+        QTest::addRow("search list click deletes the %s from SignalActivated", what) << "search pick" << window;
+        QTest::addRow("host line's list Return deletes the %s from SignalActivated", what)
+            << "searchline return" << window;
+        QTest::addRow("suggestion click deletes the %s from SignalSearchButtonClicked", what)
+            << "suggestion pick" << window;
+        QTest::addRow("press on the suggestion line deletes the %s from SignalSearchLineEditClicked", what)
+            << "suggestion press" << window;
     }
 }
 
@@ -928,6 +1184,59 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             const QRect box =
                 header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &boxOption, header);
             QTest::mouseClick(viewport, Qt::LeftButton, {}, box.center());
+        }
+    } else if (gesture.startsWith(QLatin1String("filter ")) || gesture.startsWith(QLatin1String("search"))
+        || gesture.startsWith(QLatin1String("suggestion"))) {
+        const QString kind = gesture.section(QLatin1Char(' '), 0, 0);
+        const bool pick = gesture.endsWith(QLatin1String("pick"));
+        QWidget* widget = MakeSearchWidget(host, kind == QLatin1String("filter")       ? QStringLiteral("filtercombo")
+                                                 : kind == QLatin1String("search")     ? QStringLiteral("searchcombo")
+                                                 : kind == QLatin1String("searchline") ? QStringLiteral("searchlinecombo")
+                                                                                       : QStringLiteral("suggestionline"));
+        host->show();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        const QPointer<QWidget> victim = window ? host : widget;
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        if (auto* line = qobject_cast<CSearchLineWithListview*>(widget)) {
+            if (pick) {
+                connect(line, &CSearchLine::SignalSearchButtonClicked, line, kill);
+                QTest::keyClicks(line, QStringLiteral("cam"));
+                auto* list = host->findChild<CListView*>();
+                QVERIFY(list && list->isVisible());
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(list->model()->index(1, 0)).center());
+            } else {
+                connect(line, &CSearchLineWithListview::SignalSearchLineEditClicked, line, kill);
+                // The press deletes: no release follows.
+                QTest::mousePress(line, Qt::LeftButton, {}, QPoint(5, line->height() / 2));
+            }
+        } else {
+            auto* combo = static_cast<CComboBox*>(widget);
+            if (auto* filterCombo = qobject_cast<CFilterComboBox*>(combo)) {
+                connect(filterCombo, &CFilterComboBox::SignalActivated, combo, kill);
+                combo->setCurrentIndex(-1);
+                combo->setFocus();
+            } else {
+                if (auto* searchCombo = qobject_cast<CSearchComboBox*>(combo))
+                    connect(searchCombo, &CSearchComboBox::SignalActivated, combo, kill);
+                else
+                    connect(static_cast<CSearchLineComboBox*>(combo), &CSearchLineComboBox::SignalActivated, combo,
+                            kill);
+                QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+            }
+            PopupInput::Type(QStringLiteral("cam"));
+            QAbstractItemView* list = OpenPopupList();
+            QVERIFY(list);
+            if (pick) {
+                PopupInput::Click(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+            } else {
+                PopupInput::Key(Qt::Key_Down);
+                PopupInput::Key(Qt::Key_Return);
+            }
         }
     } else if (gesture.endsWith(QLatin1String("commit"))) {
         // The user edits a cell and presses Return.
@@ -1056,7 +1365,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
-                       "adapted header", "adaptable header", "adapttree"});
+                       "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
+                       "searchlinecombo", "suggestionline"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1076,6 +1386,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CAbstractItemView> delegateView;
     QPointer<CAdaptHeaderView> adaptHeader;
     QPointer<CAdaptTreeView> adaptTree;
+    QPointer<QWidget> searchWidget;
     for (int round = 0; round < kFuzzRounds; ++round) {
         if (widget == QLatin1String("adapttree")) {
             if (!adaptTree)
@@ -1087,6 +1398,13 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
                 adaptHeader = MakeAdaptHeader(&window, random, widget == QLatin1String("adaptable header"));
             AdaptHeaderSteps(adaptHeader, random);
             RandomInput(&window, random);
+        } else if (IsSearchWidget(widget)) {
+            if (!searchWidget)
+                searchWidget = MakeSearchWidget(&window, widget);
+            SearchWidgetSteps(searchWidget, random);
+            // A pop-up list is a window of its own.
+            QWidget* popup = QApplication::activePopupWidget();
+            RandomInput(popup && random.bounded(2) ? popup : &window, random);
         } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
@@ -1197,6 +1515,15 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         },
         [](QWidget* w, QRandomGenerator& r) { AdaptHeaderSteps(static_cast<CAdaptHeaderView*>(w), r); },
         {}};
+    for (const char* kind : {"filtercombo", "searchcombo", "searchlinecombo", "suggestionline"}) {
+        const QString name = QString::fromLatin1(kind);
+        const QByteArray className = name == QLatin1String("filtercombo")       ? "CFilterComboBox"
+                                     : name == QLatin1String("searchcombo")     ? "CSearchComboBox"
+                                     : name == QLatin1String("searchlinecombo") ? "CSearchLineComboBox"
+                                                                                : "CSearchLineWithListview";
+        QTest::newRow(className.constData())
+            << SignalCase{[name](QWidget* host) { return MakeSearchWidget(host, name); }, SearchWidgetSteps, {}};
+    }
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()

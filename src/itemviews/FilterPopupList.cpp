@@ -1,0 +1,68 @@
+#include "itemviews/FilterPopupList_p.h"
+
+#include "itemviews/ListView.h"
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QScrollBar>
+
+namespace TalvoGUIToolkit {
+
+namespace {
+
+// Room for the list's frame beside its rows.
+constexpr int kFrameHeight = 6;
+
+} // namespace
+
+CListView* CreateFilterPopupList(QComboBox* box)
+{
+    auto* list = new CListView;
+    list->setWindowFlags(Qt::Popup);
+    list->setAttribute(Qt::WA_SetStyle);
+    list->installEventFilter(box);
+    return list;
+}
+
+QSortFilterProxyModel* CreateFilterModel(QComboBox* box)
+{
+    auto* filter = new QSortFilterProxyModel(box);
+    filter->setFilterKeyColumn(0);
+    filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    return filter;
+}
+
+QRect FilterListGeometry(const QComboBox& box, const QListView& list, const QSortFilterProxyModel& filter,
+                         const QRect& anchor, CComboPopupRequest::Placement placement)
+{
+    // A host's size hints may be anything: the sum is taken wide and kept to what a widget can be.
+    qint64 height = qint64(list.sizeHintForRow(0)) * qMin(box.maxVisibleItems(), filter.rowCount()) + kFrameHeight;
+    const QScrollBar* bar = list.horizontalScrollBar();
+    if (bar && bar->isVisible())
+        height += bar->sizeHint().height();
+    CComboPopupRequest request;
+    request.anchor = anchor;
+    request.height = int(qBound(qint64(0), height, qint64(QWIDGETSIZE_MAX)));
+    request.minimumHeight = list.minimumHeight();
+    request.placement = placement;
+    return ComboPopupGeometry(box, request);
+}
+
+QModelIndex FilterImageOfCurrent(const QComboBox& box, const QSortFilterProxyModel& filter)
+{
+    const QAbstractItemModel* source = filter.sourceModel();
+    if (!source)
+        return QModelIndex();
+    return filter.mapFromSource(source->index(box.currentIndex(), 0, box.rootModelIndex()));
+}
+
+QModelIndex CompleteFromFilter(QComboBox& box, const QSortFilterProxyModel& filter, const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != &filter)
+        return QModelIndex();
+    const QPersistentModelIndex source = filter.mapToSource(index);
+    box.setCurrentIndex(source.row());
+    return source;
+}
+
+} // namespace TalvoGUIToolkit

@@ -1,0 +1,41 @@
+#ifndef TALVOGUITOOLKIT_ITEMVIEWS_FILTERPOPUPLIST_P_H
+#define TALVOGUITOOLKIT_ITEMVIEWS_FILTERPOPUPLIST_P_H
+
+// Internal to the library: the pop-up list of matching items that the filter and search combo
+// boxes show over a filter model of their items.
+
+#include "itemviews/ComboBoxPopupPlacement_p.h"
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QRect>
+
+class QComboBox;
+class QListView;
+class QSortFilterProxyModel;
+
+namespace TalvoGUIToolkit {
+
+class CListView;
+
+// A list without parent, shown as a Qt::Popup window, with the box as its event filter; the box
+// deletes it.
+CListView* CreateFilterPopupList(QComboBox* box);
+
+// A child of the box filtering column 0 of the box's model by a wildcard, case-insensitive.
+QSortFilterProxyModel* CreateFilterModel(QComboBox* box);
+
+// Where the list opens for the filter model's rows: as many rows as the box shows at most (the
+// list's minimum height at least) hanging from the anchor (a null rectangle: the whole box).
+QRect FilterListGeometry(const QComboBox& box, const QListView& list, const QSortFilterProxyModel& filter,
+                         const QRect& anchor, CComboPopupRequest::Placement placement);
+
+// The filter model's image of the box's current item, or an invalid index when it is filtered out.
+QModelIndex FilterImageOfCurrent(const QComboBox& box, const QSortFilterProxyModel& filter);
+
+// For an index of the filter model: makes its source row the box's current item and returns the
+// source index; an invalid index otherwise. The caller checks that the box still exists.
+QModelIndex CompleteFromFilter(QComboBox& box, const QSortFilterProxyModel& filter, const QModelIndex& index);
+
+} // namespace TalvoGUIToolkit
+
+#endif // TALVOGUITOOLKIT_ITEMVIEWS_FILTERPOPUPLIST_P_H
