@@ -98,13 +98,8 @@ void CMultilevelComboBox::SetHidePopItemMode(HidePopItemMode mode)
 
 void CMultilevelComboBox::OnPressed(const QModelIndex& index)
 {
-    if (!index.isValid())
+    if (!index.isValid() || !IsPickable(index))
         return;
-    if (m_nHidePopItemMode == 0) {
-        const QVariant selectable = index.data(PopupSelectableRole);
-        if (selectable.isValid() && selectable.canConvert(QMetaType::Bool) && !selectable.toBool())
-            return;
-    }
     const QPointer<CMultilevelComboBox> guard(this);
     const QPersistentModelIndex node(index);
     hidePopup();
@@ -125,6 +120,9 @@ void CMultilevelComboBox::OnDataChanged(const QModelIndex& topLeft, const QModel
 
 void CMultilevelComboBox::OnCurrentSelChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // The press on a node that cannot be picked made it current: the box keeps its text and stays silent.
+    if (current.isValid() && !IsPickable(current))
+        return;
     const QPointer<CMultilevelComboBox> guard(this);
     const QPersistentModelIndex now(current);
     const QPersistentModelIndex before(previous);
@@ -136,6 +134,14 @@ void CMultilevelComboBox::OnCurrentSelChanged(const QModelIndex& current, const 
         return;
     m_pPendingEmits->Emit([this, now, before] { Q_EMIT SignalCurrentChanged(now, before); });
     m_pPendingEmits->Emit([this, now] { Q_EMIT SignalCurrentIndexChanged(now); });
+}
+
+bool CMultilevelComboBox::IsPickable(const QModelIndex& index) const
+{
+    if (m_nHidePopItemMode != 0)
+        return true;
+    const QVariant selectable = index.data(PopupSelectableRole);
+    return !selectable.isValid() || !selectable.canConvert(QMetaType::Bool) || selectable.toBool();
 }
 
 bool CMultilevelComboBox::ShowNodeText(const QString& text)

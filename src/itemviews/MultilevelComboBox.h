@@ -36,8 +36,9 @@ public:
 Q_SIGNALS:
     // The user picked a node (after the pop-up closed and the box took its text).
     void SignalPressed(const QModelIndex& index);
-    // The tree's current node changed, by the user or SetCurrentIndex; after SignalCurrentChanged.
-    // Raised once the tree is done with the change (queued when the user made it).
+    // The tree's current node changed, by the user or SetCurrentIndex, to a pickable node or none;
+    // after SignalCurrentChanged. Raised once the tree is done with the change (queued when the
+    // user made it).
     void SignalCurrentIndexChanged(const QModelIndex& index);
     void SignalCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
 
@@ -48,6 +49,8 @@ public Q_SLOTS:
     void OnCurrentSelChanged(const QModelIndex& current, const QModelIndex& previous);
 
 private:
+    // False for a node whose PopupSelectableRole is false, in hide mode 0.
+    bool IsPickable(const QModelIndex& index) const;
     // Makes text the box's only item unless it is the current text; false when a slot deleted the box.
     bool ShowNodeText(const QString& text);
     void WatchCurrent(bool watch);
