@@ -5,6 +5,8 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/LocationComboBox.h"
+#include "itemviews/MultilevelComboBox.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
 
@@ -216,6 +218,29 @@ CComboBox* CreateSortedCombo(QWidget* parent)
     return combo;
 }
 
+// An editable box over a server's camera tree, its pop-up placed under it; a click picks a camera.
+CLocationComboBox* CreateLocationCombo(QWidget* parent)
+{
+    auto* combo = new CLocationComboBox(parent, true);
+    QStandardItemModel* model = CreateServerModel(QStringLiteral("North"), combo);
+    combo->SetLocationModel(model);
+    combo->SetEditLabelVisible(true);
+    combo->OnSetCurrentIndex(model->index(1, 0, model->index(0, 0)));
+    return combo;
+}
+
+// A box showing the camera picked in a searchable tree; the groups themselves cannot be picked.
+CMultilevelComboBox* CreateMultilevelCombo(QWidget* parent)
+{
+    auto* combo = new CMultilevelComboBox(parent);
+    QStandardItemModel* model = CreateServerModel(QStringLiteral("South"), combo);
+    for (int group = 0; group < model->rowCount(); ++group)
+        model->setData(model->index(group, 0), false, CItemDataRole::PopupSelectableRole);
+    combo->SetModel(model);
+    combo->SetCurrentIndex(model->index(2, 0, model->index(1, 0)));
+    return combo;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -223,6 +248,8 @@ QWidget* CreateItemViewsPage()
     QWidget* trees = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
         form->addRow(QStringLiteral("Device tree"), CreateDeviceTree(box));
         form->addRow(QStringLiteral("Sorted groups"), CreateSortedCombo(box));
+        form->addRow(QStringLiteral("Location box"), CreateLocationCombo(box));
+        form->addRow(QStringLiteral("Multilevel box"), CreateMultilevelCombo(box));
         form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
     });
