@@ -75,16 +75,12 @@ void CFilterViewContainer::ClearFilterText()
     CLocationViewWidget* line = SearchLine();
     if (!line)
         return;
-    if (!m_pView) {
-        line->ClearFilterText();
-        return;
-    }
-    // The search moves the view's current item; the one the user reached outlives the search.
-    const QPersistentModelIndex current = m_pView->currentIndex();
+    // An empty search moves the view's current item away; the one the user reached stays, unannounced.
+    const QPersistentModelIndex current = m_pView ? m_pView->currentIndex() : QModelIndex();
     {
-        const QSignalBlocker blocker(m_pView->selectionModel());
+        const QSignalBlocker blocker(m_pView ? m_pView->selectionModel() : nullptr);
         line->ClearFilterText();
-        if (m_pView && m_pView->currentIndex() != current && current.isValid())
+        if (m_pView && current.isValid() && m_pView->currentIndex() != current)
             m_pView->setCurrentIndex(current);
     }
     if (m_pView)

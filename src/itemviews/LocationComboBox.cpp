@@ -115,8 +115,6 @@ void CLocationComboBox::OnSetCurrentIndex(const QModelIndex& index)
     // An item of another model has no row of the box's.
     if (!index.isValid() || index.model() == model()) {
         setRootModelIndex(index.parent());
-        if (!guard)
-            return;
         setCurrentIndex(index.row());
         if (!guard)
             return;
