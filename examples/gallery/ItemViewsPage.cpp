@@ -8,6 +8,8 @@
 #include "itemviews/FilterComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/LocationComboBox.h"
+#include "itemviews/MultilevelComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
 #include "itemviews/SearchLineWithListview.h"
@@ -316,6 +318,29 @@ QWidget* CreateSuggestionLine(QWidget* parent)
     return holder;
 }
 
+// An editable box over a server's camera tree, its pop-up placed under it; a click picks a camera.
+CLocationComboBox* CreateLocationCombo(QWidget* parent)
+{
+    auto* combo = new CLocationComboBox(parent, true);
+    QStandardItemModel* model = CreateServerModel(QStringLiteral("North"), combo);
+    combo->SetLocationModel(model);
+    combo->SetEditLabelVisible(true);
+    combo->OnSetCurrentIndex(model->index(1, 0, model->index(0, 0)));
+    return combo;
+}
+
+// A box showing the camera picked in a searchable tree; the groups themselves cannot be picked.
+CMultilevelComboBox* CreateMultilevelCombo(QWidget* parent)
+{
+    auto* combo = new CMultilevelComboBox(parent);
+    QStandardItemModel* model = CreateServerModel(QStringLiteral("South"), combo);
+    for (int group = 0; group < model->rowCount(); ++group)
+        model->setData(model->index(group, 0), false, CItemDataRole::PopupSelectableRole);
+    combo->SetModel(model);
+    combo->SetCurrentIndex(model->index(2, 0, model->index(1, 0)));
+    return combo;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -336,6 +361,8 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Search"), CreateSearchCombo(box));
         form->addRow(QStringLiteral("Search, host's line"), CreateSearchLineCombo(box));
         form->addRow(QStringLiteral("Suggestions"), CreateSuggestionLine(box));
+        form->addRow(QStringLiteral("Location box"), CreateLocationCombo(box));
+        form->addRow(QStringLiteral("Multilevel box"), CreateMultilevelCombo(box));
     }));
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);

@@ -10,7 +10,10 @@
 #include "itemviews/HeaderViewAdaptable.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
+#include "itemviews/FilterViewContainer.h"
 #include "itemviews/ListWidget.h"
+#include "itemviews/LocationComboBox.h"
+#include "itemviews/MultilevelComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
 #include "itemviews/SearchLineWithListview.h"
@@ -799,6 +802,85 @@ void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
     }
 }
 
+// A device tree: three areas of two cameras each, some with two presets; a few nodes not pickable.
+QStandardItemModel* MakeDeviceTree(QObject* parent, QRandomGenerator& random)
+{
+    auto* model = new QStandardItemModel(parent);
+    ItemModelFill::Tree(*model);
+    for (int i = 0; i < 4; ++i) {
+        const QModelIndex top = model->index(random.bounded(model->rowCount()), 0);
+        model->setData(random.bounded(2) ? top : model->index(0, 0, top), bool(random.bounded(2)),
+                       PopupSelectableRole);
+    }
+    return model;
+}
+
+// A node at any depth of the model, or an invalid index.
+QModelIndex SomeNode(const QAbstractItemModel* model, QRandomGenerator& random)
+{
+    QModelIndex node = SomeCell(model, random);
+    while (node.isValid() && model->rowCount(node) > 0 && random.bounded(2))
+        node = model->index(random.bounded(model->rowCount(node)), 0, node);
+    return node;
+}
+
+void LocationSteps(CLocationComboBox* box, QRandomGenerator& random)
+{
+    QAbstractItemModel* model = box->LocationModel();
+    switch (random.bounded(14)) {
+    case 0:
+        box->SetViewSize(random.bounded(2) ? -1 : Hostile(random), random.bounded(2) ? -1 : Hostile(random));
+        break;
+    case 1:
+    case 2:
+        if (random.bounded(3))
+            box->showPopup();
+        else
+            box->hidePopup();
+        break;
+    case 3:
+        box->SetLocationModel(random.bounded(4) ? MakeDeviceTree(box, random) : nullptr);
+        break;
+    case 4:
+        if (random.bounded(4) == 0)
+            box->SetLocationView(random.bounded(2) ? new CTreeView : nullptr);
+        break;
+    case 5:
+        if (random.bounded(6) == 0)
+            box->SetViewContainer(random.bounded(2) ? new CFilterViewContainer(new CTreeView, true, nullptr, Qt::ToolTip)
+                                                    : nullptr);
+        break;
+    case 6:
+        box->ClearFilterText();
+        break;
+    case 7:
+        box->SetEditLabelVisible(random.bounded(2));
+        break;
+    case 8:
+        if (box->isEditable())
+            box->setEditText(random.bounded(2) ? QStringLiteral("1") : HostileText(random));
+        box->OnLocationViewItem();
+        break;
+    case 9:
+        box->OnSetCurrentIndex(SomeNode(model, random));
+        break;
+    case 10:
+        if (auto* standard = qobject_cast<QStandardItemModel*>(model))
+            ChangeModel(*standard, random);
+        break;
+    case 11:
+        box->setMaxVisibleItems(random.bounded(2) ? random.bounded(40) : INT_MAX);
+        break;
+    case 12:
+        if (auto* tree = qobject_cast<QTreeView*>(box->LocationView()))
+            tree->expandAll();
+        break;
+    default:
+        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 100));
+        break;
+    }
+}
+
 CAdaptTreeView* MakeAdaptTree(QWidget* host, QRandomGenerator& random)
 {
     auto* tree = new CAdaptTreeView(host);
@@ -1037,6 +1119,40 @@ void SuggestionSteps(CSearchLineWithListview* line, QRandomGenerator& random)
     }
 }
 
+void MultilevelSteps(CMultilevelComboBox* box, QRandomGenerator& random)
+{
+    QAbstractItemModel* model = box->LocationModel();
+    switch (random.bounded(8)) {
+    case 0:
+        box->SetModel(random.bounded(4) ? MakeDeviceTree(box, random) : nullptr);
+        break;
+    case 1:
+    case 2:
+        box->SetCurrentIndex(SomeNode(model, random));
+        break;
+    case 3:
+        box->SetHidePopItemMode(random.bounded(2) ? random.bounded(2) : Hostile(random));
+        break;
+    case 4:
+        box->OnPressed(SomeNode(model, random));
+        break;
+    case 5:
+        if (model) {
+            const QModelIndex node = random.bounded(2) ? box->GetCurrentIndex() : SomeNode(model, random);
+            model->setData(node, HostileText(random));
+            box->OnDataChanged(node, node);
+        }
+        break;
+    case 6:
+        if (model)
+            model->setData(SomeNode(model, random), HostileValue(random), PopupSelectableRole);
+        break;
+    default:
+        LocationSteps(box, random);
+        break;
+    }
+}
+
 void SearchWidgetSteps(QWidget* widget, QRandomGenerator& random)
 {
     if (auto* line = qobject_cast<CSearchLineWithListview*>(widget))
@@ -1049,6 +1165,32 @@ bool IsSearchWidget(const QString& kind)
 {
     return kind == QLatin1String("filtercombo") || kind == QLatin1String("searchcombo")
            || kind == QLatin1String("searchlinecombo") || kind == QLatin1String("suggestionline");
+}
+
+CLocationComboBox* MakeLocation(QWidget* host, QRandomGenerator& random)
+{
+    auto* box = new CLocationComboBox(host, true);
+    box->SetLocationModel(MakeDeviceTree(box, random));
+    box->setGeometry(10, 10, 200, 30);
+    box->show();
+    return box;
+}
+
+CMultilevelComboBox* MakeMultilevel(QWidget* host, QRandomGenerator& random)
+{
+    auto* box = new CMultilevelComboBox(host);
+    box->SetModel(MakeDeviceTree(box, random));
+    box->setGeometry(10, 10, 200, 30);
+    box->show();
+    return box;
+}
+
+// The box's pop-up when it is open, else the window the box is in.
+QWidget* InputArea(CLocationComboBox* box, QRandomGenerator& random)
+{
+    QAbstractItemView* view = box->LocationView();
+    QWidget* popup = view ? view->window() : nullptr;
+    return popup && popup->isVisible() && random.bounded(3) ? popup : box->window();
 }
 
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
@@ -1125,6 +1267,11 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
             << "suggestion pick" << window;
         QTest::addRow("press on the suggestion line deletes the %s from SignalSearchLineEditClicked", what)
             << "suggestion press" << window;
+        QTest::addRow("multilevel pick deletes the %s from SignalPressed", what) << "multilevel pick" << window;
+        QTest::addRow("multilevel pick deletes the %s from SignalCurrentIndexChanged", what)
+            << "multilevel current" << window;
+        QTest::addRow("location click deletes the %s from the pop-up's SignalClicked", what)
+            << "location click" << window;
     }
 }
 
@@ -1238,6 +1385,38 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
                 PopupInput::Key(Qt::Key_Return);
             }
         }
+    } else if (gesture.startsWith(QLatin1String("multilevel")) || gesture.startsWith(QLatin1String("location"))) {
+        // The user opens a box's tree pop-up and picks a node two levels down.
+        QRandomGenerator random(1);
+        const bool multilevel = gesture.startsWith(QLatin1String("multilevel"));
+        CLocationComboBox* box = multilevel ? MakeMultilevel(host, random) : MakeLocation(host, random);
+        QAbstractItemModel* model = box->LocationModel();
+        model->setData(model->index(0, 0, model->index(0, 0)), true, PopupSelectableRole);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        auto* container = qobject_cast<CFilterViewContainer*>(box->LocationView()->parentWidget());
+        if (gesture == QLatin1String("multilevel pick"))
+            connect(static_cast<CMultilevelComboBox*>(box), &CMultilevelComboBox::SignalPressed, box, kill);
+        else if (gesture == QLatin1String("multilevel current"))
+            connect(static_cast<CMultilevelComboBox*>(box), &CMultilevelComboBox::SignalCurrentIndexChanged, box,
+                    kill);
+        else
+            connect(container, &CFilterViewContainer::SignalClicked, box, kill);
+        auto* tree = static_cast<QTreeView*>(box->LocationView());
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(container));
+        const QModelIndex node = model->index(0, 0, model->index(0, 0));
+        tree->expand(node.parent());
+        const QPointer<QWidget> viewport = tree->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, tree->visualRect(node).center());
+        if (viewport)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, tree->visualRect(node).center());
+        QTRY_VERIFY(fired);
     } else if (gesture.endsWith(QLatin1String("commit"))) {
         // The user edits a cell and presses Return.
         auto* table = new CTableView(host);
@@ -1366,7 +1545,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
                        "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
-                       "searchlinecombo", "suggestionline"});
+                       "searchlinecombo", "suggestionline", "location", "multilevel"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1387,6 +1566,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CAdaptHeaderView> adaptHeader;
     QPointer<CAdaptTreeView> adaptTree;
     QPointer<QWidget> searchWidget;
+    QPointer<CLocationComboBox> locationBox;
     for (int round = 0; round < kFuzzRounds; ++round) {
         if (widget == QLatin1String("adapttree")) {
             if (!adaptTree)
@@ -1405,6 +1585,18 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             // A pop-up list is a window of its own.
             QWidget* popup = QApplication::activePopupWidget();
             RandomInput(popup && random.bounded(2) ? popup : &window, random);
+        } else if (widget == QLatin1String("location") || widget == QLatin1String("multilevel")) {
+            if (!locationBox) {
+                if (widget == QLatin1String("location"))
+                    locationBox = MakeLocation(&window, random);
+                else
+                    locationBox = MakeMultilevel(&window, random);
+            }
+            if (auto* multilevel = qobject_cast<CMultilevelComboBox*>(locationBox))
+                MultilevelSteps(multilevel, random);
+            else
+                LocationSteps(locationBox, random);
+            RandomInput(InputArea(locationBox, random), random);
         } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
@@ -1524,6 +1716,27 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         QTest::newRow(className.constData())
             << SignalCase{[name](QWidget* host) { return MakeSearchWidget(host, name); }, SearchWidgetSteps, {}};
     }
+    const auto makeMultilevel = [](QWidget* host) -> QWidget* {
+        QRandomGenerator random(7);
+        return MakeMultilevel(host, random);
+    };
+    const auto multilevelSteps = [](QWidget* w, QRandomGenerator& r) {
+        MultilevelSteps(static_cast<CMultilevelComboBox*>(w), r);
+    };
+    const auto containerOf = [](QWidget* w) -> QObject* {
+        QAbstractItemView* view = static_cast<CLocationComboBox*>(w)->LocationView();
+        return view ? view->parentWidget() : nullptr;
+    };
+    QTest::newRow("CMultilevelComboBox") << SignalCase{makeMultilevel, multilevelSteps, {}};
+    QTest::newRow("CFilterViewContainer of CMultilevelComboBox")
+        << SignalCase{makeMultilevel, multilevelSteps, containerOf};
+    QTest::newRow("CFilterViewContainer of CLocationComboBox") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeLocation(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) { LocationSteps(static_cast<CLocationComboBox*>(w), r); },
+        containerOf};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
