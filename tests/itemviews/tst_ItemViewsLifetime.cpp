@@ -7,6 +7,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
+#include "itemviews/MultiComboBox.h"
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
@@ -611,6 +612,63 @@ CTableWidget* MakeTableWidget(QWidget* host, QRandomGenerator& random)
     return table;
 }
 
+// The pop-up list of the multi-select box: the only window of that name.
+CListView* MultiComboList()
+{
+    CListView* found = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->objectName() == QLatin1String("ptr_list_view_"))
+            found = qobject_cast<CListView*>(window);
+    }
+    return found;
+}
+
+void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
+{
+    switch (random.bounded(7)) {
+    case 0:
+    case 1:
+        box->AddItem(HostileText(random), random.bounded(2), HostileValue(random));
+        break;
+    case 2:
+        if (random.bounded(4) == 0)
+            box->ClearData();
+        break;
+    case 3: {
+        QVector<QVariant> values(random.bounded(3));
+        box->GetSelectItem(values);
+        break;
+    }
+    case 4: {
+        // An item of the box's list, of another model, or none.
+        const CListView* list = MultiComboList();
+        static QStandardItemModel foreign(3, 1);
+        if (random.bounded(2) && list)
+            box->OnItemClicked(SomeCell(list->model(), random));
+        else
+            box->OnItemClicked(random.bounded(2) ? foreign.index(1, 0) : QModelIndex());
+        break;
+    }
+    case 5:
+        box->OnButtonClicked();
+        break;
+    default:
+        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    }
+}
+
+CMultiComboBox* MakeMultiCombo(QWidget* host)
+{
+    auto* box = new CMultiComboBox(host);
+    for (const char* text : {"Gate", "Lobby", "Yard", "Roof"})
+        box->AddItem(QString::fromLatin1(text), text[0] == 'L', QString::fromLatin1(text).toLower());
+    box->setGeometry(10, 10, 200, 30);
+    box->show();
+    return box;
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -667,6 +725,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
         QTest::addRow("text commit deletes the %s from SignalEditingFinished", what) << "commit" << window;
         QTest::addRow("choice commit deletes the %s from SignalComboBoxTextChanged", what)
             << "combo commit" << window;
+        QTest::addRow("check click deletes the %s from SignalItemClicked", what) << "multi check" << window;
     }
 }
 
@@ -738,6 +797,27 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             connect(list, &CListView::SignalMouseMove, list, kill);
             QTest::mouseMove(list->viewport(), cell.center());
         }
+    } else if (gesture == QLatin1String("multi check")) {
+        // The user opens the list and clicks an item's check indicator.
+        CMultiComboBox* box = MakeMultiCombo(host);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
+        connect(box, &CMultiComboBox::SignalItemClicked, box, [&] {
+            fired = true;
+            delete victim;
+        });
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, box->geometry().center());
+        CListView* list = MultiComboList();
+        QVERIFY(list && list->isVisible());
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualRect(list->model()->index(1, 0));
+        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect indicator = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->windowHandle(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(list, indicator.center()));
+        QVERIFY(!MultiComboList());
     } else {
         auto* view = new CAbstractItemView(host);
         auto* model = new QStandardItemModel(view);
@@ -806,7 +886,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
-    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget"});
+    AddWidgetSeedRows(
+        {"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget", "multicombo"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -824,8 +905,17 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<QListView> list;
     QPointer<CComboBox> combo;
     QPointer<CAbstractItemView> delegateView;
+    QPointer<CMultiComboBox> multiCombo;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if (widget == QLatin1String("table") || widget == QLatin1String("tree")
+        if (widget == QLatin1String("multicombo")) {
+            if (!multiCombo)
+                multiCombo = MakeMultiCombo(&window);
+            MultiComboSteps(multiCombo, random);
+            // The list is a window of its own.
+            CListView* list = MultiComboList();
+            RandomInput(list && list->isVisible() && random.bounded(2) ? static_cast<QWidget*>(list) : &window,
+                        random);
+        } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
                 if (widget == QLatin1String("table"))
@@ -928,6 +1018,10 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         [](QWidget* w, QRandomGenerator& r) { TableWidgetSteps(static_cast<CTableWidget*>(w), r); },
         {},
         kDelegateViewRounds};
+    QTest::newRow("CMultiComboBox") << SignalCase{
+        [](QWidget* host) -> QWidget* { return MakeMultiCombo(host); },
+        [](QWidget* w, QRandomGenerator& r) { MultiComboSteps(static_cast<CMultiComboBox*>(w), r); },
+        {}};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
