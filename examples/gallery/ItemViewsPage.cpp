@@ -5,6 +5,7 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/MultiComboBox.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
 
@@ -216,6 +217,16 @@ CComboBox* CreateSortedCombo(QWidget* parent)
     return combo;
 }
 
+// A camera list with two cameras checked; the line lists the checked ones.
+CMultiComboBox* CreateCameraMultiCombo(QWidget* parent)
+{
+    auto* combo = new CMultiComboBox(parent);
+    for (int camera = 1; camera <= 8; ++camera)
+        combo->AddItem(QStringLiteral("Camera %1").arg(camera, 2, 10, QLatin1Char('0')), camera == 2 || camera == 5,
+                       camera);
+    return combo;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -226,11 +237,15 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
     });
+    QWidget* combos = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(QStringLiteral("Cameras (several)"), CreateCameraMultiCombo(box));
+    });
     // The job table is wide: a row of its own, without a label.
     QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(trees);
+    layout->addWidget(combos);
     layout->addWidget(tables);
     auto* page = new QScrollArea;
     page->setWidgetResizable(true);
