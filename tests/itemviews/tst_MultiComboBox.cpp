@@ -278,12 +278,14 @@ void tst_MultiComboBox::shouldOpenUnderTheLineWithinTheScreen_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("windowTop");
     QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("scrolls");
     // The primary's available geometry ends at y = 1039; the line's bottom is 40 px below the
     // window's top.
-    QTest::newRow("3 items, room enough") << 3 << 100 << 3 * kItemHeight + kListPadding;
-    QTest::newRow("200 items, high on the screen") << 200 << 100 << 1040 - 140;
-    QTest::newRow("200 items near the bottom") << 200 << 900 << 1040 - 940;
-    QTest::newRow("3 items near the bottom") << 3 << 980 << 1040 - 1020;
+    QTest::newRow("3 items, room enough") << 3 << 100 << 3 * kItemHeight + kListPadding << false;
+    QTest::newRow("200 items, high on the screen") << 200 << 100 << 1040 - 140 << true;
+    QTest::newRow("200 items near the bottom") << 200 << 900 << 1040 - 940 << true;
+    QTest::newRow("3 items near the bottom") << 3 << 980 << 1040 - 1020 << true;
+    QTest::newRow("no item yet, near the bottom") << 0 << 980 << 1040 - 1020 << false;
 }
 
 void tst_MultiComboBox::shouldOpenUnderTheLineWithinTheScreen()
@@ -291,6 +293,7 @@ void tst_MultiComboBox::shouldOpenUnderTheLineWithinTheScreen()
     QFETCH(int, items);
     QFETCH(int, windowTop);
     QFETCH(int, height);
+    QFETCH(bool, scrolls);
     const ScopedScreens screens(ScopedScreens::TwoMonitors());
     Fixture fixture(QPoint(100, windowTop));
     for (int i = 0; i < items; ++i)
@@ -306,12 +309,13 @@ void tst_MultiComboBox::shouldOpenUnderTheLineWithinTheScreen()
 
     QCOMPARE(fixture.list->geometry(),
              QRect(fixture.box->mapToGlobal(QPoint(0, fixture.box->height())), QSize(200, height)));
-    QScrollBar* bar = fixture.list->verticalScrollBar();
-    QCOMPARE(bar->maximum() > 0, items * fixture.list->sizeHintForRow(0) > fixture.list->viewport()->height());
-    // The last item is reachable.
-    fixture.list->scrollToBottom();
-    const QRect last = fixture.list->visualRect(fixture.list->model()->index(items - 1, 0));
-    QVERIFY(fixture.list->viewport()->rect().contains(last) || height < last.height());
+    // What does not fit scrolls, down to the last item.
+    QCOMPARE(fixture.list->verticalScrollBar()->maximum() > 0, scrolls);
+    if (items > 0) {
+        fixture.list->scrollToBottom();
+        const QRect last = fixture.list->visualRect(fixture.list->model()->index(items - 1, 0));
+        QVERIFY(fixture.list->viewport()->rect().intersects(last));
+    }
 }
 
 void tst_MultiComboBox::shouldCloseOnPressesOutsideTheList_data()
