@@ -18,6 +18,7 @@
 #include "FuzzInput.h"
 #include "HitTestDelegate.h"
 #include "ItemModelFill.h"
+#include "MultiComboPopup.h"
 #include "PlatformNoise.h"
 #include "SignalFuzz.h"
 
@@ -612,18 +613,6 @@ CTableWidget* MakeTableWidget(QWidget* host, QRandomGenerator& random)
     return table;
 }
 
-// The pop-up list of the multi-select box: the only window of that name.
-CListView* MultiComboList()
-{
-    CListView* found = nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("ptr_list_view_"))
-            found = qobject_cast<CListView*>(window);
-    }
-    return found;
-}
-
 void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
 {
     switch (random.bounded(7)) {
@@ -642,7 +631,7 @@ void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
     }
     case 4: {
         // An item of the box's list, of another model, or none.
-        const CListView* list = MultiComboList();
+        const CListView* list = MultiComboPopup::List();
         static QStandardItemModel foreign(3, 1);
         if (random.bounded(2) && list)
             box->OnItemClicked(SomeCell(list->model(), random));
@@ -808,16 +797,11 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             delete victim;
         });
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, box->geometry().center());
-        CListView* list = MultiComboList();
+        CListView* list = MultiComboPopup::List();
         QVERIFY(list && list->isVisible());
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.rect = list->visualRect(list->model()->index(1, 0));
-        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        const QRect indicator = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
         QTest::mouseClick(list->windowHandle(), Qt::LeftButton, {},
-                          list->viewport()->mapTo(list, indicator.center()));
-        QVERIFY(!MultiComboList());
+                          list->viewport()->mapTo(list, MultiComboPopup::Indicator(list, 1)));
+        QVERIFY(!MultiComboPopup::List());
     } else {
         auto* view = new CAbstractItemView(host);
         auto* model = new QStandardItemModel(view);
@@ -912,7 +896,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
                 multiCombo = MakeMultiCombo(&window);
             MultiComboSteps(multiCombo, random);
             // The list is a window of its own.
-            CListView* list = MultiComboList();
+            CListView* list = MultiComboPopup::List();
             RandomInput(list && list->isVisible() && random.bounded(2) ? static_cast<QWidget*>(list) : &window,
                         random);
         } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")

@@ -3,6 +3,7 @@
 #include "itemviews/ListView.h"
 #include "Widgets/ArbaricSetting.h"
 
+#include "MultiComboPopup.h"
 #include "PlatformNoise.h"
 #include "ScopedScreens.h"
 
@@ -24,34 +25,12 @@ constexpr int kValueRole = Qt::UserRole + 1;
 constexpr int kItemHeight = 28;
 constexpr int kListPadding = 4;
 
-// The pop-up list the box made: a window of its own.
-CListView* ListOf()
-{
-    CListView* found = nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->objectName() == QLatin1String("ptr_list_view_"))
-            found = qobject_cast<CListView*>(window);
-    }
-    return found;
-}
-
 // A click as the window system delivers it: to the widget's window, or, while a pop-up is open,
 // to the pop-up in its own coordinates.
 void Click(QWidget* widget, const QPoint& pos)
 {
     QWidget* window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, pos));
-}
-
-// The check indicator of the list's item.
-QPoint Indicator(CListView* list, int row)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualRect(list->model()->index(row, 0));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
 }
 
 QString Values(const QVector<QVariant>& values)
@@ -72,7 +51,7 @@ struct Fixture
         box->setGeometry(10, 10, 200, 30);
         other = new QLabel(QStringLiteral("other"), &window);
         other->setGeometry(10, 150, 200, 30);
-        list = ListOf();
+        list = MultiComboPopup::List();
         tester = std::make_unique<QAbstractItemModelTester>(list->model(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         window.show();
@@ -199,9 +178,9 @@ void tst_MultiComboBox::shouldReportEachClickOnACheckIndicator()
     QSignalSpy clicked(fixture.box, &CMultiComboBox::SignalItemClicked);
 
     // When the user clicks the indicators of A and C
-    Click(fixture.list->viewport(), Indicator(fixture.list, 0));
+    Click(fixture.list->viewport(), MultiComboPopup::Indicator(fixture.list, 0));
     QCOMPARE(fixture.box->text(), QStringLiteral("A"));
-    Click(fixture.list->viewport(), Indicator(fixture.list, 2));
+    Click(fixture.list->viewport(), MultiComboPopup::Indicator(fixture.list, 2));
 
     // Then each click reports the state the item has now, the line shows both, the list stays open
     QCOMPARE(fixture.box->text(), QStringLiteral("A,C"));
@@ -211,7 +190,7 @@ void tst_MultiComboBox::shouldReportEachClickOnACheckIndicator()
     QVERIFY(fixture.list->isVisible());
 
     // And a second click on A unchecks it
-    Click(fixture.list->viewport(), Indicator(fixture.list, 0));
+    Click(fixture.list->viewport(), MultiComboPopup::Indicator(fixture.list, 0));
     QCOMPARE(clicked.count(), 3);
     QCOMPARE(clicked.at(2), (QVariantList{false, QStringLiteral("a")}));
     QCOMPARE(fixture.box->text(), QStringLiteral("C"));
@@ -387,7 +366,7 @@ void tst_MultiComboBox::shouldDeleteItsListWithIt()
     fixture.reset();
 
     QVERIFY(!list);
-    QVERIFY(!ListOf());
+    QVERIFY(!MultiComboPopup::List());
     QVERIFY(!QApplication::activePopupWidget());
 }
 
