@@ -65,6 +65,8 @@ struct Fixture
 
     bool Open()
     {
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
         Click(box->findChild<CPushButton*>(QStringLiteral("ptr_drawdown_btn_")), QPoint(12, 12));
         return list->isVisible() && QTest::qWaitForWindowExposed(list);
     }
