@@ -9,6 +9,7 @@
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/LocationComboBox.h"
+#include "itemviews/MultiComboBox.h"
 #include "itemviews/MultilevelComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
@@ -341,6 +342,16 @@ CMultilevelComboBox* CreateMultilevelCombo(QWidget* parent)
     return combo;
 }
 
+// A camera list with two cameras checked; the line lists the checked ones.
+CMultiComboBox* CreateCameraMultiCombo(QWidget* parent)
+{
+    auto* combo = new CMultiComboBox(parent);
+    for (int camera = 1; camera <= 8; ++camera)
+        combo->AddItem(QStringLiteral("Camera %1").arg(camera, 2, 10, QLatin1Char('0')), camera == 2 || camera == 5,
+                       camera);
+    return combo;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -363,6 +374,7 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Suggestions"), CreateSuggestionLine(box));
         form->addRow(QStringLiteral("Location box"), CreateLocationCombo(box));
         form->addRow(QStringLiteral("Multilevel box"), CreateMultilevelCombo(box));
+        form->addRow(QStringLiteral("Cameras (several)"), CreateCameraMultiCombo(box));
     }));
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);

@@ -6,13 +6,14 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/ComboBoxForEvidence.h"
 #include "itemviews/FilterComboBox.h"
+#include "itemviews/FilterViewContainer.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/HeaderViewAdaptable.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
-#include "itemviews/FilterViewContainer.h"
 #include "itemviews/ListWidget.h"
 #include "itemviews/LocationComboBox.h"
+#include "itemviews/MultiComboBox.h"
 #include "itemviews/MultilevelComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
@@ -29,6 +30,7 @@
 #include "HitTestDelegate.h"
 #include "InputGestures.h"
 #include "ItemModelFill.h"
+#include "MultiComboPopup.h"
 #include "PlatformNoise.h"
 #include "PopupInput.h"
 #include "SignalFuzz.h"
@@ -1119,6 +1121,41 @@ void SuggestionSteps(CSearchLineWithListview* line, QRandomGenerator& random)
     }
 }
 
+void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
+{
+    switch (random.bounded(7)) {
+    case 0:
+    case 1:
+        box->AddItem(HostileText(random), random.bounded(2), HostileValue(random));
+        break;
+    case 2:
+        if (random.bounded(4) == 0)
+            box->ClearData();
+        break;
+    case 3: {
+        QVector<QVariant> values(random.bounded(3));
+        box->GetSelectItem(values);
+        break;
+    }
+    case 4: {
+        // An item of the box's list, of another model, or none.
+        const CListView* list = MultiComboPopup::List();
+        static QStandardItemModel foreign(3, 1);
+        if (random.bounded(2) && list)
+            box->OnItemClicked(SomeCell(list->model(), random));
+        else
+            box->OnItemClicked(random.bounded(2) ? foreign.index(1, 0) : QModelIndex());
+        break;
+    }
+    case 5:
+        box->OnButtonClicked();
+        break;
+    default:
+        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    }
+}
+
 void MultilevelSteps(CMultilevelComboBox* box, QRandomGenerator& random)
 {
     QAbstractItemModel* model = box->LocationModel();
@@ -1171,6 +1208,16 @@ CLocationComboBox* MakeLocation(QWidget* host, QRandomGenerator& random)
 {
     auto* box = new CLocationComboBox(host, true);
     box->SetLocationModel(MakeDeviceTree(box, random));
+    box->setGeometry(10, 10, 200, 30);
+    box->show();
+    return box;
+}
+
+CMultiComboBox* MakeMultiCombo(QWidget* host)
+{
+    auto* box = new CMultiComboBox(host);
+    for (const char* text : {"Gate", "Lobby", "Yard", "Roof"})
+        box->AddItem(QString::fromLatin1(text), text[0] == 'L', QString::fromLatin1(text).toLower());
     box->setGeometry(10, 10, 200, 30);
     box->show();
     return box;
@@ -1272,6 +1319,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
             << "multilevel current" << window;
         QTest::addRow("location click deletes the %s from the pop-up's SignalClicked", what)
             << "location click" << window;
+        QTest::addRow("check click deletes the %s from SignalItemClicked", what) << "multi check" << window;
     }
 }
 
@@ -1475,6 +1523,22 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             connect(list, &CListView::SignalMouseMove, list, kill);
             QTest::mouseMove(list->viewport(), cell.center());
         }
+    } else if (gesture == QLatin1String("multi check")) {
+        // The user opens the list and clicks an item's check indicator.
+        CMultiComboBox* box = MakeMultiCombo(host);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
+        connect(box, &CMultiComboBox::SignalItemClicked, box, [&] {
+            fired = true;
+            delete victim;
+        });
+        QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, box->geometry().center());
+        CListView* list = MultiComboPopup::List();
+        QVERIFY(list && list->isVisible());
+        QTest::mouseClick(list->windowHandle(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(list, MultiComboPopup::Indicator(list, 1)));
+        QVERIFY(!MultiComboPopup::List());
     } else {
         auto* view = new CAbstractItemView(host);
         auto* model = new QStandardItemModel(view);
@@ -1545,7 +1609,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
                        "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
-                       "searchlinecombo", "suggestionline", "location", "multilevel"});
+                       "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1567,6 +1631,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CAdaptTreeView> adaptTree;
     QPointer<QWidget> searchWidget;
     QPointer<CLocationComboBox> locationBox;
+    QPointer<CMultiComboBox> multiCombo;
     for (int round = 0; round < kFuzzRounds; ++round) {
         if (widget == QLatin1String("adapttree")) {
             if (!adaptTree)
@@ -1597,6 +1662,14 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             else
                 LocationSteps(locationBox, random);
             RandomInput(InputArea(locationBox, random), random);
+        } else if (widget == QLatin1String("multicombo")) {
+            if (!multiCombo)
+                multiCombo = MakeMultiCombo(&window);
+            MultiComboSteps(multiCombo, random);
+            // The list is a window of its own.
+            CListView* list = MultiComboPopup::List();
+            RandomInput(list && list->isVisible() && random.bounded(2) ? static_cast<QWidget*>(list) : &window,
+                        random);
         } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
@@ -1737,6 +1810,10 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         },
         [](QWidget* w, QRandomGenerator& r) { LocationSteps(static_cast<CLocationComboBox*>(w), r); },
         containerOf};
+    QTest::newRow("CMultiComboBox") << SignalCase{
+        [](QWidget* host) -> QWidget* { return MakeMultiCombo(host); },
+        [](QWidget* w, QRandomGenerator& r) { MultiComboSteps(static_cast<CMultiComboBox*>(w), r); },
+        {}};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
