@@ -356,7 +356,8 @@ void CFilterTreeView::ChangePage()
 
 void CFilterTreeView::SortAndPage(int column, Qt::SortOrder order)
 {
-    if (!m_pSourceModel)
+    // -1 is Qt's source order; Qt's proxy reads out of bounds for the other missing columns.
+    if (!m_pSourceModel || column < -1 || column >= m_pPageModel->columnCount())
         return;
     m_pPageModel->setSortRole(Qt::DisplayRole);
     m_pPageModel->SetPageRole(false, QString());

@@ -66,7 +66,8 @@ public:
     void WaitForResize();
     // Drops the filter and the page test and pages every row.
     void ResetFilterModel();
-    // Sort the displayed proxy by the column's display text, re-page and show page 1.
+    // Sort the displayed proxy by the column's display text (-1: the source's order), re-page and
+    // show page 1. A column that does not exist is ignored.
     void SetAscendingOrder(int column);
     void SetDescendingOrder(int column);
     // Sets the sort role of the page-less proxy to -1.
