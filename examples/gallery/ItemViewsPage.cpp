@@ -270,6 +270,7 @@ QWidget* CreateFilterTree(QWidget* parent)
     });
     view->EndSearch();
     view->OnCurrentPageChanged(1);
+    view->setStyleSheet(QStringLiteral("alternate-background-color: #262a33;"));
     view->setFixedHeight(240);
     layout->addWidget(search);
     layout->addWidget(view);
