@@ -222,7 +222,7 @@ CComboBox* CreateSortedCombo(QWidget* parent)
     return combo;
 }
 
-// Search results paged by eight: a filter line (Return filters, an empty text shows all) and a
+// Search results paged by twelve: a filter line (Return filters, an empty text shows all) and a
 // pager wired to the view's counts.
 QWidget* CreateFilterTree(QWidget* parent)
 {
@@ -247,13 +247,9 @@ QWidget* CreateFilterTree(QWidget* parent)
         rows.append(item);
     }
     view->AddTopLevelItems(rows);
-    view->SetItemsPerPage(false, 8);
-    auto* bar = new QHBoxLayout;
+    view->SetItemsPerPage(false, 12);
     auto* total = new QLabel(box);
     auto* pager = new CPagerCtrl(box);
-    bar->addWidget(total);
-    bar->addStretch();
-    bar->addWidget(pager);
     QObject::connect(view, &CFilterTreeView::SignalModelChanged, pager, [pager, total](int pages, int items) {
         total->setText(QStringLiteral("Total: %1").arg(items));
         pager->SetPageCount(uint(qMax(pages, 0)));
@@ -271,10 +267,11 @@ QWidget* CreateFilterTree(QWidget* parent)
     view->EndSearch();
     view->OnCurrentPageChanged(1);
     view->setStyleSheet(QStringLiteral("alternate-background-color: #262a33;"));
-    view->setFixedHeight(240);
+    view->setFixedHeight(300);
     layout->addWidget(search);
     layout->addWidget(view);
-    layout->addLayout(bar);
+    layout->addWidget(pager, 0, Qt::AlignRight);
+    layout->addWidget(total);
     return box;
 }
 
