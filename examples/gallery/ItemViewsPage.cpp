@@ -6,6 +6,7 @@
 #include "itemviews/CheckableModel.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/FilterComboBox.h"
+#include "itemviews/FilterTreeView.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/LocationComboBox.h"
@@ -16,16 +17,21 @@
 #include "itemviews/SearchLineWithListview.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
+#include "itemviews/TreeViewItem.h"
+#include "itemviews/TreeViewModel.h"
 
 #include "Core/MultiPairData.h"
 #include "controls/LineEdit.h"
 #include "controls/LocationViewWidget.h"
+#include "controls/SearchLine.h"
+#include "pictures/PagerCtrl.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPainterPath>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -352,6 +358,59 @@ CMultiComboBox* CreateCameraMultiCombo(QWidget* parent)
     return combo;
 }
 
+// Search results paged by twelve: a filter line (Return filters, an empty text shows all) and a
+// pager wired to the view's counts.
+QWidget* CreateFilterTree(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* search = new CSearchLine(box);
+    search->SetPlaceholderText(QStringLiteral("Filter, e.g. cam 1"));
+    auto* view = new CFilterTreeView(box);
+    auto* model = new CTreeViewModel(view);
+    const QStringList headers{QStringLiteral("Camera"), QStringLiteral("Area"), QStringLiteral("Status")};
+    for (int column = 0; column < headers.size(); ++column)
+        model->setHeaderData(column, Qt::Horizontal, headers.at(column));
+    view->SetSourceModel(model);
+    QList<CTreeViewItem*> rows;
+    const QStringList areas{QStringLiteral("Entrance"), QStringLiteral("Lobby"), QStringLiteral("Car park")};
+    for (int row = 0; row < 60; ++row) {
+        auto* item = new CTreeViewItem;
+        item->SetText(0, QStringLiteral("Camera %1").arg(row + 1));
+        item->SetText(1, areas.at(row % areas.size()));
+        item->SetText(2, row % 7 == 3 ? QStringLiteral("Offline") : QStringLiteral("Online"));
+        rows.append(item);
+    }
+    view->AddTopLevelItems(rows);
+    view->SetItemsPerPage(false, 12);
+    auto* total = new QLabel(box);
+    auto* pager = new CPagerCtrl(box);
+    QObject::connect(view, &CFilterTreeView::SignalModelChanged, pager, [pager, total](int pages, int items) {
+        total->setText(QStringLiteral("Total: %1").arg(items));
+        pager->SetPageCount(uint(qMax(pages, 0)));
+        pager->ShowSelectedPage(1, false);
+    });
+    QObject::connect(pager, &CPagerCtrl::SignalShowPage, view, [view](uint page) { view->OnCurrentPageChanged(int(page)); });
+    QObject::connect(pager, &CPagerCtrl::SignalForceChangePage, view, &CFilterTreeView::OnCurrentPageChanged);
+    QObject::connect(search, &CSearchLine::SignalSearch, view, [view, search] {
+        if (search->text().isEmpty())
+            view->ResetFilterModel();
+        else
+            view->StartFilterByCustomStr(search->text());
+        view->OnCurrentPageChanged(1);
+    });
+    view->EndSearch();
+    view->OnCurrentPageChanged(1);
+    view->setStyleSheet(QStringLiteral("alternate-background-color: #262a33;"));
+    view->setFixedHeight(300);
+    layout->addWidget(search);
+    layout->addWidget(view);
+    layout->addWidget(pager, 0, Qt::AlignRight);
+    layout->addWidget(total);
+    return box;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -362,6 +421,7 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
         form->addRow(QStringLiteral("Column limits"), CreateAdaptTree(box));
+        form->addRow(QStringLiteral("Filtered results"), CreateFilterTree(box));
     });
     // The job table is wide: a row of its own, without a label.
     QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });

@@ -6,6 +6,8 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/ComboBoxForEvidence.h"
 #include "itemviews/FilterComboBox.h"
+#include "itemviews/FilterTreeTask_p.h"
+#include "itemviews/FilterTreeView.h"
 #include "itemviews/FilterViewContainer.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/HeaderViewAdaptable.h"
@@ -21,6 +23,8 @@
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
+#include "itemviews/TreeViewItem.h"
+#include "itemviews/TreeViewModel.h"
 
 #include "Core/MultiPairData.h"
 #include "controls/LineEdit.h"
@@ -804,6 +808,119 @@ void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
     }
 }
 
+// Rows for a filtering tree view: an id, a kind and a sort key with duplicates.
+QList<CTreeViewItem*> FilterTreeRows(int count)
+{
+    QList<CTreeViewItem*> items;
+    for (int row = 0; row < count; ++row) {
+        auto* item = new CTreeViewItem;
+        item->SetText(0, QStringLiteral("Row%1").arg(row));
+        item->SetText(1, row % 3 ? QStringLiteral("Camera %1").arg(row % 5) : QString());
+        item->SetText(2, QStringLiteral("k%1").arg(row % 4));
+        items.append(item);
+    }
+    return items;
+}
+
+// A shown filtering tree view over a model of its own, paged by five; its tasks run without the
+// busy dialog, whose modal loop would hold every step for a 500 ms tick.
+CFilterTreeView* MakeFilterTree(QWidget* host)
+{
+    SetFilterTreeTasksWithoutDialog(true);
+    auto* view = new CFilterTreeView(host);
+    auto* model = new CTreeViewModel(view);
+    for (int column = 0; column < 3; ++column)
+        model->setHeaderData(column, Qt::Horizontal, QStringLiteral("h%1").arg(column));
+    view->SetSourceModel(model);
+    view->AddTopLevelItems(FilterTreeRows(40));
+    view->SetItemsPerPage(false, 5);
+    view->EndSearch();
+    view->setGeometry(0, 0, 360, 240);
+    view->show();
+    return view;
+}
+
+// The calls of a host of a filtering tree view, with hostile values.
+void FilterTreeSteps(CFilterTreeView* view, QRandomGenerator& random)
+{
+    const int value = random.bounded(2) ? int(random.bounded(12)) - 2 : Hostile(random);
+    switch (random.bounded(22)) {
+    case 0:
+        view->StartFilterByCustomStr(random.bounded(2) ? QStringLiteral("cam 1") : QStringLiteral("[?*"));
+        break;
+    case 1: {
+        std::vector<QStringList> groups(random.bounded(5));
+        for (QStringList& group : groups) {
+            for (int i = int(random.bounded(3)); i > 0; --i)
+                group.append(random.bounded(2) ? QStringLiteral("(Blank)") : QStringLiteral("Camera %1").arg(i));
+        }
+        std::vector<bool> skipped(random.bounded(5));
+        for (size_t i = 0; i < skipped.size(); ++i)
+            skipped[i] = random.bounded(2);
+        view->StartFilterByTextgroup(groups, skipped);
+        break;
+    }
+    case 2:
+    case 3:
+        view->OnCurrentPageChanged(value);
+        break;
+    case 4:
+        view->SetItemsPerPage(random.bounded(2), value);
+        break;
+    case 5:
+        view->DoPaging();
+        break;
+    case 6:
+        view->OnSignalOkBtnClick();
+        break;
+    case 7:
+        view->SetAscendingOrder(value);
+        break;
+    case 8:
+        view->OnSortTable(value, Qt::SortOrder(random.bounded(2)));
+        break;
+    case 9:
+        view->ResetFilterModel();
+        break;
+    case 10:
+        view->StartSearch();
+        view->AddTopLevelItems(FilterTreeRows(int(random.bounded(30))));
+        view->EndSearch();
+        break;
+    case 11:
+        view->Clear();
+        break;
+    case 12:
+        view->OnSignalResizeChanged();
+        break;
+    case 13:
+        view->OnSignalStartFiltering(random.bounded(2));
+        break;
+    case 14:
+        view->WaitForFilterFinished();
+        break;
+    case 15:
+        view->WaitForFilterByCustomStrFinished();
+        break;
+    case 16:
+        view->WaitForResize();
+        break;
+    case 17:
+        view->SetNotSort();
+        view->SetOpenMouseState(random.bounded(2));
+        break;
+    case 18:
+        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    case 19:
+        view->SetDescendingOrder(value);
+        break;
+    default:
+        ViewSteps(view, random);
+        break;
+    }
+}
+
 // A device tree: three areas of two cameras each, some with two presets; a few nodes not pickable.
 QStandardItemModel* MakeDeviceTree(QObject* parent, QRandomGenerator& random)
 {
@@ -1321,6 +1438,13 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
             << "location click" << window;
         QTest::addRow("check click deletes the %s from SignalItemClicked", what) << "multi check" << window;
     }
+    for (bool window : {false, true}) {
+        const char* what = window ? "window" : "view";
+        QTest::addRow("filter tree release deletes the %s from SignalClickRelease", what) << "ftree release" << window;
+        QTest::addRow("filter tree header click deletes the %s from SignalModelChanged", what)
+            << "ftree sort" << window;
+        QTest::addRow("filter tree resize deletes the %s from SignalReSetColumnWidth", what) << "ftree resize" << window;
+    }
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
@@ -1465,6 +1589,29 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         if (viewport)
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, tree->visualRect(node).center());
         QTRY_VERIFY(fired);
+    } else if (gesture.startsWith(QLatin1String("ftree"))) {
+        CFilterTreeView* view = MakeFilterTree(host);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        if (gesture == QLatin1String("ftree release")) {
+            connect(view, &CFilterTreeView::SignalClickRelease, view, kill);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+        } else if (gesture == QLatin1String("ftree sort")) {
+            connect(view, &CFilterTreeView::SignalModelChanged, view, kill);
+            QHeaderView* header = view->header();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+            QTRY_VERIFY(fired);
+        } else {
+            connect(view, &CFilterTreeView::SignalReSetColumnWidth, view, kill);
+            view->resize(view->width(), view->height() + 40);
+            QTRY_VERIFY(fired);
+        }
     } else if (gesture.endsWith(QLatin1String("commit"))) {
         // The user edits a cell and presses Return.
         auto* table = new CTableView(host);
@@ -1609,7 +1756,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
                        "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
-                       "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo"});
+                       "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo", "filtertree"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1670,6 +1817,11 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             CListView* list = MultiComboPopup::List();
             RandomInput(list && list->isVisible() && random.bounded(2) ? static_cast<QWidget*>(list) : &window,
                         random);
+        if (widget == QLatin1String("filtertree")) {
+            if (!delegateView)
+                delegateView = MakeFilterTree(&window);
+            FilterTreeSteps(static_cast<CFilterTreeView*>(delegateView.data()), random);
+            RandomInput(&window, random);
         } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
@@ -1814,6 +1966,11 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         [](QWidget* host) -> QWidget* { return MakeMultiCombo(host); },
         [](QWidget* w, QRandomGenerator& r) { MultiComboSteps(static_cast<CMultiComboBox*>(w), r); },
         {}};
+    QTest::newRow("CFilterTreeView") << SignalCase{
+        [](QWidget* host) -> QWidget* { return MakeFilterTree(host); },
+        [](QWidget* w, QRandomGenerator& r) { FilterTreeSteps(static_cast<CFilterTreeView*>(w), r); },
+        {},
+        kDelegateViewRounds};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()

@@ -25,6 +25,8 @@ const Skip kSkipList[] = {
     {"CFullScreenWidget::SignalEnterSreenFull(int)",
      "sent from showEvent, and SetFullScreen's show comes before RestoreLayout, SignalExitFullScreen and "
      "SignalScreenChanged"},
+    {"CFilterTreeView::SignalResizeChanged()",
+     "sent from resizeEvent, whose re-paging task follows it queued; Qt goes on with the view after the event"},
 };
 
 // Whether `object` is `owner` or one of its children, at any depth and in any window.
