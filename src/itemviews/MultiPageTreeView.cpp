@@ -6,6 +6,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QVector>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QHeaderView>
 
 #include "ui_MultiPageTreeView.h"
@@ -123,6 +124,7 @@ void CMultiPageTreeView::OnSortTable(int column)
 
 void CMultiPageTreeView::resizeEvent(QResizeEvent* event)
 {
+    m_szResized = event->size();
     if (m_pModel && !DoPaging())
         return;
     QFrame::resizeEvent(event);
@@ -130,9 +132,21 @@ void CMultiPageTreeView::resizeEvent(QResizeEvent* event)
 
 bool CMultiPageTreeView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->m_pTreeView && event->type() == QEvent::StyleChange && !DoPaging())
+    if (watched == ui->m_pTreeView && IsPagingEvent(event) && !DoPaging())
         return true;
     return QFrame::eventFilter(watched, event);
+}
+
+// A style change of the tree, or a new height of the tree while the view keeps its size (the bar
+// underneath laid out anew); a resize of the view pages in resizeEvent().
+bool CMultiPageTreeView::IsPagingEvent(const QEvent* event) const
+{
+    if (event->type() == QEvent::StyleChange)
+        return true;
+    if (event->type() != QEvent::Resize || size() != m_szResized)
+        return false;
+    const auto* resize = static_cast<const QResizeEvent*>(event);
+    return resize->size().height() != resize->oldSize().height();
 }
 
 // Numbers every row in the order shown, the page test off while counting, then shows the current
@@ -142,11 +156,15 @@ bool CMultiPageTreeView::DoPaging()
     if (!m_pModel)
         return true;
     // Rows let in by a filter change are put in sorted place only while the filter is dynamic.
+    const QRegularExpression shown = m_pProxyModel->filterRegularExpression();
     m_pProxyModel->setFilterRegularExpression(QRegularExpression());
+    // Rows of equal sort keys then follow the model's order, not the page shown before.
+    if (m_pProxyModel->sortColumn() >= 0)
+        m_pProxyModel->invalidate();
     QTreeView* tree = ui->m_pTreeView;
     const int rowsPerPage = (tree->height() - tree->header()->height()) / qMax(tree->sizeHintForRow(0), 1);
     if (rowsPerPage <= 0) {
-        ShowPage(m_nCurPage);
+        m_pProxyModel->setFilterRegularExpression(shown);
         return true;
     }
     QVector<int> order(m_pProxyModel->rowCount());

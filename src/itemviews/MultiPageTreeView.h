@@ -19,8 +19,8 @@ namespace TalvoGUIToolkit {
 // A tree over a host's model shown one page at a time, with the total, the current page and a pager
 // underneath. The view writes "Page" and the page number (Page001, Page1000) into role 257 of column 0
 // of every top-level row of the host's model: that role of column 0 belongs to the view. A page holds
-// as many rows as the tree's height takes; the view pages again on a resize, a style change of the
-// tree, a sort and, once the model's change is complete, rows inserted or removed.
+// as many rows as the tree's height takes; the view pages again on a resize, a new height or a style
+// change of the tree, a sort and, once the model's change is complete, rows inserted or removed.
 class TALVOGUITOOLKIT_EXPORT CMultiPageTreeView : public QFrame
 {
     Q_OBJECT
@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool IsPagingEvent(const QEvent* event) const;
     bool DoPaging();
     void ShowPage(unsigned int page);
     void ShowTotal();
@@ -65,6 +66,8 @@ private:
     unsigned int m_nCurPage = 1;
     unsigned int m_nPageCount = 0;
     bool m_bModelChangePending = false;
+    // The size of the last resizeEvent(): the tree's resizes within it are paged there.
+    QSize m_szResized;
 };
 
 } // namespace TalvoGUIToolkit
