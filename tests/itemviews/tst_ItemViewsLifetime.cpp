@@ -7,6 +7,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
+#include "itemviews/MultiPageTreeView.h"
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
@@ -25,13 +26,16 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTreeView>
 
 #include <functional>
 
 using namespace TalvoGUIToolkit;
 using FuzzInput::AddWidgetSeedRows;
 using FuzzInput::Hostile;
+using FuzzInput::HostileUnsigned;
 using FuzzInput::RandomInput;
 
 namespace {
@@ -611,6 +615,58 @@ CTableWidget* MakeTableWidget(QWidget* host, QRandomGenerator& random)
     return table;
 }
 
+// A multi-page tree over 40 rows of the host (the model lives as long as the host), sorting.
+CMultiPageTreeView* MakeMultiPage(QWidget* host)
+{
+    auto* view = new CMultiPageTreeView(host);
+    auto* model = new QStandardItemModel(host);
+    ItemModelFill::Flat(*model, 40, 2);
+    view->SetSortingEnabled(true, Qt::DisplayRole);
+    view->SetModel(model);
+    view->setGeometry(0, 0, 400, 280);
+    view->show();
+    return view;
+}
+
+void MultiPageSteps(CMultiPageTreeView* view, QRandomGenerator& random)
+{
+    auto* model = view->parentWidget()->findChild<QStandardItemModel*>(QString(), Qt::FindDirectChildrenOnly);
+    switch (random.bounded(9)) {
+    case 0:
+        view->SetSortingEnabled(random.bounded(2), Hostile(random));
+        break;
+    case 1:
+        view->OnGotoPage(HostileUnsigned(random));
+        break;
+    case 2:
+        view->OnModelChanged();
+        break;
+    case 3:
+        view->OnSortTable(Hostile(random));
+        break;
+    case 4:
+        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    case 5:
+        if (model)
+            model->insertRows(qBound(0, Hostile(random), model->rowCount()), qBound(0, Hostile(random), 30));
+        break;
+    case 6:
+        if (model && model->rowCount() > 0)
+            model->removeRows(0, qBound(1, Hostile(random), model->rowCount()));
+        break;
+    case 7:
+        // A host writing the view's own role.
+        if (model)
+            model->setData(model->index(qBound(0, Hostile(random), model->rowCount()), 0),
+                           QStringLiteral("page001"), Qt::UserRole + 1);
+        break;
+    default:
+        view->SetModel(random.bounded(4) == 0 ? nullptr : model);
+        break;
+    }
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -667,6 +723,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
         QTest::addRow("text commit deletes the %s from SignalEditingFinished", what) << "commit" << window;
         QTest::addRow("choice commit deletes the %s from SignalComboBoxTextChanged", what)
             << "combo commit" << window;
+        QTest::addRow("header click deletes the %s from SignalTableHeaderClicked", what) << "page sort" << window;
     }
 }
 
@@ -738,6 +795,20 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             connect(list, &CListView::SignalMouseMove, list, kill);
             QTest::mouseMove(list->viewport(), cell.center());
         }
+    } else if (gesture == QLatin1String("page sort")) {
+        CMultiPageTreeView* view = MakeMultiPage(host);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
+        connect(view, &CMultiPageTreeView::SignalTableHeaderClicked, view, [&] {
+            fired = true;
+            delete victim;
+        });
+        QHeaderView* header = view->findChild<QTreeView*>()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        // The click is handled once the header is done with it.
+        QTRY_VERIFY(fired);
     } else {
         auto* view = new CAbstractItemView(host);
         auto* model = new QStandardItemModel(view);
@@ -806,7 +877,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
-    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget"});
+    AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
+                       "multipage"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -824,7 +896,15 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<QListView> list;
     QPointer<CComboBox> combo;
     QPointer<CAbstractItemView> delegateView;
+    QPointer<CMultiPageTreeView> multiPage;
     for (int round = 0; round < kFuzzRounds; ++round) {
+        if (widget == QLatin1String("multipage")) {
+            if (!multiPage)
+                multiPage = MakeMultiPage(&window);
+            MultiPageSteps(multiPage, random);
+            RandomInput(&window, random);
+            continue;
+        }
         if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
@@ -928,6 +1008,10 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         [](QWidget* w, QRandomGenerator& r) { TableWidgetSteps(static_cast<CTableWidget*>(w), r); },
         {},
         kDelegateViewRounds};
+    QTest::newRow("CMultiPageTreeView") << SignalCase{
+        [](QWidget* host) -> QWidget* { return MakeMultiPage(host); },
+        [](QWidget* w, QRandomGenerator& r) { MultiPageSteps(static_cast<CMultiPageTreeView*>(w), r); },
+        {}};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
