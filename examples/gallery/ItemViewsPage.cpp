@@ -5,6 +5,7 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/MultiPageTreeView.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
 
@@ -216,6 +217,24 @@ CComboBox* CreateSortedCombo(QWidget* parent)
     return combo;
 }
 
+// An event log of 95 rows, a page as high as the tree, sorted by a header click.
+CMultiPageTreeView* CreateEventLog(QWidget* parent)
+{
+    auto* log = new CMultiPageTreeView(parent);
+    auto* model = new QStandardItemModel(log);
+    model->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Camera"), QStringLiteral("Event")});
+    const QStringList events{QStringLiteral("Motion"), QStringLiteral("Video loss"), QStringLiteral("Line crossing")};
+    const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
+    for (int row = 0; row < 95; ++row)
+        model->appendRow({new QStandardItem(start.addSecs(row * 97).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
+                          new QStandardItem(QStringLiteral("Camera %1").arg(row % 6 + 1)),
+                          new QStandardItem(events.at(row % events.size()))});
+    log->SetSortingEnabled(true, Qt::DisplayRole);
+    log->SetModel(model);
+    log->setFixedHeight(260);
+    return log;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -227,7 +246,10 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
     });
     // The job table is wide: a row of its own, without a label.
-    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
+    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(CreateJobTable(box));
+        form->addRow(CreateEventLog(box));
+    });
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(trees);
