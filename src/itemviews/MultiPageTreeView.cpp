@@ -23,6 +23,12 @@ QRegularExpression PagePattern(unsigned int page)
     return QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(PageTag(int(page)))),
                               QRegularExpression::CaseInsensitiveOption);
 }
+// The header's height as the tree lays it out, also before it has done so for a new model.
+int HeaderHeight(const QTreeView* tree)
+{
+    const QHeaderView* header = tree->header();
+    return header->isHidden() ? 0 : qMax(header->minimumHeight(), header->sizeHint().height());
+}
 } // namespace
 
 CMultiPageTreeView::CMultiPageTreeView(QWidget* parent)
@@ -162,7 +168,7 @@ bool CMultiPageTreeView::DoPaging()
     if (m_pProxyModel->sortColumn() >= 0)
         m_pProxyModel->invalidate();
     QTreeView* tree = ui->m_pTreeView;
-    const int rowsPerPage = (tree->height() - tree->header()->height()) / qMax(tree->sizeHintForRow(0), 1);
+    const int rowsPerPage = (tree->height() - HeaderHeight(tree)) / qMax(tree->sizeHintForRow(0), 1);
     if (rowsPerPage <= 0) {
         m_pProxyModel->setFilterRegularExpression(shown);
         return true;
