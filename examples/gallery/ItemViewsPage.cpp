@@ -17,6 +17,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace TalvoGUIToolkit;
@@ -217,10 +218,16 @@ CComboBox* CreateSortedCombo(QWidget* parent)
     return combo;
 }
 
-// An event log of 95 rows, a page as high as the tree, sorted by a header click.
-CMultiPageTreeView* CreateEventLog(QWidget* parent)
+// An event log of 95 rows, a page as high as the tree, sorted by a header click. Its bar is wider
+// than a column of the page: the log scrolls sideways.
+QWidget* CreateEventLog(QWidget* parent)
 {
-    auto* log = new CMultiPageTreeView(parent);
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    // The column's width, whatever the log asks for.
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* log = new CMultiPageTreeView(area);
     auto* model = new QStandardItemModel(log);
     model->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Camera"), QStringLiteral("Event")});
     const QStringList events{QStringLiteral("Motion"), QStringLiteral("Video loss"), QStringLiteral("Line crossing")};
@@ -232,7 +239,9 @@ CMultiPageTreeView* CreateEventLog(QWidget* parent)
     log->SetSortingEnabled(true, Qt::DisplayRole);
     log->SetModel(model);
     log->setFixedHeight(260);
-    return log;
+    area->setWidget(log);
+    area->setFixedHeight(260 + area->horizontalScrollBar()->sizeHint().height());
+    return area;
 }
 
 } // namespace
