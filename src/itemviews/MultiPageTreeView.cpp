@@ -23,6 +23,7 @@ QRegularExpression PagePattern(unsigned int page)
     return QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(PageTag(int(page)))),
                               QRegularExpression::CaseInsensitiveOption);
 }
+
 // The header's height as the tree lays it out, also before it has done so for a new model.
 int HeaderHeight(const QTreeView* tree)
 {
@@ -161,10 +162,10 @@ bool CMultiPageTreeView::DoPaging()
 {
     if (!m_pModel)
         return true;
-    // Rows let in by a filter change are put in sorted place only while the filter is dynamic.
+    // Every row counts, the page test off (rows come back in sorted place while the filter is
+    // dynamic); rows of equal sort keys then follow the model's order, not the page shown before.
     const QRegularExpression shown = m_pProxyModel->filterRegularExpression();
     m_pProxyModel->setFilterRegularExpression(QRegularExpression());
-    // Rows of equal sort keys then follow the model's order, not the page shown before.
     if (m_pProxyModel->sortColumn() >= 0)
         m_pProxyModel->invalidate();
     QTreeView* tree = ui->m_pTreeView;
