@@ -11,6 +11,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/LocationComboBox.h"
 #include "itemviews/MultiComboBox.h"
+#include "itemviews/MultiPageTreeView.h"
 #include "itemviews/MultilevelComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
@@ -33,6 +34,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace TalvoGUIToolkit;
@@ -411,6 +413,32 @@ QWidget* CreateFilterTree(QWidget* parent)
     return box;
 }
 
+// An event log of 95 rows, a page as high as the tree, sorted by a header click. Its bar is wider
+// than a column of the page: the log scrolls sideways.
+QWidget* CreateEventLog(QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    // The column's width, whatever the log asks for.
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* log = new CMultiPageTreeView(area);
+    auto* model = new QStandardItemModel(log);
+    model->setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Camera"), QStringLiteral("Event")});
+    const QStringList events{QStringLiteral("Motion"), QStringLiteral("Video loss"), QStringLiteral("Line crossing")};
+    const QDateTime start(QDate(2024, 3, 1), QTime(8, 0));
+    for (int row = 0; row < 95; ++row)
+        model->appendRow({new QStandardItem(start.addSecs(row * 97).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))),
+                          new QStandardItem(QStringLiteral("Camera %1").arg(row % 6 + 1)),
+                          new QStandardItem(events.at(row % events.size()))});
+    log->SetSortingEnabled(true, Qt::DisplayRole);
+    log->SetModel(model);
+    log->setFixedHeight(260);
+    area->setWidget(log);
+    area->setFixedHeight(260 + area->horizontalScrollBar()->sizeHint().height());
+    return area;
+}
+
 } // namespace
 
 QWidget* CreateItemViewsPage()
@@ -423,8 +451,6 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Column limits"), CreateAdaptTree(box));
         form->addRow(QStringLiteral("Filtered results"), CreateFilterTree(box));
     });
-    // The job table is wide: a row of its own, without a label.
-    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
     auto* combos = new QGroupBox(QStringLiteral("Combo boxes"));
     auto* comboLayout = new QVBoxLayout(combos);
     comboLayout->addWidget(CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
@@ -436,6 +462,11 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Multilevel box"), CreateMultilevelCombo(box));
         form->addRow(QStringLiteral("Cameras (several)"), CreateCameraMultiCombo(box));
     }));
+    // The job table and the event log are wide: rows of their own, without labels.
+    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(CreateJobTable(box));
+        form->addRow(CreateEventLog(box));
+    });
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(trees);

@@ -16,6 +16,7 @@
 #include "itemviews/ListWidget.h"
 #include "itemviews/LocationComboBox.h"
 #include "itemviews/MultiComboBox.h"
+#include "itemviews/MultiPageTreeView.h"
 #include "itemviews/MultilevelComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
@@ -44,14 +45,17 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeView>
 
 #include <functional>
 
 using namespace TalvoGUIToolkit;
 using FuzzInput::AddWidgetSeedRows;
 using FuzzInput::Hostile;
+using FuzzInput::HostileUnsigned;
 using FuzzInput::RandomInput;
 
 namespace {
@@ -840,6 +844,19 @@ CFilterTreeView* MakeFilterTree(QWidget* host)
     return view;
 }
 
+// A multi-page tree over 40 rows of the host (the model lives as long as the host), sorting.
+CMultiPageTreeView* MakeMultiPage(QWidget* host)
+{
+    auto* view = new CMultiPageTreeView(host);
+    auto* model = new QStandardItemModel(host);
+    ItemModelFill::Flat(*model, 40, 2);
+    view->SetSortingEnabled(true, Qt::DisplayRole);
+    view->SetModel(model);
+    view->setGeometry(0, 0, 400, 280);
+    view->show();
+    return view;
+}
+
 // The calls of a host of a filtering tree view, with hostile values.
 void FilterTreeSteps(CFilterTreeView* view, QRandomGenerator& random)
 {
@@ -1307,6 +1324,45 @@ void MultilevelSteps(CMultilevelComboBox* box, QRandomGenerator& random)
     }
 }
 
+void MultiPageSteps(CMultiPageTreeView* view, QRandomGenerator& random)
+{
+    auto* model = view->parentWidget()->findChild<QStandardItemModel*>(QString(), Qt::FindDirectChildrenOnly);
+    switch (random.bounded(9)) {
+    case 0:
+        view->SetSortingEnabled(random.bounded(2), Hostile(random));
+        break;
+    case 1:
+        view->OnGotoPage(HostileUnsigned(random));
+        break;
+    case 2:
+        view->OnModelChanged();
+        break;
+    case 3:
+        view->OnSortTable(Hostile(random));
+        break;
+    case 4:
+        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        break;
+    case 5:
+        if (model)
+            model->insertRows(qBound(0, Hostile(random), model->rowCount()), qBound(0, Hostile(random), 30));
+        break;
+    case 6:
+        if (model && model->rowCount() > 0)
+            model->removeRows(0, qBound(1, Hostile(random), model->rowCount()));
+        break;
+    case 7:
+        // A host writing the view's own role.
+        if (model)
+            model->setData(model->index(qBound(0, Hostile(random), model->rowCount()), 0),
+                           QStringLiteral("page001"), Qt::UserRole + 1);
+        break;
+    default:
+        view->SetModel(random.bounded(4) == 0 ? nullptr : model);
+        break;
+    }
+}
+
 void SearchWidgetSteps(QWidget* widget, QRandomGenerator& random)
 {
     if (auto* line = qobject_cast<CSearchLineWithListview*>(widget))
@@ -1444,6 +1500,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
         QTest::addRow("filter tree header click deletes the %s from SignalModelChanged", what)
             << "ftree sort" << window;
         QTest::addRow("filter tree resize deletes the %s from SignalReSetColumnWidth", what) << "ftree resize" << window;
+        QTest::addRow("header click deletes the %s from SignalTableHeaderClicked", what) << "page sort" << window;
     }
 }
 
@@ -1686,6 +1743,20 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         QTest::mouseClick(list->windowHandle(), Qt::LeftButton, {},
                           list->viewport()->mapTo(list, MultiComboPopup::Indicator(list, 1)));
         QVERIFY(!MultiComboPopup::List());
+    } else if (gesture == QLatin1String("page sort")) {
+        CMultiPageTreeView* view = MakeMultiPage(host);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
+        connect(view, &CMultiPageTreeView::SignalTableHeaderClicked, view, [&] {
+            fired = true;
+            delete victim;
+        });
+        QHeaderView* header = view->findChild<QTreeView*>()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        // The click is handled once the header is done with it.
+        QTRY_VERIFY(fired);
     } else {
         auto* view = new CAbstractItemView(host);
         auto* model = new QStandardItemModel(view);
@@ -1756,7 +1827,8 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
                        "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
-                       "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo", "filtertree"});
+                       "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo", "filtertree",
+                       "multipage"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1779,6 +1851,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<QWidget> searchWidget;
     QPointer<CLocationComboBox> locationBox;
     QPointer<CMultiComboBox> multiCombo;
+    QPointer<CMultiPageTreeView> multiPage;
     for (int round = 0; round < kFuzzRounds; ++round) {
         if (widget == QLatin1String("adapttree")) {
             if (!adaptTree)
@@ -1823,6 +1896,31 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             FilterTreeSteps(static_cast<CFilterTreeView*>(delegateView.data()), random);
             RandomInput(&window, random);
         } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
+            || widget == QLatin1String("tablewidget")) {
+            if (!delegateView) {
+                if (widget == QLatin1String("table"))
+                    delegateView = MakeDelegateView<CTableView>(&window, random);
+                else if (widget == QLatin1String("tree"))
+                    delegateView = MakeDelegateView<CTreeView>(&window, random);
+                else
+                    delegateView = MakeTableWidget(&window, random);
+            }
+            if (auto* table = qobject_cast<CTableWidget*>(delegateView))
+                TableWidgetSteps(table, random);
+            else if (auto* tree = qobject_cast<CTreeView*>(delegateView))
+                TreeSteps(tree, random);
+            else
+                TableSteps(static_cast<CTableView*>(delegateView.data()), random);
+            // An open editor is a child of the viewport: input reaches it like any child.
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("multipage")) {
+            if (!multiPage)
+                multiPage = MakeMultiPage(&window);
+            MultiPageSteps(multiPage, random);
+            RandomInput(&window, random);
+            continue;
+        }
+        if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
                 if (widget == QLatin1String("table"))
@@ -1971,6 +2069,10 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         [](QWidget* w, QRandomGenerator& r) { FilterTreeSteps(static_cast<CFilterTreeView*>(w), r); },
         {},
         kDelegateViewRounds};
+    QTest::newRow("CMultiPageTreeView") << SignalCase{
+        [](QWidget* host) -> QWidget* { return MakeMultiPage(host); },
+        [](QWidget* w, QRandomGenerator& r) { MultiPageSteps(static_cast<CMultiPageTreeView*>(w), r); },
+        {}};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
