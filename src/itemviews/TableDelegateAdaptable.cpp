@@ -1,11 +1,13 @@
 #include "itemviews/TableDelegateAdaptable.h"
 
+#include "itemviews/AbstractItemViewAdaptable.h"
+
 // Declarations only: the Adaptable delegates are being written.
 
 namespace TalvoGUIToolkit {
 
 CTableDelegateAdaptable::CTableDelegateAdaptable(CAbstractItemViewAdaptable* view)
-    : CAbstractItemViewDelegateAdaptable(reinterpret_cast<QObject*>(view))
+    : CAbstractItemViewDelegateAdaptable(view)
     , m_pView(view)
     , m_pProgressBar(nullptr)
     , m_pButton(nullptr)
