@@ -1,14 +1,13 @@
 #include "itemviews/AbstractItemView.h"
 
 #include "Widgets/ArbaricSetting.h"
-#include "controls/Flick_p.h"
 #include "controls/OverlayScrollBars_p.h"
 #include "controls/QtPrivateData_p.h"
 #include "itemviews/AbstractItemViewDelegate.h"
 #include "itemviews/DelegateHitTest_p.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/StyleOptionViewItemV5.h"
-#include "timeline/MonotonicClock_p.h"
+#include "itemviews/TouchScroll_p.h"
 
 #include <QtWidgets/private/qtreeview_p.h>
 
@@ -16,10 +15,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QTouchEvent>
 #include <QtWidgets/QScrollBar>
 
-#include <cmath>
 #include <utility>
 
 namespace TalvoGUIToolkit {
@@ -40,16 +37,11 @@ TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
     return static_cast<QTreeViewPrivate*>(data);
 }
 
-// Qt's own release then reports no click for a press that its handler never saw.
-TALVO_QT_PRIVATE_DATA_ACCESS void ClearPressedIndex(QTreeViewPrivate* d)
-{
-    d->pressedIndex = QPersistentModelIndex();
-}
-
 } // namespace
 
 CAbstractItemView::CAbstractItemView(QWidget* parent)
     : QTreeView(parent)
+    , m_pTouch(new CTouchScroll)
     , m_eVerticalScrollBarLocation(ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft
                                        ? LocationLeft
                                        : LocationRight)
@@ -254,7 +246,7 @@ void CAbstractItemView::timerEvent(QTimerEvent* event)
 
 void CAbstractItemView::mousePressEvent(QMouseEvent* event)
 {
-    m_bArrowPressed = ExpandsOnPress() && isDecorationRect(event->pos());
+    m_bArrowPressed = TreeArrows::ExpandsOnPress(this) && isDecorationRect(event->pos());
     m_pressedIndex = indexAt(event->pos());
     if (!AlwaysShowsArrow(m_pressedIndex)) {
         QTreeView::mousePressEvent(event);
@@ -262,7 +254,7 @@ void CAbstractItemView::mousePressEvent(QMouseEvent* event)
     }
     // The tree's own arrow handling knows only items with children.
     QTreeViewPrivate* d = TreePrivate(d_ptr.data());
-    if (ExpandsOnPress()) {
+    if (TreeArrows::ExpandsOnPress(this)) {
         executeDelayedItemsLayout();
         const TreeArrows::Toggle toggle = TreeArrows::ToggleAt(
             this, d, event->pos(), state() == NoState || state() == EditingState, m_bEmitClickedOnArrowPressed);
@@ -270,7 +262,7 @@ void CAbstractItemView::mousePressEvent(QMouseEvent* event)
             return;
         if (toggle == TreeArrows::Toggle::Handled) {
             // The press ended here: its release is no click of Qt's.
-            ClearPressedIndex(d);
+            TreeArrows::ClearPressedIndex(d);
             return;
         }
     }
@@ -319,7 +311,7 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
         if (!guard)
             break;
         if (event->type() == QEvent::MouseMove) {
-            if (ExpandsOnPress() && isDecorationRect(mouse->pos()) && !m_bEmitClickedOnArrowPressed)
+            if (TreeArrows::ExpandsOnPress(this) && isDecorationRect(mouse->pos()) && !m_bEmitClickedOnArrowPressed)
                 break;
             Q_EMIT SignalMouseMove(index, role);
             break;
@@ -350,25 +342,10 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
                                                     HitTestOption(viewOptions(), this, index, false, false), index);
         break;
     }
-    case QEvent::TouchUpdate: {
-        int dx = 0;
-        int rows = 0;
-        FollowTouch(event, dx, rows);
-        break;
-    }
-    case QEvent::TouchEnd: {
-        int dx = 0;
-        int rows = 0;
-        // An end without a followed update has nothing to finish.
-        const bool ended = m_bTouching && FollowTouch(event, dx, rows);
-        m_bTouching = false;
-        if (ended)
-            InertiaSliding(dx, rows * m_nTouchRowHeight, MonotonicMSecs() - m_touchTime);
-        break;
-    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        // The next touch starts afresh.
-        m_bTouching = false;
+        m_pTouch->Follow(this, event);
         break;
     default:
         break;
@@ -416,64 +393,13 @@ COverlayScrollBars CAbstractItemView::Overlay() const
 
 bool CAbstractItemView::AlwaysShowsArrow(const QModelIndex& index) const
 {
-    if (!m_bAlwaysShowArrow || !index.isValid())
-        return false;
-    const QVariant data = index.data(m_alwaysShowArrowData.first);
-    return data.isValid() && data == m_alwaysShowArrowData.second;
-}
-
-bool CAbstractItemView::ExpandsOnPress() const
-{
-    return style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) == QEvent::MouseButtonPress;
+    return TreeArrows::AlwaysShown(m_bAlwaysShowArrow, m_alwaysShowArrowData, index);
 }
 
 void CAbstractItemView::RestartResizeTimer()
 {
     if (m_nResizeColumn != -1)
         m_resizeTimer.start(kResizeDelay, this);
-}
-
-bool CAbstractItemView::FollowTouch(const QEvent* event, int& dx, int& rows)
-{
-    const QList<QTouchEvent::TouchPoint>& points = static_cast<const QTouchEvent*>(event)->touchPoints();
-    if (points.size() != 1)
-        return false;
-    if (!m_bTouching) {
-        m_nTouchRowHeight = sizeHintForRow(0);
-        if (m_nTouchRowHeight < 0)
-            return false;
-        m_nTouchStartVertical = verticalScrollBar()->value();
-        m_nTouchStartHorizontal = horizontalScrollBar()->value();
-        m_bTouching = true;
-        m_touchTime = MonotonicMSecs();
-    }
-    const QPointF delta = points.constFirst().pos() - points.constFirst().startPos();
-    dx = SaturatedInt(delta.x());
-    // Rows of no height give no vertical movement.
-    rows = m_nTouchRowHeight > 0 ? SaturatedInt(delta.y() / m_nTouchRowHeight) : 0;
-    if (m_nTouchRowHeight > 0)
-        verticalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartVertical) - rows));
-    horizontalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartHorizontal) - dx));
-    return true;
-}
-
-void CAbstractItemView::InertiaSliding(int dx, int dy, qint64 ms)
-{
-    if (ms <= 0)
-        return;
-    const double vy = std::abs(double(dy)) / double(ms);
-    if (m_nTouchRowHeight > 0 && vy > kMinFlickSpeed) {
-        QScrollBar* bar = verticalScrollBar();
-        const double limit = (double(bar->maximum()) - bar->minimum()) * m_nTouchRowHeight;
-        const int rows = ComputeFlick(vy, m_dAcceleration, limit).distance / m_nTouchRowHeight;
-        bar->setValue(MoveAgainstFinger(bar->value(), dy, rows));
-    }
-    const double vx = std::abs(double(dx)) / double(ms);
-    if (vx > kMinFlickSpeed) {
-        QScrollBar* bar = horizontalScrollBar();
-        const int distance = ComputeFlick(vx, m_dAcceleration, double(bar->maximum()) - bar->minimum()).distance;
-        bar->setValue(MoveAgainstFinger(bar->value(), dx, distance));
-    }
 }
 
 } // namespace TalvoGUIToolkit

@@ -54,8 +54,9 @@ protected:
     void updateGeometries() override;
 
 private:
-    // Replaces the single steps an application set with the view's own.
-    void SetSingleSteps();
+    // The end of each scroll-bar update: replaces the single steps an application set with the
+    // view's own, and brings an Adaptable view's overlay bars in line.
+    void UpdateScrollBarSteps();
 
     const std::unique_ptr<QTreeViewPrivate1> m_pPrivate;
 };

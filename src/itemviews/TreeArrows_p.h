@@ -8,8 +8,10 @@
 
 #include "controls/QtPrivateData_p.h"
 
+#include <QtCore/QPair>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
@@ -50,6 +52,30 @@ TALVO_QT_PRIVATE_DATA_ACCESS int ArrowAt(const View* view, const TreeD* d, const
         return -1;
     const int item = d->itemAtCoordinate(pos.y());
     return ArrowRect(view, d, d->modelIndex(item)).contains(pos) ? item : -1;
+}
+
+// Whether the index shows its arrow always: the feature is on and the index's data under
+// marker.first is valid and equals marker.second.
+inline bool AlwaysShown(bool on, const QPair<int, QVariant>& marker, const QModelIndex& index)
+{
+    if (!on || !index.isValid())
+        return false;
+    const QVariant data = index.data(marker.first);
+    return data.isValid() && data == marker.second;
+}
+
+// Whether the view's style expands and collapses items on the press rather than the release.
+inline bool ExpandsOnPress(const QWidget* view)
+{
+    return view->style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, view)
+           == QEvent::MouseButtonPress;
+}
+
+// Qt's own release then reports no click for a press that its handler never saw.
+template <class TreeD>
+TALVO_QT_PRIVATE_DATA_ACCESS void ClearPressedIndex(TreeD* d)
+{
+    d->pressedIndex = QPersistentModelIndex();
 }
 
 enum class Toggle { NotHandled, Handled, ViewGone };
