@@ -117,7 +117,7 @@ void tst_ClickChangeToDbclickTableView::shouldSwallowPressOnEmptySpaceWithoutCur
     m_pView->setCurrentIndex(m_pModel->index(0, 0));
     QTest::mouseClick(m_pView->viewport(), Qt::LeftButton, {}, below);
     QCOMPARE(pressed.count(), 0);
-    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(clicked.count(), 1);
     QVERIFY(!m_pView->selectionModel()->hasSelection());
 }
 
