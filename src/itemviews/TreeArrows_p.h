@@ -18,6 +18,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
+#include <limits>
+
 namespace TalvoGUIToolkit {
 namespace TreeArrows {
 
@@ -36,10 +38,15 @@ TALVO_QT_PRIVATE_DATA_ACCESS QRect ArrowRect(const View* view, const TreeD* d, c
     const int position = view->header()->sectionViewportPosition(column);
     const int size = view->header()->sectionSize(column);
     const int step = view->indentation();
-    const int left = view->isRightToLeft() ? position + size - indentation : position + indentation - step;
+    // In 64 bits: a huge indentation puts the arrow beyond the range of a rectangle; a negative one
+    // leaves no room for it.
+    const qint64 left = view->isRightToLeft() ? qint64(position) + size - indentation
+                                              : qint64(position) + indentation - step;
+    if (step <= 0 || left < std::numeric_limits<int>::min() || left + step - 1 > std::numeric_limits<int>::max())
+        return QRect();
     QStyleOption option;
     option.initFrom(view);
-    option.rect = QRect(left, d->coordinateForItem(item), step, d->itemHeight(item));
+    option.rect = QRect(int(left), d->coordinateForItem(item), step, d->itemHeight(item));
     return view->style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &option, view);
 }
 
