@@ -7,8 +7,10 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/TableViewAdaptable.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
+#include "itemviews/TreeViewAdaptable.h"
 
 #include "Core/MultiPairData.h"
 #include "controls/LocationViewWidget.h"
@@ -237,6 +239,58 @@ CAdaptTreeView* CreateAdaptTree(QWidget* parent)
     return tree;
 }
 
+// A recording table whose columns share the window's width in proportion, each within its limits:
+// Camera 120 to 260 pixels, Start fixed, Size at most 110.
+CTableViewAdaptable* CreateFittingTable(QWidget* parent)
+{
+    auto* table = new CTableViewAdaptable(parent);
+    auto* model = new QStandardItemModel(0, 4, table);
+    model->setHorizontalHeaderLabels(
+        {QStringLiteral("Camera"), QStringLiteral("Start"), QStringLiteral("Size"), QStringLiteral("Comment")});
+    for (int row = 1; row <= 6; ++row) {
+        model->appendRow({new QStandardItem(QStringLiteral("Camera %1").arg(row)),
+                          new QStandardItem(QStringLiteral("09:%1:00").arg(row * 8, 2, 10, QLatin1Char('0'))),
+                          new QStandardItem(QStringLiteral("%1 MB").arg(row * 41)),
+                          new QStandardItem(row % 2 ? QStringLiteral("Motion") : QStringLiteral("Schedule"))});
+    }
+    table->setModel(model);
+    table->header()->setStretchLastSection(false);
+    table->SetSectionMinSize(0, 120);
+    table->SetSectionMaxSize(0, 260);
+    table->SetSectionMaxSize(2, 110);
+    const int widths[] = {140, 90, 80, 150};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->SetSectionFixed(1);
+    table->setFixedHeight(190);
+    return table;
+}
+
+// An Adaptable site tree whose check boxes follow their subtrees.
+CTreeViewAdaptable* CreateAdaptableCheckTree(QWidget* parent)
+{
+    auto* tree = new CTreeViewAdaptable(parent);
+    auto* model = new QStandardItemModel(tree);
+    model->setHorizontalHeaderLabels({QStringLiteral("Site")});
+    for (int site = 1; site <= 2; ++site) {
+        auto* siteItem = new QStandardItem(QStringLiteral("Site %1").arg(site));
+        siteItem->setCheckable(true);
+        for (int camera = 1; camera <= 3; ++camera) {
+            auto* cameraItem = new QStandardItem(QStringLiteral("Camera %1.%2").arg(site).arg(camera));
+            cameraItem->setCheckable(true);
+            siteItem->appendRow(cameraItem);
+        }
+        model->appendRow(siteItem);
+    }
+    tree->setModel(model);
+    tree->ExpandAll(QModelIndex());
+    // Two cameras of the second site checked: the site shows partly checked.
+    model->item(1)->child(0)->setCheckState(Qt::Checked);
+    model->item(1)->child(2)->setCheckState(Qt::Checked);
+    tree->setFixedHeight(215);
+    return tree;
+}
+
 CComboBox* CreateSortedCombo(QWidget* parent)
 {
     auto* combo = new CComboBox(parent);
@@ -257,9 +311,14 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Check tree"), CreateCheckTree(box));
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
         form->addRow(QStringLiteral("Column limits"), CreateAdaptTree(box));
+        form->addRow(QStringLiteral("Adaptable check tree"), CreateAdaptableCheckTree(box));
     });
     // The job table is wide: a row of its own, without a label.
-    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) { form->addRow(CreateJobTable(box)); });
+    QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
+        form->addRow(CreateJobTable(box));
+        // Resize the window: the columns share the width within their limits.
+        form->addRow(QStringLiteral("Fitting columns"), CreateFittingTable(box));
+    });
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(trees);

@@ -6,7 +6,7 @@
 #include "itemviews/AbstractItemViewDelegate.h"
 #include "itemviews/DelegateHitTest_p.h"
 #include "itemviews/HeaderView.h"
-#include "itemviews/StyleOptionViewItemV5.h"
+#include "itemviews/ColumnResizeTimer_p.h"
 #include "itemviews/TouchScroll_p.h"
 
 #include <QtWidgets/private/qtreeview_p.h>
@@ -28,8 +28,6 @@ namespace {
 const COverlayRules kRules{COverlayRules::RangeShow::WhileCursorOver, {20, 10}, {20, 10},
                            COverlayScrollBars::kBarSize, 0, 0, false};
 
-// The column resizes to its contents this long after the last change.
-constexpr int kResizeDelay = 50;
 constexpr int kIndentation = 20;
 
 TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
@@ -41,6 +39,7 @@ TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
 
 CAbstractItemView::CAbstractItemView(QWidget* parent)
     : QTreeView(parent)
+    , m_pResizeTimer(new CColumnResizeTimer)
     , m_pTouch(new CTouchScroll)
     , m_eVerticalScrollBarLocation(ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft
                                        ? LocationLeft
@@ -72,10 +71,7 @@ CAbstractItemView::CAbstractItemView(QWidget* parent)
     setIndentation(kIndentation);
 }
 
-CAbstractItemView::~CAbstractItemView()
-{
-    m_resizeTimer.stop();
-}
+CAbstractItemView::~CAbstractItemView() = default;
 
 const QScrollBar* CAbstractItemView::GetVerticalScrollbar()
 {
@@ -145,11 +141,7 @@ void CAbstractItemView::SetSectionFixed(int column)
 
 void CAbstractItemView::SetColumnResizeToContents(int column)
 {
-    m_nResizeColumn = column;
-    if (column == -1)
-        m_resizeTimer.stop();
-    else
-        RestartResizeTimer();
+    m_pResizeTimer->SetColumn(column, this);
 }
 
 void CAbstractItemView::UpdateVerticalScrollbarRange(int min, int max)
@@ -169,7 +161,7 @@ void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelInde
     } else {
         QTreeView::dataChanged(topLeft, bottomRight, roles);
     }
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -180,13 +172,13 @@ void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelInde
 void CAbstractItemView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QTreeView::rowsInserted(parent, start, end);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
     QTreeView::rowsAboutToBeRemoved(parent, start, end);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::OnVerticalScrollBarValueChanged(int value)
@@ -211,7 +203,7 @@ void CAbstractItemView::OnHorizontalScrollBarRangeChanged(int min, int max)
 
 void CAbstractItemView::OnResizeColumnToContents()
 {
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::OnSectionHandleDoubleClicked(int section)
@@ -236,11 +228,7 @@ bool CAbstractItemView::eventFilter(QObject* watched, QEvent* event)
 
 void CAbstractItemView::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_resizeTimer.timerId()) {
-        m_resizeTimer.stop();
-        if (model() && model()->rowCount() > 0)
-            resizeColumnToContents(m_nResizeColumn);
-    }
+    m_pResizeTimer->Fire(event, this);
     QTreeView::timerEvent(event);
 }
 
@@ -287,7 +275,7 @@ void CAbstractItemView::mouseDoubleClickEvent(QMouseEvent* event)
 void CAbstractItemView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 bool CAbstractItemView::viewportEvent(QEvent* event)
@@ -360,12 +348,7 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
 void CAbstractItemView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QTreeView::drawRow(painter, option, index);
-    if (auto* delegate = qobject_cast<CAbstractItemViewDelegate*>(itemDelegate(index))) {
-        CStyleOptionViewItemV5 rowOption(option);
-        rowOption.showGrid = m_bShowGridLine;
-        rowOption.gridColor = m_colorGridLine;
-        delegate->PaintOther(painter, rowOption, index);
-    }
+    CallPaintOther<CAbstractItemViewDelegate>(this, painter, option, index, m_bShowGridLine, m_colorGridLine);
 }
 
 void CAbstractItemView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
@@ -394,12 +377,6 @@ COverlayScrollBars CAbstractItemView::Overlay() const
 bool CAbstractItemView::AlwaysShowsArrow(const QModelIndex& index) const
 {
     return TreeArrows::AlwaysShown(m_bAlwaysShowArrow, m_alwaysShowArrowData, index);
-}
-
-void CAbstractItemView::RestartResizeTimer()
-{
-    if (m_nResizeColumn != -1)
-        m_resizeTimer.start(kResizeDelay, this);
 }
 
 } // namespace TalvoGUIToolkit

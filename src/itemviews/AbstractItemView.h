@@ -4,7 +4,6 @@
 #include "TalvoGUIToolkitGlobal.h"
 #include "itemviews/ItemDataRole.h"
 
-#include <QtCore/QBasicTimer>
 #include <QtCore/QPair>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QVariant>
@@ -18,6 +17,7 @@ class QScrollBar;
 namespace TalvoGUIToolkit {
 
 class COverlayScrollBars;
+class CColumnResizeTimer;
 class CTouchScroll;
 
 // Base of the library's table and tree views: a tree view with the library's header (check box and
@@ -116,12 +116,10 @@ protected:
 private:
     COverlayScrollBars Overlay() const;
     bool AlwaysShowsArrow(const QModelIndex& index) const;
-    void RestartResizeTimer();
 
     bool m_bShowGridLine = true;
     QColor m_colorGridLine = QColor(214, 214, 214, 255);
-    int m_nResizeColumn = -1;
-    QBasicTimer m_resizeTimer;
+    const std::unique_ptr<CColumnResizeTimer> m_pResizeTimer;
     const std::unique_ptr<CTouchScroll> m_pTouch;
     bool m_bAlwaysShowArrow = false;
     bool m_bEmitClickedOnArrowPressed = false;

@@ -6,8 +6,8 @@
 #include "itemviews/AdaptTreeView_p.h"
 #include "itemviews/DelegateHitTest_p.h"
 #include "itemviews/HeaderViewAdaptable.h"
-#include "itemviews/StyleOptionViewItemV5.h"
 #include "itemviews/TableDelegateAdaptable.h"
+#include "itemviews/ColumnResizeTimer_p.h"
 #include "itemviews/TouchScroll_p.h"
 
 #include <QtWidgets/private/qtreeview_p.h>
@@ -38,13 +38,12 @@ const COverlayRules kRules{COverlayRules::RangeShow::WhileCursorOverElseHide,
                            0,
                            true};
 
-// The column resizes to its contents this long after the last change.
-constexpr int kResizeDelay = 50;
 
 } // namespace
 
 CAbstractItemViewAdaptable::CAbstractItemViewAdaptable(QWidget* parent)
     : CAdaptView(parent)
+    , m_pResizeTimer(new CColumnResizeTimer)
     , m_pTouch(new CTouchScroll)
     , m_eVerticalScrollBarLocation(ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft
                                        ? LocationLeft
@@ -76,10 +75,7 @@ CAbstractItemViewAdaptable::CAbstractItemViewAdaptable(QWidget* parent)
     SetColorType(m_eColorType);
 }
 
-CAbstractItemViewAdaptable::~CAbstractItemViewAdaptable()
-{
-    m_resizeTimer.stop();
-}
+CAbstractItemViewAdaptable::~CAbstractItemViewAdaptable() = default;
 
 QScrollBar* CAbstractItemViewAdaptable::GetVerticalScrollBar()
 {
@@ -144,11 +140,7 @@ void CAbstractItemViewAdaptable::SetEmitClickedOnCheckboxPressed(bool emitClicke
 
 void CAbstractItemViewAdaptable::SetColumnResizeToContents(int column)
 {
-    m_nResizeColumn = column;
-    if (column == -1)
-        m_resizeTimer.stop();
-    else
-        RestartResizeTimer();
+    m_pResizeTimer->SetColumn(column, this);
 }
 
 void CAbstractItemViewAdaptable::UpdateScrollBars()
@@ -162,7 +154,7 @@ void CAbstractItemViewAdaptable::dataChanged(const QModelIndex& topLeft, const Q
     const QPointer<CAbstractItemViewAdaptable> guard(this);
     CAdaptTreeView::dataChanged(topLeft, bottomRight, roles);
     if (guard)
-        RestartResizeTimer();
+        m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemViewAdaptable::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -173,7 +165,7 @@ void CAbstractItemViewAdaptable::dataChanged(const QModelIndex& topLeft, const Q
 void CAbstractItemViewAdaptable::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     CAdaptTreeView::rowsInserted(parent, start, end);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
     qDebug().nospace() << "====: " << start << " " << end;
 }
 
@@ -181,12 +173,12 @@ void CAbstractItemViewAdaptable::rowsAboutToBeRemoved(const QModelIndex& parent,
 {
     // The tree forgets its laid-out rows too.
     CAdaptTreeView::rowsAboutToBeRemoved(parent, start, end);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemViewAdaptable::OnResizeColumnToContents()
 {
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemViewAdaptable::OnSectionHandleDoubleClicked(int section)
@@ -221,11 +213,7 @@ bool CAbstractItemViewAdaptable::eventFilter(QObject* watched, QEvent* event)
 
 void CAbstractItemViewAdaptable::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_resizeTimer.timerId()) {
-        m_resizeTimer.stop();
-        if (model() && model()->rowCount() > 0)
-            resizeColumnToContents(m_nResizeColumn);
-    }
+    m_pResizeTimer->Fire(event, this);
     CAdaptTreeView::timerEvent(event);
 }
 
@@ -271,7 +259,7 @@ void CAbstractItemViewAdaptable::resizeEvent(QResizeEvent* event)
     const QPointer<CAbstractItemViewAdaptable> guard(this);
     CAdaptView::resizeEvent(event);
     if (guard)
-        RestartResizeTimer();
+        m_pResizeTimer->Restart(this);
 }
 
 bool CAbstractItemViewAdaptable::viewportEvent(QEvent* event)
@@ -322,12 +310,7 @@ void CAbstractItemViewAdaptable::drawRow(QPainter* painter, const QStyleOptionVi
                                          const QModelIndex& index) const
 {
     CAdaptTreeView::drawRow(painter, option, index);
-    if (auto* delegate = qobject_cast<CAbstractItemViewDelegateAdaptable*>(itemDelegate(index))) {
-        CStyleOptionViewItemV5 rowOption(option);
-        rowOption.showGrid = m_bShowGridLine;
-        rowOption.gridColor = m_colorGridLine;
-        delegate->PaintOther(painter, rowOption, index);
-    }
+    CallPaintOther<CAbstractItemViewDelegateAdaptable>(this, painter, option, index, m_bShowGridLine, m_colorGridLine);
 }
 
 void CAbstractItemViewAdaptable::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
@@ -379,12 +362,6 @@ COverlayScrollBars CAbstractItemViewAdaptable::Overlay() const
 bool CAbstractItemViewAdaptable::AlwaysShowsArrow(const QModelIndex& index) const
 {
     return TreeArrows::AlwaysShown(m_bAlwaysShowArrow, m_alwaysShowArrowData, index);
-}
-
-void CAbstractItemViewAdaptable::RestartResizeTimer()
-{
-    if (m_nResizeColumn != -1)
-        m_resizeTimer.start(kResizeDelay, this);
 }
 
 void CAbstractItemViewAdaptable::ReportRelease(const QModelIndex& index, const QPoint& pos, CItemDataRole role,

@@ -5,7 +5,6 @@
 #include "itemviews/AdaptView.h"
 #include "itemviews/ItemDataRole.h"
 
-#include <QtCore/QBasicTimer>
 #include <QtCore/QPair>
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
@@ -17,6 +16,7 @@ class QScrollBar;
 namespace TalvoGUIToolkit {
 
 class COverlayScrollBars;
+class CColumnResizeTimer;
 class CTouchScroll;
 
 // Base of the Adaptable table and tree views, the twin of CAbstractItemView on the adapted tree:
@@ -126,15 +126,13 @@ protected:
 private:
     COverlayScrollBars Overlay() const;
     bool AlwaysShowsArrow(const QModelIndex& index) const;
-    void RestartResizeTimer();
     // The signals of a left release on the viewport.
     void ReportRelease(const QModelIndex& index, const QPoint& pos, CItemDataRole role,
                        const QStyleOptionViewItem& option);
 
     bool m_bShowGridLine = true;
     QColor m_colorGridLine = QColor(214, 214, 214, 255);
-    int m_nResizeColumn = -1;
-    QBasicTimer m_resizeTimer;
+    const std::unique_ptr<CColumnResizeTimer> m_pResizeTimer;
     const std::unique_ptr<CTouchScroll> m_pTouch;
     bool m_bAlwaysShowArrow = false;
     bool m_bEmitClickedOnArrowPressed = false;
