@@ -12,9 +12,10 @@ class QTreeViewPrivate1;
 
 // The tree view at the root of the Adaptable views: a QTreeView on a CAdaptHeaderView, whose sections
 // keep their own minimum and maximum widths. It ignores a null model, sets the scroll bars' single
-// steps itself at every scroll-bar update, sends no accessibility events for the current item or the
-// selection, paints its branch indicators active while its window is (never focused), and ends a
-// keyboard search whose start row is not shown.
+// steps itself at every scroll-bar update (and has an Adaptable view's overlay bars follow), sends
+// no accessibility events for the current item or the selection, paints its branch indicators
+// active while its window is (never focused), and ends a keyboard search whose start row is not
+// shown.
 class TALVOGUITOOLKIT_EXPORT CAdaptTreeView : public QTreeView
 {
     Q_OBJECT
