@@ -262,6 +262,7 @@ CTableViewAdaptable* CreateFittingTable(QWidget* parent)
     for (int column = 0; column < int(std::size(widths)); ++column)
         table->setColumnWidth(column, widths[column]);
     table->SetSectionFixed(1);
+    table->setStyleSheet(QStringLiteral("alternate-background-color: #262a33;"));
     table->setFixedHeight(190);
     return table;
 }
