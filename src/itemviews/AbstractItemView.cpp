@@ -241,19 +241,10 @@ void CAbstractItemView::mousePressEvent(QMouseEvent* event)
         return;
     }
     // The tree's own arrow handling knows only items with children.
-    QTreeViewPrivate* d = TreePrivate(d_ptr.data());
-    if (TreeArrows::ExpandsOnPress(this)) {
-        executeDelayedItemsLayout();
-        const TreeArrows::Toggle toggle = TreeArrows::ToggleAt(
-            this, d, event->pos(), state() == NoState || state() == EditingState, m_bEmitClickedOnArrowPressed);
-        if (toggle == TreeArrows::Toggle::ViewGone)
-            return;
-        if (toggle == TreeArrows::Toggle::Handled) {
-            // The press ended here: its release is no click of Qt's.
-            TreeArrows::ClearPressedIndex(d);
-            return;
-        }
-    }
+    const bool idle = state() == NoState || state() == EditingState;
+    if (TreeArrows::PressEndsOnArrow(this, TreePrivate(d_ptr.data()), event->pos(), idle, m_bEmitClickedOnArrowPressed,
+                                     [this] { executeDelayedItemsLayout(); }))
+        return;
     QAbstractItemView::mousePressEvent(event);
 }
 

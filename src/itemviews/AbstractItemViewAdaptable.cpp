@@ -225,18 +225,10 @@ void CAbstractItemViewAdaptable::mousePressEvent(QMouseEvent* event)
         return;
     }
     // The tree's own arrow handling knows only items with children.
-    QTreeViewPrivate* d = d_func()->tree();
-    if (TreeArrows::ExpandsOnPress(this)) {
-        executeDelayedItemsLayout();
-        const TreeArrows::Toggle toggle = TreeArrows::ToggleAt(
-            this, d, event->pos(), state() == NoState || state() == EditingState, m_bEmitClickedOnArrowPressed);
-        if (toggle == TreeArrows::Toggle::ViewGone)
-            return;
-        if (toggle == TreeArrows::Toggle::Handled) {
-            TreeArrows::ClearPressedIndex(d);
-            return;
-        }
-    }
+    const bool idle = state() == NoState || state() == EditingState;
+    if (TreeArrows::PressEndsOnArrow(this, d_func()->tree(), event->pos(), idle, m_bEmitClickedOnArrowPressed,
+                                     [this] { executeDelayedItemsLayout(); }))
+        return;
     QAbstractItemView::mousePressEvent(event);
 }
 

@@ -118,6 +118,21 @@ TALVO_QT_PRIVATE_DATA_ACCESS Toggle ToggleAt(View* view, const TreeD* d, const Q
     return Toggle::Handled;
 }
 
+// A press at pos on an item that always shows its arrow: under a style that expands on the press,
+// the arrow's toggle may end it (also when the view went with it), and Qt's release then reports
+// no click. layOut lays out the view's pending items; idle as for ToggleAt.
+template <class View, class TreeD, class LayOut>
+bool PressEndsOnArrow(View* view, TreeD* d, const QPoint& pos, bool idle, bool emitClicked, LayOut layOut)
+{
+    if (!ExpandsOnPress(view))
+        return false;
+    layOut();
+    const Toggle toggle = ToggleAt(view, d, pos, idle, emitClicked);
+    if (toggle == Toggle::Handled)
+        ClearPressedIndex(d);
+    return toggle != Toggle::NotHandled;
+}
+
 // Runs paint (the tree's own branch painting of the item being drawn) with the innermost branch
 // marked as having children, so that its arrow is drawn, open or closed.
 template <class TreeD, class Paint>
