@@ -137,11 +137,10 @@ CTableWidget* CreateJobTable(QWidget* parent)
     return table;
 }
 
-// A site tree whose check boxes follow their subtrees.
-CTreeView* CreateCheckTree(QWidget* parent)
+// Two sites of three cameras, all with check boxes.
+QStandardItemModel* CreateSiteModel(QObject* parent)
 {
-    auto* tree = new CTreeView(parent);
-    auto* model = new QStandardItemModel(tree);
+    auto* model = new QStandardItemModel(parent);
     model->setHorizontalHeaderLabels({QStringLiteral("Site")});
     for (int site = 1; site <= 2; ++site) {
         auto* siteItem = new QStandardItem(QStringLiteral("Site %1").arg(site));
@@ -153,6 +152,14 @@ CTreeView* CreateCheckTree(QWidget* parent)
         }
         model->appendRow(siteItem);
     }
+    return model;
+}
+
+// A site tree whose check boxes follow their subtrees.
+CTreeView* CreateCheckTree(QWidget* parent)
+{
+    auto* tree = new CTreeView(parent);
+    QStandardItemModel* model = CreateSiteModel(tree);
     tree->setModel(model);
     tree->ExpandAll(QModelIndex());
     // One camera of the first site checked: the site shows partly checked.
@@ -271,18 +278,7 @@ CTableViewAdaptable* CreateFittingTable(QWidget* parent)
 CTreeViewAdaptable* CreateAdaptableCheckTree(QWidget* parent)
 {
     auto* tree = new CTreeViewAdaptable(parent);
-    auto* model = new QStandardItemModel(tree);
-    model->setHorizontalHeaderLabels({QStringLiteral("Site")});
-    for (int site = 1; site <= 2; ++site) {
-        auto* siteItem = new QStandardItem(QStringLiteral("Site %1").arg(site));
-        siteItem->setCheckable(true);
-        for (int camera = 1; camera <= 3; ++camera) {
-            auto* cameraItem = new QStandardItem(QStringLiteral("Camera %1.%2").arg(site).arg(camera));
-            cameraItem->setCheckable(true);
-            siteItem->appendRow(cameraItem);
-        }
-        model->appendRow(siteItem);
-    }
+    QStandardItemModel* model = CreateSiteModel(tree);
     tree->setModel(model);
     tree->ExpandAll(QModelIndex());
     // Two cameras of the second site checked: the site shows partly checked.
