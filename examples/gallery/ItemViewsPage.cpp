@@ -16,8 +16,10 @@
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
 #include "itemviews/SearchLineWithListview.h"
+#include "itemviews/TableViewAdaptable.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
+#include "itemviews/TreeViewAdaptable.h"
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
@@ -152,11 +154,10 @@ CTableWidget* CreateJobTable(QWidget* parent)
     return table;
 }
 
-// A site tree whose check boxes follow their subtrees.
-CTreeView* CreateCheckTree(QWidget* parent)
+// Two sites of three cameras, all with check boxes.
+QStandardItemModel* CreateSiteModel(QObject* parent)
 {
-    auto* tree = new CTreeView(parent);
-    auto* model = new QStandardItemModel(tree);
+    auto* model = new QStandardItemModel(parent);
     model->setHorizontalHeaderLabels({QStringLiteral("Site")});
     for (int site = 1; site <= 2; ++site) {
         auto* siteItem = new QStandardItem(QStringLiteral("Site %1").arg(site));
@@ -168,6 +169,14 @@ CTreeView* CreateCheckTree(QWidget* parent)
         }
         model->appendRow(siteItem);
     }
+    return model;
+}
+
+// A site tree whose check boxes follow their subtrees.
+CTreeView* CreateCheckTree(QWidget* parent)
+{
+    auto* tree = new CTreeView(parent);
+    QStandardItemModel* model = CreateSiteModel(tree);
     tree->setModel(model);
     tree->ExpandAll(QModelIndex());
     // One camera of the first site checked: the site shows partly checked.
@@ -251,6 +260,48 @@ CAdaptTreeView* CreateAdaptTree(QWidget* parent)
     header->resizeSection(0, 120);
     header->restoreState(layout);
     tree->setFixedHeight(150);
+    return tree;
+}
+
+// A recording table whose columns share the window's width in proportion, each within its limits:
+// Camera 120 to 260 pixels, Start fixed, Size at most 110.
+CTableViewAdaptable* CreateFittingTable(QWidget* parent)
+{
+    auto* table = new CTableViewAdaptable(parent);
+    auto* model = new QStandardItemModel(0, 4, table);
+    model->setHorizontalHeaderLabels(
+        {QStringLiteral("Camera"), QStringLiteral("Start"), QStringLiteral("Size"), QStringLiteral("Comment")});
+    for (int row = 1; row <= 6; ++row) {
+        model->appendRow({new QStandardItem(QStringLiteral("Camera %1").arg(row)),
+                          new QStandardItem(QStringLiteral("09:%1:00").arg(row * 8, 2, 10, QLatin1Char('0'))),
+                          new QStandardItem(QStringLiteral("%1 MB").arg(row * 41)),
+                          new QStandardItem(row % 2 ? QStringLiteral("Motion") : QStringLiteral("Schedule"))});
+    }
+    table->setModel(model);
+    table->header()->setStretchLastSection(false);
+    table->SetSectionMinSize(0, 120);
+    table->SetSectionMaxSize(0, 260);
+    table->SetSectionMaxSize(2, 110);
+    const int widths[] = {140, 90, 80, 150};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        table->setColumnWidth(column, widths[column]);
+    table->SetSectionFixed(1);
+    table->setStyleSheet(QStringLiteral("alternate-background-color: #262a33;"));
+    table->setFixedHeight(190);
+    return table;
+}
+
+// An Adaptable site tree whose check boxes follow their subtrees.
+CTreeViewAdaptable* CreateAdaptableCheckTree(QWidget* parent)
+{
+    auto* tree = new CTreeViewAdaptable(parent);
+    QStandardItemModel* model = CreateSiteModel(tree);
+    tree->setModel(model);
+    tree->ExpandAll(QModelIndex());
+    // Two cameras of the second site checked: the site shows partly checked.
+    model->item(1)->child(0)->setCheckState(Qt::Checked);
+    model->item(1)->child(2)->setCheckState(Qt::Checked);
+    tree->setFixedHeight(215);
     return tree;
 }
 
@@ -450,6 +501,7 @@ QWidget* CreateItemViewsPage()
         form->addRow(QStringLiteral("Combined servers"), CreateCombinedTree(box));
         form->addRow(QStringLiteral("Column limits"), CreateAdaptTree(box));
         form->addRow(QStringLiteral("Filtered results"), CreateFilterTree(box));
+        form->addRow(QStringLiteral("Adaptable check tree"), CreateAdaptableCheckTree(box));
     });
     auto* combos = new QGroupBox(QStringLiteral("Combo boxes"));
     auto* comboLayout = new QVBoxLayout(combos);
@@ -466,6 +518,8 @@ QWidget* CreateItemViewsPage()
     QWidget* tables = CreateDirectionColumns([](QFormLayout* form, QWidget* box) {
         form->addRow(CreateJobTable(box));
         form->addRow(CreateEventLog(box));
+        // Resize the window: the columns share the width within their limits.
+        form->addRow(QStringLiteral("Fitting columns"), CreateFittingTable(box));
     });
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);

@@ -69,6 +69,16 @@ void COverlayScrollBars::SetUp() const
     }
 }
 
+void COverlayScrollBars::FollowRealBars() const
+{
+    const QScrollBar* vertical = m_pArea->verticalScrollBar();
+    const QScrollBar* horizontal = m_pArea->horizontalScrollBar();
+    SetVerticalRange(vertical->minimum(), vertical->maximum());
+    SetHorizontalRange(horizontal->minimum(), horizontal->maximum());
+    m_pVertical->setPageStep(vertical->pageStep());
+    m_pHorizontal->setPageStep(horizontal->pageStep());
+}
+
 void COverlayScrollBars::SetVerticalValue(int value) const
 {
     // Setting the value a bar already has emits nothing, so the pair does not loop.
@@ -133,19 +143,34 @@ void COverlayScrollBars::Place(bool verticalOnLeft) const
     const int width = m_pArea->width();
     const int height = m_pArea->height();
     if (verticalOnLeft)
-        m_pVertical->move(0, 0);
+        m_pVertical->move(0, m_rules.headerHeight);
     else
-        m_pVertical->move(width - m_rules.rightInset, m_rules.rightTop);
-    m_pHorizontal->move(kBarSize, height - kBarSize);
-    m_pHorizontal->resize(width - kBarSize, kBarSize);
+        m_pVertical->move(width - m_rules.rightInset, m_rules.headerHeight + m_rules.rightTop);
+    m_pHorizontal->move(m_rules.horizontalLeft, height - kBarSize);
+    const bool clearOfVertical = m_rules.lengthsFollowBars && m_pVertical->isVisible();
+    m_pHorizontal->resize(HorizontalLength(clearOfVertical), kBarSize);
     // The vertical bar stops above a visible horizontal one.
-    m_pVertical->resize(kBarSize, m_pHorizontal->isVisible() ? height - kBarSize : height);
+    m_pVertical->resize(kBarSize, VerticalLength(m_pHorizontal->isVisible()));
+}
+
+int COverlayScrollBars::VerticalLength(bool horizontalShown) const
+{
+    return m_pArea->height() - m_rules.headerHeight - (horizontalShown ? kBarSize : 0);
+}
+
+int COverlayScrollBars::HorizontalLength(bool verticalShown) const
+{
+    return m_pArea->width() - m_rules.horizontalLeft - (verticalShown ? kBarSize : 0);
 }
 
 void COverlayScrollBars::ShowForCursor() const
 {
-    const int height = m_pArea->height();
     m_pVertical->setVisible(HasRange(m_pArea->verticalScrollBar()));
+    if (m_rules.lengthsFollowBars) {
+        m_pHorizontal->setVisible(m_bHorizontalAllowed && HasRange(m_pArea->horizontalScrollBar()));
+        return;
+    }
+    const int height = m_pArea->height();
     if (HasRange(m_pArea->horizontalScrollBar())) {
         if (m_bHorizontalAllowed)
             m_pHorizontal->show();
@@ -167,7 +192,13 @@ void COverlayScrollBars::FilterBarEvent(QObject* watched, QEvent* event) const
     if (watched != m_pVertical && watched != m_pHorizontal)
         return;
     auto* bar = static_cast<QScrollBar*>(watched);
-    if (event->type() == QEvent::Enter) {
+    const bool shown = event->type() == QEvent::Show;
+    if (m_rules.lengthsFollowBars && (shown || event->type() == QEvent::Hide)) {
+        if (bar == m_pVertical)
+            m_pHorizontal->resize(HorizontalLength(shown), kBarSize);
+        else
+            m_pVertical->resize(kBarSize, VerticalLength(shown));
+    } else if (event->type() == QEvent::Enter) {
         QString name = bar->objectName();
         if (!name.contains(kHovered))
             name += kHovered;
@@ -200,6 +231,8 @@ void COverlayScrollBars::SetRange(QScrollBar* overlay, int minimum, int maximum,
     } else if (m_rules.rangeShow == COverlayRules::RangeShow::Always || IsCursorOver(m_pArea)) {
         if (mayShow)
             overlay->show();
+    } else if (m_rules.rangeShow == COverlayRules::RangeShow::WhileCursorOverElseHide) {
+        overlay->hide();
     } else if (m_rules.rangeShow == COverlayRules::RangeShow::WhileCursorOverElseHideLater) {
         const QPointer<QScrollBar> hidden(overlay);
         QTimer::singleShot(0, m_pArea, [hidden] {

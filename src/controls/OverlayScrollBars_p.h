@@ -23,7 +23,9 @@ struct COverlayRules
         // Shows it while the cursor is over the area; otherwise hides it on the next pass.
         WhileCursorOverElseHideLater,
         // Shows it.
-        Always
+        Always,
+        // Shows it while the cursor is over the area; otherwise hides it.
+        WhileCursorOverElseHide
     };
     // The page step an overlay takes with a range: 1 below the threshold, else the range divided
     // by the divisor. A divisor of 0 leaves the page step to the area.
@@ -44,6 +46,13 @@ struct COverlayRules
     int verticalShortfall;
     // Whether the horizontal overlay, like the vertical one, is checked for a missed Leave.
     bool leaveCheckBoth;
+    // The band at the top left to a header: the vertical overlay starts this far further down.
+    int headerHeight = 0;
+    // Where the horizontal overlay starts.
+    int horizontalLeft = 12;
+    // Whether each overlay keeps clear of the other by following its showing and hiding, rather
+    // than by the area's Enter.
+    bool lengthsFollowBars = false;
 };
 
 class COverlayScrollBars
@@ -77,6 +86,10 @@ public:
         QObject::connect(m_pArea->horizontalScrollBar(), &QScrollBar::rangeChanged, area, horizontalRange);
     }
 
+    // Copies the real bars' ranges and page steps to the overlays, for an area without range
+    // connections.
+    void FollowRealBars() const;
+
     // The bodies of the area's four slots.
     void SetVerticalValue(int value) const;
     void SetHorizontalValue(int value) const;
@@ -96,6 +109,7 @@ public:
 
     // The area's filter for the overlays: "in_" in the name while hovered, and a check shortly
     // after the pointer entered that it did not leave unseen.
+    // With lengthsFollowBars, each overlay's showing and hiding also sets the other's length.
     void FilterBarEvent(QObject* watched, QEvent* event) const;
 
     // Whether the cursor lies in the widget's rectangle.
@@ -105,6 +119,8 @@ private:
     void Place(bool verticalOnLeft) const;
     void ShowForCursor() const;
     void Hide() const;
+    int VerticalLength(bool horizontalShown) const;
+    int HorizontalLength(bool verticalShown) const;
     void SetRange(QScrollBar* overlay, int minimum, int maximum, COverlayRules::PageStep step,
                   bool mayShow) const;
     void SetName(QScrollBar* bar, const QString& name) const;

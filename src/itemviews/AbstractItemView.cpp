@@ -1,14 +1,13 @@
 #include "itemviews/AbstractItemView.h"
 
 #include "Widgets/ArbaricSetting.h"
-#include "controls/Flick_p.h"
 #include "controls/OverlayScrollBars_p.h"
 #include "controls/QtPrivateData_p.h"
 #include "itemviews/AbstractItemViewDelegate.h"
 #include "itemviews/DelegateHitTest_p.h"
 #include "itemviews/HeaderView.h"
-#include "itemviews/StyleOptionViewItemV5.h"
-#include "timeline/MonotonicClock_p.h"
+#include "itemviews/ColumnResizeTimer_p.h"
+#include "itemviews/TouchScroll_p.h"
 
 #include <QtWidgets/private/qtreeview_p.h>
 
@@ -16,10 +15,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QTouchEvent>
 #include <QtWidgets/QScrollBar>
 
-#include <cmath>
 #include <utility>
 
 namespace TalvoGUIToolkit {
@@ -31,8 +28,6 @@ namespace {
 const COverlayRules kRules{COverlayRules::RangeShow::WhileCursorOver, {20, 10}, {20, 10},
                            COverlayScrollBars::kBarSize, 0, 0, false};
 
-// The column resizes to its contents this long after the last change.
-constexpr int kResizeDelay = 50;
 constexpr int kIndentation = 20;
 
 TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
@@ -40,16 +35,12 @@ TALVO_QT_PRIVATE_DATA_ACCESS QTreeViewPrivate* TreePrivate(QObjectData* data)
     return static_cast<QTreeViewPrivate*>(data);
 }
 
-// Qt's own release then reports no click for a press that its handler never saw.
-TALVO_QT_PRIVATE_DATA_ACCESS void ClearPressedIndex(QTreeViewPrivate* d)
-{
-    d->pressedIndex = QPersistentModelIndex();
-}
-
 } // namespace
 
 CAbstractItemView::CAbstractItemView(QWidget* parent)
     : QTreeView(parent)
+    , m_pResizeTimer(new CColumnResizeTimer)
+    , m_pTouch(new CTouchScroll)
     , m_eVerticalScrollBarLocation(ArbaricSetting::Instance().GetReadDirection() == ArbaricSetting::RightToLeft
                                        ? LocationLeft
                                        : LocationRight)
@@ -80,10 +71,7 @@ CAbstractItemView::CAbstractItemView(QWidget* parent)
     setIndentation(kIndentation);
 }
 
-CAbstractItemView::~CAbstractItemView()
-{
-    m_resizeTimer.stop();
-}
+CAbstractItemView::~CAbstractItemView() = default;
 
 const QScrollBar* CAbstractItemView::GetVerticalScrollbar()
 {
@@ -153,11 +141,7 @@ void CAbstractItemView::SetSectionFixed(int column)
 
 void CAbstractItemView::SetColumnResizeToContents(int column)
 {
-    m_nResizeColumn = column;
-    if (column == -1)
-        m_resizeTimer.stop();
-    else
-        RestartResizeTimer();
+    m_pResizeTimer->SetColumn(column, this);
 }
 
 void CAbstractItemView::UpdateVerticalScrollbarRange(int min, int max)
@@ -177,7 +161,7 @@ void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelInde
     } else {
         QTreeView::dataChanged(topLeft, bottomRight, roles);
     }
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -188,13 +172,13 @@ void CAbstractItemView::dataChanged(const QModelIndex& topLeft, const QModelInde
 void CAbstractItemView::rowsInserted(const QModelIndex& parent, int start, int end)
 {
     QTreeView::rowsInserted(parent, start, end);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
     QTreeView::rowsAboutToBeRemoved(parent, start, end);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::OnVerticalScrollBarValueChanged(int value)
@@ -219,7 +203,7 @@ void CAbstractItemView::OnHorizontalScrollBarRangeChanged(int min, int max)
 
 void CAbstractItemView::OnResizeColumnToContents()
 {
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 void CAbstractItemView::OnSectionHandleDoubleClicked(int section)
@@ -244,36 +228,23 @@ bool CAbstractItemView::eventFilter(QObject* watched, QEvent* event)
 
 void CAbstractItemView::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_resizeTimer.timerId()) {
-        m_resizeTimer.stop();
-        if (model() && model()->rowCount() > 0)
-            resizeColumnToContents(m_nResizeColumn);
-    }
+    m_pResizeTimer->Fire(event, this);
     QTreeView::timerEvent(event);
 }
 
 void CAbstractItemView::mousePressEvent(QMouseEvent* event)
 {
-    m_bArrowPressed = ExpandsOnPress() && isDecorationRect(event->pos());
+    m_bArrowPressed = TreeArrows::ExpandsOnPress(this) && isDecorationRect(event->pos());
     m_pressedIndex = indexAt(event->pos());
     if (!AlwaysShowsArrow(m_pressedIndex)) {
         QTreeView::mousePressEvent(event);
         return;
     }
     // The tree's own arrow handling knows only items with children.
-    QTreeViewPrivate* d = TreePrivate(d_ptr.data());
-    if (ExpandsOnPress()) {
-        executeDelayedItemsLayout();
-        const TreeArrows::Toggle toggle = TreeArrows::ToggleAt(
-            this, d, event->pos(), state() == NoState || state() == EditingState, m_bEmitClickedOnArrowPressed);
-        if (toggle == TreeArrows::Toggle::ViewGone)
-            return;
-        if (toggle == TreeArrows::Toggle::Handled) {
-            // The press ended here: its release is no click of Qt's.
-            ClearPressedIndex(d);
-            return;
-        }
-    }
+    const bool idle = state() == NoState || state() == EditingState;
+    if (TreeArrows::PressEndsOnArrow(this, TreePrivate(d_ptr.data()), event->pos(), idle, m_bEmitClickedOnArrowPressed,
+                                     [this] { executeDelayedItemsLayout(); }))
+        return;
     QAbstractItemView::mousePressEvent(event);
 }
 
@@ -295,7 +266,7 @@ void CAbstractItemView::mouseDoubleClickEvent(QMouseEvent* event)
 void CAbstractItemView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
-    RestartResizeTimer();
+    m_pResizeTimer->Restart(this);
 }
 
 bool CAbstractItemView::viewportEvent(QEvent* event)
@@ -319,7 +290,7 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
         if (!guard)
             break;
         if (event->type() == QEvent::MouseMove) {
-            if (ExpandsOnPress() && isDecorationRect(mouse->pos()) && !m_bEmitClickedOnArrowPressed)
+            if (TreeArrows::ExpandsOnPress(this) && isDecorationRect(mouse->pos()) && !m_bEmitClickedOnArrowPressed)
                 break;
             Q_EMIT SignalMouseMove(index, role);
             break;
@@ -350,25 +321,10 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
                                                     HitTestOption(viewOptions(), this, index, false, false), index);
         break;
     }
-    case QEvent::TouchUpdate: {
-        int dx = 0;
-        int rows = 0;
-        FollowTouch(event, dx, rows);
-        break;
-    }
-    case QEvent::TouchEnd: {
-        int dx = 0;
-        int rows = 0;
-        // An end without a followed update has nothing to finish.
-        const bool ended = m_bTouching && FollowTouch(event, dx, rows);
-        m_bTouching = false;
-        if (ended)
-            InertiaSliding(dx, rows * m_nTouchRowHeight, MonotonicMSecs() - m_touchTime);
-        break;
-    }
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        // The next touch starts afresh.
-        m_bTouching = false;
+        m_pTouch->Follow(this, event);
         break;
     default:
         break;
@@ -383,12 +339,7 @@ bool CAbstractItemView::viewportEvent(QEvent* event)
 void CAbstractItemView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QTreeView::drawRow(painter, option, index);
-    if (auto* delegate = qobject_cast<CAbstractItemViewDelegate*>(itemDelegate(index))) {
-        CStyleOptionViewItemV5 rowOption(option);
-        rowOption.showGrid = m_bShowGridLine;
-        rowOption.gridColor = m_colorGridLine;
-        delegate->PaintOther(painter, rowOption, index);
-    }
+    CallPaintOther<CAbstractItemViewDelegate>(this, painter, option, index, m_bShowGridLine, m_colorGridLine);
 }
 
 void CAbstractItemView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
@@ -416,64 +367,7 @@ COverlayScrollBars CAbstractItemView::Overlay() const
 
 bool CAbstractItemView::AlwaysShowsArrow(const QModelIndex& index) const
 {
-    if (!m_bAlwaysShowArrow || !index.isValid())
-        return false;
-    const QVariant data = index.data(m_alwaysShowArrowData.first);
-    return data.isValid() && data == m_alwaysShowArrowData.second;
-}
-
-bool CAbstractItemView::ExpandsOnPress() const
-{
-    return style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, this) == QEvent::MouseButtonPress;
-}
-
-void CAbstractItemView::RestartResizeTimer()
-{
-    if (m_nResizeColumn != -1)
-        m_resizeTimer.start(kResizeDelay, this);
-}
-
-bool CAbstractItemView::FollowTouch(const QEvent* event, int& dx, int& rows)
-{
-    const QList<QTouchEvent::TouchPoint>& points = static_cast<const QTouchEvent*>(event)->touchPoints();
-    if (points.size() != 1)
-        return false;
-    if (!m_bTouching) {
-        m_nTouchRowHeight = sizeHintForRow(0);
-        if (m_nTouchRowHeight < 0)
-            return false;
-        m_nTouchStartVertical = verticalScrollBar()->value();
-        m_nTouchStartHorizontal = horizontalScrollBar()->value();
-        m_bTouching = true;
-        m_touchTime = MonotonicMSecs();
-    }
-    const QPointF delta = points.constFirst().pos() - points.constFirst().startPos();
-    dx = SaturatedInt(delta.x());
-    // Rows of no height give no vertical movement.
-    rows = m_nTouchRowHeight > 0 ? SaturatedInt(delta.y() / m_nTouchRowHeight) : 0;
-    if (m_nTouchRowHeight > 0)
-        verticalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartVertical) - rows));
-    horizontalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartHorizontal) - dx));
-    return true;
-}
-
-void CAbstractItemView::InertiaSliding(int dx, int dy, qint64 ms)
-{
-    if (ms <= 0)
-        return;
-    const double vy = std::abs(double(dy)) / double(ms);
-    if (m_nTouchRowHeight > 0 && vy > kMinFlickSpeed) {
-        QScrollBar* bar = verticalScrollBar();
-        const double limit = (double(bar->maximum()) - bar->minimum()) * m_nTouchRowHeight;
-        const int rows = ComputeFlick(vy, m_dAcceleration, limit).distance / m_nTouchRowHeight;
-        bar->setValue(MoveAgainstFinger(bar->value(), dy, rows));
-    }
-    const double vx = std::abs(double(dx)) / double(ms);
-    if (vx > kMinFlickSpeed) {
-        QScrollBar* bar = horizontalScrollBar();
-        const int distance = ComputeFlick(vx, m_dAcceleration, double(bar->maximum()) - bar->minimum()).distance;
-        bar->setValue(MoveAgainstFinger(bar->value(), dx, distance));
-    }
+    return TreeArrows::AlwaysShown(m_bAlwaysShowArrow, m_alwaysShowArrowData, index);
 }
 
 } // namespace TalvoGUIToolkit

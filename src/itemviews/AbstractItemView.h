@@ -4,18 +4,21 @@
 #include "TalvoGUIToolkitGlobal.h"
 #include "itemviews/ItemDataRole.h"
 
-#include <QtCore/QBasicTimer>
 #include <QtCore/QPair>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtWidgets/QTreeView>
 
+#include <memory>
+
 class QScrollBar;
 
 namespace TalvoGUIToolkit {
 
 class COverlayScrollBars;
+class CColumnResizeTimer;
+class CTouchScroll;
 
 // Base of the library's table and tree views: a tree view with the library's header (check box and
 // filter buttons), thin overlay scroll bars shown while the cursor is over the view, a grid line
@@ -113,26 +116,14 @@ protected:
 private:
     COverlayScrollBars Overlay() const;
     bool AlwaysShowsArrow(const QModelIndex& index) const;
-    bool ExpandsOnPress() const;
-    void RestartResizeTimer();
-    // Follows one finger; false when the touch is not handled.
-    bool FollowTouch(const QEvent* event, int& dx, int& rows);
-    void InertiaSliding(int dx, int dy, qint64 ms);
 
     bool m_bShowGridLine = true;
     QColor m_colorGridLine = QColor(214, 214, 214, 255);
-    int m_nResizeColumn = -1;
-    QBasicTimer m_resizeTimer;
-    int m_nTouchStartVertical = 0;
-    int m_nTouchStartHorizontal = 0;
-    bool m_bTouching = false;
+    const std::unique_ptr<CColumnResizeTimer> m_pResizeTimer;
+    const std::unique_ptr<CTouchScroll> m_pTouch;
     bool m_bAlwaysShowArrow = false;
     bool m_bEmitClickedOnArrowPressed = false;
     bool m_bClickItemRoleEmitItemClick = true;
-    int m_nTouchRowHeight = 0;
-    // Start of the current touch, in milliseconds of the monotonic clock.
-    qint64 m_touchTime = 0;
-    double m_dAcceleration = -0.004;
     QPair<int, QVariant> m_alwaysShowArrowData = {0, QVariant()};
     VerticalScrollBarLocation m_eVerticalScrollBarLocation;
     ColorType m_eColorType = ColorWhite;

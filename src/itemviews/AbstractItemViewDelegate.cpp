@@ -1,13 +1,8 @@
 #include "itemviews/AbstractItemViewDelegate.h"
 
-#include "Widgets/ArbaricSetting.h"
-#include "itemviews/StyleOptionViewItemV5.h"
+#include "itemviews/DelegateBase_p.h"
 
-#include <QtGui/QCursor>
 #include <QtGui/QHelpEvent>
-#include <QtGui/QPainter>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QToolTip>
 
 namespace TalvoGUIToolkit {
 
@@ -22,12 +17,7 @@ void CAbstractItemViewDelegate::PaintOther(QPainter* painter, const CStyleOption
                                            const QModelIndex& index) const
 {
     Q_UNUSED(index)
-    if (!painter || !option.showGrid)
-        return;
-    painter->save();
-    painter->setPen(option.gridColor);
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    painter->restore();
+    DrawGridLine(painter, option);
 }
 
 void CAbstractItemViewDelegate::ReconstructMultiLineToolTip(QString& text, QFont font, int width)
@@ -44,17 +34,7 @@ bool CAbstractItemViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* 
         return false;
     if (event->type() != QEvent::ToolTip)
         return QAbstractItemDelegate::helpEvent(event, view, option, index);
-    QString text;
-    const QVariant toolTip = index.data(Qt::ToolTipRole);
-    if (toolTip.canConvert<QString>()) {
-        text = toolTip.toString();
-    } else {
-        const QVariant display = index.data(Qt::DisplayRole);
-        if (display.canConvert<QString>())
-            text = display.toString();
-    }
-    QToolTip::showText(QCursor::pos() - ArbaricSetting::Instance().ArbaricTipPos(text), text, view,
-                       option.rect);
+    ShowIndexToolTip(view, option, index);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "itemviews/AdaptTreeView.h"
 
 #include "controls/QtPrivateData_p.h"
+#include "itemviews/AbstractItemViewAdaptable.h"
 #include "itemviews/AdaptHeaderView.h"
 #include "itemviews/AdaptTreeView_p.h"
 
@@ -131,7 +132,7 @@ void CAdaptTreeView::scrollTo(const QModelIndex& index, ScrollHint hint)
     const QPointer<CAdaptTreeView> guard(this);
     QTreeView::scrollTo(index, hint);
     if (guard)
-        SetSingleSteps();
+        UpdateScrollBarSteps();
 }
 
 void CAdaptTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -140,7 +141,7 @@ void CAdaptTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
     const QPointer<CAdaptTreeView> guard(this);
     QTreeView::dataChanged(topLeft, bottomRight, roles);
     if (guard)
-        SetSingleSteps();
+        UpdateScrollBarSteps();
 }
 
 QTreeViewPrivate1* CAdaptTreeView::d_func()
@@ -227,10 +228,10 @@ void CAdaptTreeView::updateGeometries()
     const QPointer<CAdaptTreeView> guard(this);
     QTreeView::updateGeometries();
     if (guard)
-        SetSingleSteps();
+        UpdateScrollBarSteps();
 }
 
-void CAdaptTreeView::SetSingleSteps()
+void CAdaptTreeView::UpdateScrollBarSteps()
 {
     const auto set = [](QScrollBar* bar, ScrollMode mode) {
         const int step = mode == ScrollPerItem ? 1 : ViewSingleStep(bar);
@@ -239,4 +240,7 @@ void CAdaptTreeView::SetSingleSteps()
     };
     set(verticalScrollBar(), verticalScrollMode());
     set(horizontalScrollBar(), horizontalScrollMode());
+    // An Adaptable view's overlays follow the bars.
+    if (auto* adaptable = qobject_cast<TalvoGUIToolkit::CAbstractItemViewAdaptable*>(viewport()->parentWidget()))
+        adaptable->UpdateScrollBars();
 }

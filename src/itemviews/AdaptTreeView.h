@@ -12,9 +12,10 @@ class QTreeViewPrivate1;
 
 // The tree view at the root of the Adaptable views: a QTreeView on a CAdaptHeaderView, whose sections
 // keep their own minimum and maximum widths. It ignores a null model, sets the scroll bars' single
-// steps itself at every scroll-bar update, sends no accessibility events for the current item or the
-// selection, paints its branch indicators active while its window is (never focused), and ends a
-// keyboard search whose start row is not shown.
+// steps itself at every scroll-bar update (and has an Adaptable view's overlay bars follow), sends
+// no accessibility events for the current item or the selection, paints its branch indicators
+// active while its window is (never focused), and ends a keyboard search whose start row is not
+// shown.
 class TALVOGUITOOLKIT_EXPORT CAdaptTreeView : public QTreeView
 {
     Q_OBJECT
@@ -54,8 +55,9 @@ protected:
     void updateGeometries() override;
 
 private:
-    // Replaces the single steps an application set with the view's own.
-    void SetSingleSteps();
+    // The end of each scroll-bar update: replaces the single steps an application set with the
+    // view's own, and brings an Adaptable view's overlay bars in line.
+    void UpdateScrollBarSteps();
 
     const std::unique_ptr<QTreeViewPrivate1> m_pPrivate;
 };

@@ -2,10 +2,11 @@
 #define TALVOGUITOOLKIT_ITEMVIEWS_DELEGATEHITTEST_P_H
 
 // Internal to the library: how a view asks its delegate, by name, which painted part of a cell is
-// under the mouse. A view asks only a delegate of its own family (Delegate); any other delegate,
-// one without the slot, or a failed call answers NoneRole.
+// under the mouse, and has it paint the grid line. A view asks only a delegate of its own family
+// (Delegate); any other delegate, one without the slot, or a failed call answers NoneRole.
 
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/StyleOptionViewItemV5.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QModelIndex>
@@ -48,6 +49,19 @@ CItemDataRole CallOnMouseEvent(QMouseEvent* event, QAbstractItemView* view,
                                   Q_ARG(QStyleOptionViewItem, option), Q_ARG(QModelIndex, index));
     }
     return role;
+}
+
+// The grid line under a painted row: PaintOther with the row's option, showGrid and gridColor.
+template <class Delegate>
+void CallPaintOther(const QAbstractItemView* view, QPainter* painter, const QStyleOptionViewItem& option,
+                    const QModelIndex& index, bool showGrid, const QColor& gridColor)
+{
+    if (auto* delegate = qobject_cast<Delegate*>(view->itemDelegate(index))) {
+        CStyleOptionViewItemV5 rowOption(option);
+        rowOption.showGrid = showGrid;
+        rowOption.gridColor = gridColor;
+        delegate->PaintOther(painter, rowOption, index);
+    }
 }
 
 template <class Delegate>

@@ -3,7 +3,6 @@
 #include "itemviews/ItemFlagsRole_p.h"
 #include "itemviews/MoreRightPixmapDelegate.h"
 
-#include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
 
@@ -28,13 +27,7 @@ void CTableView::SetPixmapMargin(int margin)
 
 bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    // Qt's press handling asks with no trigger; a cell the model marks editable opens at once.
-    if (trigger == NoEditTriggers && event && event->type() == QEvent::MouseButtonPress
-        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton
-        && (index.data(kItemFlagsRole).toInt() & Qt::ItemIsEditable)) {
-        trigger = DoubleClicked;
-    }
-    return CAbstractItemView::edit(index, trigger, event);
+    return CAbstractItemView::edit(index, TableEditTrigger(index, trigger, event), event);
 }
 
 } // namespace TalvoGUIToolkit

@@ -8,13 +8,17 @@
 
 #include "controls/QtPrivateData_p.h"
 
+#include <QtCore/QPair>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
+
+#include <limits>
 
 namespace TalvoGUIToolkit {
 namespace TreeArrows {
@@ -34,10 +38,15 @@ TALVO_QT_PRIVATE_DATA_ACCESS QRect ArrowRect(const View* view, const TreeD* d, c
     const int position = view->header()->sectionViewportPosition(column);
     const int size = view->header()->sectionSize(column);
     const int step = view->indentation();
-    const int left = view->isRightToLeft() ? position + size - indentation : position + indentation - step;
+    // In 64 bits: a huge indentation puts the arrow beyond the range of a rectangle; a negative one
+    // leaves no room for it.
+    const qint64 left = view->isRightToLeft() ? qint64(position) + size - indentation
+                                              : qint64(position) + indentation - step;
+    if (step <= 0 || left < std::numeric_limits<int>::min() || left + step - 1 > std::numeric_limits<int>::max())
+        return QRect();
     QStyleOption option;
     option.initFrom(view);
-    option.rect = QRect(left, d->coordinateForItem(item), step, d->itemHeight(item));
+    option.rect = QRect(int(left), d->coordinateForItem(item), step, d->itemHeight(item));
     return view->style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &option, view);
 }
 
@@ -50,6 +59,30 @@ TALVO_QT_PRIVATE_DATA_ACCESS int ArrowAt(const View* view, const TreeD* d, const
         return -1;
     const int item = d->itemAtCoordinate(pos.y());
     return ArrowRect(view, d, d->modelIndex(item)).contains(pos) ? item : -1;
+}
+
+// Whether the index shows its arrow always: the feature is on and the index's data under
+// marker.first is valid and equals marker.second.
+inline bool AlwaysShown(bool on, const QPair<int, QVariant>& marker, const QModelIndex& index)
+{
+    if (!on || !index.isValid())
+        return false;
+    const QVariant data = index.data(marker.first);
+    return data.isValid() && data == marker.second;
+}
+
+// Whether the view's style expands and collapses items on the press rather than the release.
+inline bool ExpandsOnPress(const QWidget* view)
+{
+    return view->style()->styleHint(QStyle::SH_ListViewExpand_SelectMouseType, nullptr, view)
+           == QEvent::MouseButtonPress;
+}
+
+// Qt's own release then reports no click for a press that its handler never saw.
+template <class TreeD>
+TALVO_QT_PRIVATE_DATA_ACCESS void ClearPressedIndex(TreeD* d)
+{
+    d->pressedIndex = QPersistentModelIndex();
 }
 
 enum class Toggle { NotHandled, Handled, ViewGone };
@@ -83,6 +116,21 @@ TALVO_QT_PRIVATE_DATA_ACCESS Toggle ToggleAt(View* view, const TreeD* d, const Q
         return Toggle::ViewGone;
     view->viewport()->update();
     return Toggle::Handled;
+}
+
+// A press at pos on an item that always shows its arrow: under a style that expands on the press,
+// the arrow's toggle may end it (also when the view went with it), and Qt's release then reports
+// no click. layOut lays out the view's pending items; idle as for ToggleAt.
+template <class View, class TreeD, class LayOut>
+bool PressEndsOnArrow(View* view, TreeD* d, const QPoint& pos, bool idle, bool emitClicked, LayOut layOut)
+{
+    if (!ExpandsOnPress(view))
+        return false;
+    layOut();
+    const Toggle toggle = ToggleAt(view, d, pos, idle, emitClicked);
+    if (toggle == Toggle::Handled)
+        ClearPressedIndex(d);
+    return toggle != Toggle::NotHandled;
 }
 
 // Runs paint (the tree's own branch painting of the item being drawn) with the innermost branch

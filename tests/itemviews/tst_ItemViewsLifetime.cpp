@@ -1,8 +1,10 @@
 // Hosts may delete an item view from any of its signals, and call its setters with any value.
 
 #include "itemviews/AbstractItemView.h"
+#include "itemviews/AbstractItemViewAdaptable.h"
 #include "itemviews/AdaptHeaderView.h"
 #include "itemviews/AdaptTreeView.h"
+#include "itemviews/ClickChangeToDbclickTableView.h"
 #include "itemviews/ComboBox.h"
 #include "itemviews/ComboBoxForEvidence.h"
 #include "itemviews/FilterComboBox.h"
@@ -22,8 +24,10 @@
 #include "itemviews/SearchLineComboBox.h"
 #include "itemviews/SearchLineWithListview.h"
 #include "itemviews/TableView.h"
+#include "itemviews/TableViewAdaptable.h"
 #include "itemviews/TableWidget.h"
 #include "itemviews/TreeView.h"
+#include "itemviews/TreeViewAdaptable.h"
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
@@ -33,6 +37,7 @@
 #include "ExpandOnPressStyle.h"
 #include "FuzzInput.h"
 #include "HitTestDelegate.h"
+#include "HitTestDelegateAdaptable.h"
 #include "InputGestures.h"
 #include "ItemModelFill.h"
 #include "MultiComboPopup.h"
@@ -1255,6 +1260,89 @@ void SuggestionSteps(CSearchLineWithListview* line, QRandomGenerator& random)
     }
 }
 
+// The setters a host calls on an Adaptable view, and those of the adapted tree under it, with hostile
+// values; the delegates of both families in turn.
+void AdaptableViewSteps(CAbstractItemViewAdaptable* view, QRandomGenerator& random)
+{
+    const QModelIndex index = SomeCell(view->model(), random);
+    switch (random.bounded(14)) {
+    case 0:
+        view->SetSectionMaxSize(Hostile(random), Hostile(random));
+        view->SetSectionMinSize(Hostile(random), Hostile(random));
+        break;
+    case 1:
+        view->SetSectionFixed(random.bounded(2) ? random.bounded(3) : Hostile(random));
+        break;
+    case 2:
+        view->SetColorType(CAbstractItemViewAdaptable::ColorType(Hostile(random)));
+        view->SetVerticalScrollBarLocation(CAbstractItemViewAdaptable::VerticalScrollBarLocation(Hostile(random)));
+        break;
+    case 3:
+        view->ShowGridLine(random.bounded(2));
+        view->SetGridLineColor(QColor::fromRgb(random.generate()));
+        view->setColumnWidth(Hostile(random), Hostile(random));
+        break;
+    case 4:
+        view->SetAlwaysShowArrow(random.bounded(2), {kArrowRole, true});
+        if (QStandardItemModel* model = ModelOf(view))
+            model->setData(index, true, kArrowRole);
+        break;
+    case 5:
+        view->SetEmitClickedOnArrowPressed(random.bounded(2));
+        view->SetEmitClickedOnCheckboxPressed(random.bounded(2));
+        break;
+    case 6:
+        view->SetColumnResizeToContents(random.bounded(2) ? random.bounded(3) - 1 : Hostile(random));
+        break;
+    case 7:
+        switch (random.bounded(4)) {
+        case 0:
+            view->setItemDelegate(new PixmapHitTestDelegateAdaptable(view));
+            break;
+        case 1:
+            view->setItemDelegate(new HitTestDelegateAdaptable(view));
+            break;
+        case 2:
+            view->setItemDelegate(new HitTestDelegate(view));
+            break;
+        default: {
+            // Styles are not owned by the widgets that use them: the window keeps this one.
+            auto* style = random.bounded(2) ? nullptr : new ExpandOnPressStyle;
+            if (style)
+                style->setParent(view->window());
+            view->setStyle(style);
+            break;
+        }
+        }
+        break;
+    case 8:
+        view->UpdateScrollBars();
+        view->setIconSize(QSize(qBound(0, Hostile(random), 300), qBound(0, Hostile(random), 300)));
+        break;
+    case 9:
+        if (auto* tree = qobject_cast<CTreeViewAdaptable*>(view)) {
+            CTreeViewAdaptable::ExpandState state = CTreeViewAdaptable::Collapsed;
+            tree->SetAutoChangeCheckbox(random.bounded(4));
+            tree->GetExpandState(state, index);
+            if (random.bounded(2))
+                tree->ExpandAll(index);
+            else
+                tree->CollapseAll(index);
+        } else if (auto* table = qobject_cast<CTableViewAdaptable*>(view)) {
+            table->SetPixmapMargin(Hostile(random));
+            table->GetViewOptions();
+        }
+        break;
+    case 10:
+        if (QAbstractItemModel* model = view->model())
+            model->setData(index, Qt::CheckState(random.bounded(3)), Qt::CheckStateRole);
+        break;
+    default:
+        AdaptTreeSteps(view, random);
+        break;
+    }
+}
+
 void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
 {
     switch (random.bounded(7)) {
@@ -1413,6 +1501,23 @@ QWidget* InputArea(CLocationComboBox* box, QRandomGenerator& random)
     return popup && popup->isVisible() && random.bounded(3) ? popup : box->window();
 }
 
+template <class View>
+View* MakeAdaptableView(QWidget* host, QRandomGenerator& random)
+{
+    auto* view = new View(host);
+    auto* model = new QStandardItemModel(view);
+    FillSomehow(*model, random);
+    if (model->rowCount() == 0)
+        ItemModelFill::Checkable(*model, {Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked});
+    view->setModel(model);
+    view->setItemDelegate(new PixmapHitTestDelegateAdaptable(view));
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->viewport()->setMouseTracking(true);
+    view->resize(360, 240);
+    view->show();
+    return view;
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -1501,6 +1606,14 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
             << "ftree sort" << window;
         QTest::addRow("filter tree resize deletes the %s from SignalReSetColumnWidth", what) << "ftree resize" << window;
         QTest::addRow("header click deletes the %s from SignalTableHeaderClicked", what) << "page sort" << window;
+        QTest::addRow("Adaptable view click deletes the %s from SignalClicked(index)", what)
+            << "aview click" << window;
+        QTest::addRow("Adaptable view click deletes the %s from SignalPressed", what) << "aview pressed" << window;
+        QTest::addRow("Adaptable view click on the third pixmap deletes the %s from SignalClickedPos", what)
+            << "aview pos" << window;
+        QTest::addRow("Adaptable view click on the third pixmap deletes the %s from SignalClicked(index, role)",
+                      what)
+            << "aview part" << window;
     }
 }
 
@@ -1514,7 +1627,35 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
     const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
     bool fired = false;
 
-    if (gesture.startsWith(QLatin1String("adapt "))) {
+    if (gesture.startsWith(QLatin1String("aview "))) {
+        auto* view = new CTableViewAdaptable(host);
+        auto* model = new QStandardItemModel(view);
+        ItemModelFill::Flat(*model, 5);
+        view->setModel(model);
+        view->setItemDelegate(new PixmapHitTestDelegateAdaptable(view));
+        view->setGeometry(0, 0, 400, 280);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
+        const auto kill = [&] {
+            fired = true;
+            delete victim;
+        };
+        const QRect cell = view->visualRect(model->index(1, 0));
+        QPoint pos = HitTestDelegate::FirstPart(cell).center();
+        if (gesture == QLatin1String("aview click")) {
+            connect(view, qOverload<const QModelIndex&>(&CAbstractItemViewAdaptable::SignalClicked), view, kill);
+            pos = cell.center();
+        } else if (gesture == QLatin1String("aview pressed")) {
+            connect(view, &CAbstractItemViewAdaptable::SignalPressed, view, kill);
+        } else if (gesture == QLatin1String("aview pos")) {
+            connect(view, &CAbstractItemViewAdaptable::SignalClickedPos, view, kill);
+        } else {
+            connect(view, qOverload<const QModelIndex&, CItemDataRole>(&CAbstractItemViewAdaptable::SignalClicked),
+                    view, kill);
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pos);
+    } else if (gesture.startsWith(QLatin1String("adapt "))) {
         QRandomGenerator random(3);
         auto* header = static_cast<CHeaderViewAdaptable*>(MakeAdaptHeader(host, random, true));
         auto* model = static_cast<QStandardItemModel*>(header->model());
@@ -1828,7 +1969,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
                        "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
                        "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo", "filtertree",
-                       "multipage"});
+                       "multipage", "adaptable view", "adaptable table", "click table", "adaptable tree"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1852,8 +1993,23 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CLocationComboBox> locationBox;
     QPointer<CMultiComboBox> multiCombo;
     QPointer<CMultiPageTreeView> multiPage;
+    QPointer<CAbstractItemViewAdaptable> adaptableView;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if (widget == QLatin1String("adapttree")) {
+        if ((widget.startsWith(QLatin1String("adaptable ")) && widget != QLatin1String("adaptable header"))
+            || widget == QLatin1String("click table")) {
+            if (!adaptableView) {
+                if (widget == QLatin1String("adaptable view"))
+                    adaptableView = MakeAdaptableView<CAbstractItemViewAdaptable>(&window, random);
+                else if (widget == QLatin1String("adaptable table"))
+                    adaptableView = MakeAdaptableView<CTableViewAdaptable>(&window, random);
+                else if (widget == QLatin1String("click table"))
+                    adaptableView = MakeAdaptableView<ClickChangeToDbclickTableView>(&window, random);
+                else
+                    adaptableView = MakeAdaptableView<CTreeViewAdaptable>(&window, random);
+            }
+            AdaptableViewSteps(adaptableView, random);
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("adapttree")) {
             if (!adaptTree)
                 adaptTree = MakeAdaptTree(&window, random);
             AdaptTreeSteps(adaptTree, random);
@@ -2073,6 +2229,33 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         [](QWidget* host) -> QWidget* { return MakeMultiPage(host); },
         [](QWidget* w, QRandomGenerator& r) { MultiPageSteps(static_cast<CMultiPageTreeView*>(w), r); },
         {}};
+    const SignalFuzz::Step adaptableSteps = [](QWidget* w, QRandomGenerator& r) {
+        AdaptableViewSteps(static_cast<CAbstractItemViewAdaptable*>(w), r);
+    };
+    QTest::newRow("CAbstractItemViewAdaptable") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptableView<CAbstractItemViewAdaptable>(host, random);
+        },
+        adaptableSteps, {}, kDelegateViewRounds};
+    QTest::newRow("CTableViewAdaptable") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptableView<CTableViewAdaptable>(host, random);
+        },
+        adaptableSteps, {}, kDelegateViewRounds};
+    QTest::newRow("ClickChangeToDbclickTableView") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptableView<ClickChangeToDbclickTableView>(host, random);
+        },
+        adaptableSteps, {}, kDelegateViewRounds};
+    QTest::newRow("CTreeViewAdaptable") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptableView<CTreeViewAdaptable>(host, random);
+        },
+        adaptableSteps, {}, kDelegateViewRounds};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()

@@ -19,6 +19,15 @@ QRect HitTestDelegate::SecondPart(const QRect& cell)
     return FirstPart(cell).translated(-kPartWidth, 0);
 }
 
+int HitTestDelegate::PartAt(const QPoint& pos, const QModelIndex& index, const QRect& cell)
+{
+    if (!index.isValid())
+        return 0;
+    if (FirstPart(cell).contains(pos))
+        return 1;
+    return SecondPart(cell).contains(pos) ? 2 : 0;
+}
+
 void HitTestDelegate::OnHoverEvent(QHoverEvent* event, QAbstractItemView* view,
                                    const QStyleOptionViewItem& option, const QModelIndex& index)
 {
@@ -35,11 +44,6 @@ CItemDataRole HitTestDelegate::OnMouseEvent(QMouseEvent* event, QAbstractItemVie
     Q_UNUSED(view)
     mouseEvents << event->type();
     mouseOptions << option;
-    if (!index.isValid())
-        return NoneRole;
-    if (FirstPart(option.rect).contains(event->pos()))
-        return RightPixmap1Role;
-    if (SecondPart(option.rect).contains(event->pos()))
-        return RightPixmap2Role;
-    return NoneRole;
+    const CItemDataRole roles[] = {NoneRole, RightPixmap1Role, RightPixmap2Role};
+    return roles[PartAt(event->pos(), index, option.rect)];
 }

@@ -23,6 +23,8 @@ public:
     // The parts' rectangles in a cell.
     static QRect FirstPart(const QRect& cell);
     static QRect SecondPart(const QRect& cell);
+    // Which part of a valid cell lies under pos: 1 the first, 2 the second, 0 none.
+    static int PartAt(const QPoint& pos, const QModelIndex& index, const QRect& cell);
 
     // Every answered mouse event's type and option, and the number of hover calls.
     QList<QEvent::Type> mouseEvents;
