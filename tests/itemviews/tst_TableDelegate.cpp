@@ -5,6 +5,7 @@
 #include "Widgets/ArbaricSetting.h"
 #include "controls/ProgressBar.h"
 
+#include "DelegateGeometryRows.h"
 #include "PlatformNoise.h"
 
 #include <QtGui/QPainter>
@@ -18,18 +19,10 @@
 
 using namespace TalvoGUIToolkit;
 
-using RoleData = QMap<int, QVariant>;
-using RoleRects = QMap<int, QRect>;
-using Hits = QVector<QPair<QPoint, int>>;
-Q_DECLARE_METATYPE(RoleData)
-Q_DECLARE_METATYPE(RoleRects)
-Q_DECLARE_METATYPE(Hits)
+using namespace DelegateGeometryRows;
 
 namespace {
 
-constexpr int kPixmapSide = 16;
-// Cells of the geometry table are this high: a 16 px pixmap sits 4 px below the top.
-constexpr int kCellHeight = 24;
 constexpr int kTreeFlagsRole = Qt::UserRole - 1;
 
 // The delegate's layout, opened for the test.
@@ -73,18 +66,6 @@ AnyProbe MakeProbe(const QString& kind, CAbstractItemView* view)
     if (kind == QLatin1String("tree"))
         return MakeProbe<CTreeViewWithRightPixmapDelegate>(view);
     return MakeProbe<CTableDelegate>(view);
-}
-
-QPixmap Filled(const QColor& colour, int side = kPixmapSide)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
-QPixmap Pix()
-{
-    return Filled(Qt::red);
 }
 
 void Fill(QStandardItem* item, const RoleData& data)
@@ -201,143 +182,7 @@ void tst_TableDelegate::cleanup()
 
 void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts_data()
 {
-    QTest::addColumn<QString>("delegate");
-    QTest::addColumn<QRect>("cell");
-    QTest::addColumn<RoleData>("data");
-    QTest::addColumn<int>("margin");
-    QTest::addColumn<bool>("readRightToLeft");
-    QTest::addColumn<bool>("optionRightToLeft");
-    // Every pixmap role and the button not listed here have no place.
-    QTest::addColumn<RoleRects>("rects");
-    QTest::addColumn<Hits>("hits");
-
-    const QRect cell(0, 0, 200, kCellHeight);
-    const QVariant pix = Pix();
-    const QVariant right = uint(Qt::AlignRight);
-    const auto at = [](int x) { return QRect(x, 4, kPixmapSide, kPixmapSide); };
-
-    QTest::newRow("table: two on the left, margin 4")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}}
-        << Hits{{{10, 10}, RightPixmap1Role}, {{25, 10}, RightPixmap2Role}, {{21, 10}, NoneRole},
-                {{100, 10}, NoneRole}};
-    QTest::newRow("table: margin 10")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 10 << false << false
-        << RoleRects{{RightPixmap1Role, at(10)}, {RightPixmap2Role, at(35)}} << Hits{{{36, 10}, RightPixmap2Role}};
-    QTest::newRow("table: third and first more at one place, third more at the right end")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {RightPixmap3Role, pix},
-                    {MoreRightPixmap1Role, pix}, {MoreRightPixmap3Role, pix}}
-        << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}, {RightPixmap3Role, at(42)},
-                     {MoreRightPixmap1Role, at(42)}, {MoreRightPixmap3Role, at(179)}}
-        << Hits{{{45, 10}, RightPixmap3Role}, {{190, 10}, MoreRightPixmap3Role}, {{45, 2}, NoneRole}};
-    QTest::newRow("table: only the second, one margin in")
-        << "table" << cell << RoleData{{RightPixmap2Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap2Role, at(4)}} << Hits{{{5, 10}, RightPixmap2Role}};
-    QTest::newRow("table: a non-pixmap first takes a margin on the left")
-        << "table" << cell << RoleData{{RightPixmap1Role, QStringLiteral("x")}, {RightPixmap2Role, pix}} << 4
-        << false << false << RoleRects{{RightPixmap1Role, QRect(4, 12, 0, 0)}, {RightPixmap2Role, at(7)}}
-        << Hits{{{4, 12}, NoneRole}, {{8, 10}, RightPixmap2Role}};
-    QTest::newRow("table: laid out from the right")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
-        << Hits{{{160, 10}, RightPixmap1Role}, {{190, 10}, RightPixmap2Role}, {{8, 10}, NoneRole}};
-    QTest::newRow("table: a non-pixmap takes no room on the right")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, QStringLiteral("x")}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
-        << 4 << false << false << RoleRects{{RightPixmap2Role, at(179)}} << Hits{{{180, 10}, RightPixmap2Role}};
-    QTest::newRow("table: from the right, held inside a narrow cell")
-        << "table" << QRect(0, 0, 30, kCellHeight)
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}} << 4 << false
-        << false << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}} << Hits{};
-    QTest::newRow("table: reading right to left lays out from the right")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << true << false
-        << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
-        << Hits{{{160, 10}, RightPixmap1Role}};
-    QTest::newRow("table: reading right to left mirrors a right alignment")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}} << 4 << true
-        << false << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}}
-        << Hits{{{10, 10}, RightPixmap1Role}};
-    QTest::newRow("table: neither side places nothing")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {ButtonTextRole, QStringLiteral("Go")},
-                    {PixmapAlignmentRole, uint(Qt::AlignHCenter)}}
-        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(45, -3, 110, 30)}}
-        << Hits{{{10, 10}, NoneRole}, {{50, 10}, ButtonTextRole}};
-    QTest::newRow("table: button in the middle of 300 x 40")
-        << "table" << QRect(0, 0, 300, 40) << RoleData{{ButtonTextRole, QStringLiteral("Go")}} << 4 << false
-        << false << RoleRects{{ButtonTextRole, QRect(95, 5, 110, 30)}}
-        << Hits{{{100, 10}, ButtonTextRole}, {{50, 10}, NoneRole}, {{204, 34}, ButtonTextRole}};
-    QTest::newRow("table: button right and bottom")
-        << "table" << QRect(0, 0, 300, 40)
-        << RoleData{{ButtonTextRole, QStringLiteral("Go")}, {Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignBottom)}}
-        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(175, 10, 110, 30)}}
-        << Hits{{{284, 39}, ButtonTextRole}, {{285, 39}, NoneRole}};
-    QTest::newRow("table: button left and top of a moved cell")
-        << "table" << QRect(20, 30, 300, 40)
-        << RoleData{{ButtonTextRole, QStringLiteral("Go")}, {Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignTop)}}
-        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(35, 30, 110, 30)}}
-        << Hits{{{35, 30}, ButtonTextRole}, {{34, 30}, NoneRole}};
-    QTest::newRow("table: first more moves the first pixmap's hit into its square")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{170, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}, {{25, 10}, MoreRightPixmap1Role}};
-
-    QTest::newRow("more: more pixmaps after the third")
-        << "more" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {RightPixmap3Role, pix},
-                    {MoreRightPixmap1Role, pix}, {MoreRightPixmap2Role, pix}}
-        << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}, {RightPixmap3Role, at(42)},
-                     {MoreRightPixmap1Role, at(61)}, {MoreRightPixmap2Role, at(80)}}
-        << Hits{{{62, 10}, MoreRightPixmap1Role}, {{81, 10}, MoreRightPixmap2Role}, {{77, 10}, NoneRole},
-                {{170, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}};
-    QTest::newRow("more: only a second more")
-        << "more" << cell << RoleData{{MoreRightPixmap2Role, pix}} << 4 << false << false
-        << RoleRects{{MoreRightPixmap2Role, at(4)}} << Hits{{{4, 4}, MoreRightPixmap2Role}};
-    QTest::newRow("more: the right side makes room for the more pixmaps")
-        << "more" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {MoreRightPixmap1Role, pix},
-                    {MoreRightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
-        << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(119)}, {RightPixmap2Role, at(138)}, {MoreRightPixmap1Role, at(157)},
-                     {MoreRightPixmap2Role, at(176)}}
-        << Hits{{{120, 10}, NoneRole}, {{170, 10}, RightPixmap1Role}, {{140, 10}, RightPixmap2Role},
-                {{158, 10}, MoreRightPixmap1Role}, {{190, 10}, MoreRightPixmap2Role}};
-    QTest::newRow("more: third more at the right of a left layout")
-        << "more" << cell << RoleData{{MoreRightPixmap3Role, pix}} << 4 << false << false
-        << RoleRects{{MoreRightPixmap3Role, at(178)}} << Hits{{{178, 10}, MoreRightPixmap3Role}};
-    QTest::newRow("more: third more at the left of a right layout")
-        << "more" << cell << RoleData{{MoreRightPixmap3Role, pix}, {PixmapAlignmentRole, right}} << 4 << false
-        << false << RoleRects{{MoreRightPixmap3Role, at(5)}} << Hits{{{5, 10}, MoreRightPixmap3Role}};
-    QTest::newRow("more: first pixmap hit in its square at 165 of 200")
-        << "more" << cell << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{165, 4}, RightPixmap1Role}, {{188, 27}, RightPixmap1Role}, {{189, 10}, NoneRole},
-                {{164, 10}, NoneRole}, {{8, 10}, NoneRole}, {{25, 10}, MoreRightPixmap1Role}};
-    QTest::newRow("more: first pixmap hit in its square at 159 of 170")
-        << "more" << QRect(0, 0, 170, kCellHeight) << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{159, 10}, RightPixmap1Role}, {{158, 10}, NoneRole}, {{8, 10}, NoneRole}};
-    QTest::newRow("more: first pixmap hit at its place in 150")
-        << "more" << QRect(0, 0, 150, kCellHeight) << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{8, 10}, RightPixmap1Role}, {{140, 10}, NoneRole}};
-    QTest::newRow("more: button after the more pixmaps")
-        << "more" << QRect(0, 0, 300, 40) << RoleData{{ButtonTextRole, QStringLiteral("Go")}} << 4 << false << false
-        << RoleRects{{ButtonTextRole, QRect(95, 5, 110, 30)}} << Hits{{{100, 10}, ButtonTextRole}};
-
-    QTest::newRow("tree: at the right whatever the role")
-        << "tree" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, uint(Qt::AlignLeft)}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
-        << Hits{{{160, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}};
-    QTest::newRow("tree: at the left of a right-to-left option")
-        << "tree" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << false << true
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}} << Hits{{{8, 10}, RightPixmap1Role}};
+    AddPartsRows(Normal);
 }
 
 void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts()
@@ -353,7 +198,8 @@ void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts()
     // Given a cell described by a hand-built option, without widget, and the reading direction
     CAbstractItemView view;
     const AnyProbe probe = MakeProbe(delegate, &view);
-    probe.delegate->SetPixmapMargin(margin);
+    if (margin >= 0)
+        probe.delegate->SetPixmapMargin(margin);
     QStandardItemModel model;
     model.appendRow(new QStandardItem(QStringLiteral("cell")));
     Fill(model.item(0), data);
@@ -523,24 +369,7 @@ void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown()
 
 void tst_TableDelegate::shouldPlaceTheTag_data()
 {
-    QTest::addColumn<RoleData>("data");
-    QTest::addColumn<QRect>("tag");
-
-    // The cell is (10, 5, 100 x 30).
-    QTest::newRow("centred") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 10}} << QRect(40, 15, 40, 10);
-    QTest::newRow("odd room rounds down") << RoleData{{TagWidthRole, 41}, {TagHeightRole, 11}}
-                                          << QRect(39, 14, 41, 11);
-    QTest::newRow("at its left offset") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 10}, {TagLeftRole, 5}}
-                                        << QRect(15, 15, 40, 10);
-    QTest::newRow("wider than the cell") << RoleData{{TagWidthRole, 150}, {TagHeightRole, 10}}
-                                         << QRect(10, 15, 100, 10);
-    QTest::newRow("wider than the cell, with offset")
-        << RoleData{{TagWidthRole, 150}, {TagHeightRole, 10}, {TagLeftRole, 5}} << QRect(15, 15, 95, 10);
-    QTest::newRow("higher than the cell") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 40}}
-                                          << QRect(40, 5, 40, 30);
-    QTest::newRow("one pixel lower than the cell") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 29}}
-                                                   << QRect(40, 5, 40, 29);
-    QTest::newRow("no size paints nothing") << RoleData{{TagWidthRole, QStringLiteral("wide")}} << QRect();
+    AddTagRows(Normal);
 }
 
 void tst_TableDelegate::shouldPlaceTheTag()
