@@ -18,11 +18,7 @@ CTableDelegate::CTableDelegate(CAbstractItemView* view)
 {
     m_pProgressBar->hide();
     m_pButton->hide();
-    if (!view)
-        return;
-    connect(this, SIGNAL(SignalEditingFinished(QModelIndex)), view, SIGNAL(SignalEditingFinished(QModelIndex)));
-    connect(this, SIGNAL(SignalComboBoxTextChanged(QModelIndex)), view,
-            SIGNAL(SignalComboBoxTextChanged(QModelIndex)));
+    TableDelegateEditors::ForwardCommitSignals(this, view);
 }
 
 CTableDelegate::~CTableDelegate()

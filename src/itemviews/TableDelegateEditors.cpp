@@ -129,6 +129,16 @@ CLineEdit* CreateLineEdit(QWidget* parent, const QModelIndex& index)
 
 } // namespace
 
+void ForwardCommitSignals(QObject* delegate, QObject* view)
+{
+    if (!delegate || !view)
+        return;
+    QObject::connect(delegate, SIGNAL(SignalEditingFinished(QModelIndex)), view,
+                     SIGNAL(SignalEditingFinished(QModelIndex)));
+    QObject::connect(delegate, SIGNAL(SignalComboBoxTextChanged(QModelIndex)), view,
+                     SIGNAL(SignalComboBoxTextChanged(QModelIndex)));
+}
+
 QWidget* CreateEditor(const QStyledItemDelegate* delegate, QWidget* parent, const QStyleOptionViewItem& option,
                       const QModelIndex& index)
 {

@@ -10,6 +10,7 @@
 #include <QtCore/QModelIndex>
 
 class QAbstractItemModel;
+class QObject;
 class QStyledItemDelegate;
 class QStyleOptionViewItem;
 class QWidget;
@@ -17,6 +18,10 @@ class QWidget;
 namespace TalvoGUIToolkit {
 
 namespace TableDelegateEditors {
+
+// Forwards the delegate's commit signals to the view's signals of the same names (nothing without a
+// view).
+void ForwardCommitSignals(QObject* delegate, QObject* view);
 
 QWidget* CreateEditor(const QStyledItemDelegate* delegate, QWidget* parent, const QStyleOptionViewItem& option,
                       const QModelIndex& index);

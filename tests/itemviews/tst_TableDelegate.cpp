@@ -5,7 +5,7 @@
 #include "Widgets/ArbaricSetting.h"
 #include "controls/ProgressBar.h"
 
-#include "DelegateGeometryRows.h"
+#include "DelegateProbe.h"
 #include "PlatformNoise.h"
 
 #include <QtGui/QPainter>
@@ -25,59 +25,17 @@ namespace {
 
 constexpr int kTreeFlagsRole = Qt::UserRole - 1;
 
-// The delegate's layout, opened for the test.
-template <class Delegate>
-class Probe : public Delegate
+struct NormalFamily
 {
-public:
-    using Delegate::Delegate;
-    using Delegate::CheckMousePos;
-    using Delegate::GetItemPixmapRect;
-    using Delegate::ItemPixmapAlignment;
+    using View = CAbstractItemView;
+    using Table = CTableDelegate;
+    using More = CMoreRightPixmapDelegate;
+    using Tree = CTreeViewWithRightPixmapDelegate;
+    // The normal family hides no role.
+    static void Hide(CTableDelegate*, const Roles& roles) { QVERIFY(roles.isEmpty()); }
 };
 
-// The three delegates behind one interface of the test.
-struct AnyProbe
-{
-    std::function<QRect(CItemDataRole, const QStyleOptionViewItem&, const QModelIndex&)> pixmapRect;
-    std::function<CItemDataRole(const QPoint&, const QStyleOptionViewItem&, const QModelIndex&)> hit;
-    CTableDelegate* delegate = nullptr;
-};
-
-template <class Delegate>
-AnyProbe MakeProbe(CAbstractItemView* view)
-{
-    auto* probe = new Probe<Delegate>(view);
-    AnyProbe any;
-    any.delegate = probe;
-    any.pixmapRect = [probe](CItemDataRole role, const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return probe->GetItemPixmapRect(role, option, index, probe->ItemPixmapAlignment(option, index));
-    };
-    any.hit = [probe](const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return probe->CheckMousePos(pos, option, index);
-    };
-    return any;
-}
-
-AnyProbe MakeProbe(const QString& kind, CAbstractItemView* view)
-{
-    if (kind == QLatin1String("more"))
-        return MakeProbe<CMoreRightPixmapDelegate>(view);
-    if (kind == QLatin1String("tree"))
-        return MakeProbe<CTreeViewWithRightPixmapDelegate>(view);
-    return MakeProbe<CTableDelegate>(view);
-}
-
-void Fill(QStandardItem* item, const RoleData& data)
-{
-    for (auto it = data.cbegin(); it != data.cend(); ++it)
-        item->setData(it.value(), it.key());
-}
-
-QString Tip()
-{
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
+using Shown = ShownView<CAbstractItemView>;
 
 // The leftmost column of the image with a dark pixel in the rows of rect; -1 when none.
 int FirstDarkColumn(const QImage& image, const QRect& rect)
@@ -91,52 +49,6 @@ int FirstDarkColumn(const QImage& image, const QRect& rect)
     }
     return -1;
 }
-
-// The cell painted by the delegate on a white image of the size.
-QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
-               const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, option, index);
-    return image;
-}
-
-// A shown view of one cell, 200 px wide unless the test says otherwise.
-struct ShownView
-{
-    explicit ShownView(int columnWidth = 200)
-        : view(new CAbstractItemView)
-    {
-        model.appendRow(new QStandardItem(QStringLiteral("cell")));
-        view->setModel(&model);
-        view->setRootIsDecorated(false);
-        view->header()->setStretchLastSection(false);
-        view->resize(columnWidth + 100, 150);
-        view->setColumnWidth(0, columnWidth);
-    }
-
-    bool Show()
-    {
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
-    }
-
-    QStandardItem* Item() const { return model.item(0); }
-    QModelIndex Index() const { return model.index(0, 0); }
-    QStyleOptionViewItem Option() const
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(view.get());
-        option.rect = view->visualRect(Index());
-        option.widget = view.get();
-        return option;
-    }
-
-    QStandardItemModel model;
-    std::unique_ptr<CAbstractItemView> view;
-};
 
 } // namespace
 
@@ -187,50 +99,13 @@ void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts_data()
 
 void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts()
 {
-    QFETCH(QString, delegate);
-    QFETCH(QRect, cell);
-    QFETCH(RoleData, data);
-    QFETCH(int, margin);
-    QFETCH(bool, readRightToLeft);
-    QFETCH(bool, optionRightToLeft);
-    QFETCH(RoleRects, rects);
-    QFETCH(Hits, hits);
-    // Given a cell described by a hand-built option, without widget, and the reading direction
-    CAbstractItemView view;
-    const AnyProbe probe = MakeProbe(delegate, &view);
-    if (margin >= 0)
-        probe.delegate->SetPixmapMargin(margin);
-    QStandardItemModel model;
-    model.appendRow(new QStandardItem(QStringLiteral("cell")));
-    Fill(model.item(0), data);
-    const QModelIndex index = model.index(0, 0);
-    QStyleOptionViewItem option;
-    option.rect = cell;
-    option.direction = optionRightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    if (readRightToLeft)
-        ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
-
-    // Then every part has its place
-    for (const CItemDataRole role : {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role, MoreRightPixmap1Role,
-                                     MoreRightPixmap2Role, MoreRightPixmap3Role}) {
-        const QRect rect = probe.pixmapRect(role, option, index);
-        QVERIFY2(rect == rects.value(role), qPrintable(QStringLiteral("role %1: (%2, %3, %4 x %5)")
-                                                           .arg(role)
-                                                           .arg(rect.x())
-                                                           .arg(rect.y())
-                                                           .arg(rect.width())
-                                                           .arg(rect.height())));
-    }
-    QCOMPARE(probe.delegate->GetButtonRect(NoneRole, option, index), rects.value(ButtonTextRole));
-    // And a point hits the part drawn there
-    for (const auto& hit : std::as_const(hits))
-        QCOMPARE(int(probe.hit(hit.first, option, index)), hit.second);
+    CheckPartsRow<NormalFamily>();
 }
 
 void tst_TableDelegate::shouldKeepRightPixmapsInsideTheViewport()
 {
     // Given a cell wider than the viewport of the view it is painted for
-    ShownView shown(600);
+    Shown shown(600);
     shown.view->resize(300, 150);
     QVERIFY(shown.Show());
     auto* delegate = new Probe<CTableDelegate>(shown.view.get());
@@ -252,7 +127,7 @@ void tst_TableDelegate::shouldKeepRightPixmapsInsideTheViewport()
 void tst_TableDelegate::shouldPaintProgressOnlyAsABar()
 {
     // Given a progress cell with a display text
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CTableDelegate(shown.view.get());
     shown.Item()->setData(45, ProgressRole);
     shown.Item()->setText(QStringLiteral("display text"));
@@ -336,10 +211,10 @@ void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown()
     QFETCH(bool, disabled);
     QFETCH(QPoint, drawnAt);
     // Given a cell of a view, painted at the top left of an image
-    ShownView shown(400);
+    Shown shown(400);
     QVERIFY(shown.Show());
     shown.view->setDisabled(disabled);
-    CTableDelegate* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
+    CTableDelegate* itemDelegate = MakeProbe<NormalFamily>(delegate, shown.view.get()).delegate;
     Fill(shown.Item(), data);
     shown.Item()->setText(QString());
     QStyleOptionViewItem option = shown.Option();
@@ -374,35 +249,13 @@ void tst_TableDelegate::shouldPlaceTheTag_data()
 
 void tst_TableDelegate::shouldPlaceTheTag()
 {
-    QFETCH(RoleData, data);
-    QFETCH(QRect, tag);
-    // Given a tagged cell
-    ShownView shown;
-    auto* delegate = new CTableDelegate(shown.view.get());
-    Fill(shown.Item(), data);
-    shown.Item()->setText(QString());
-    shown.Item()->setData(QColor(Qt::green), TagColorRole);
-    QStyleOptionViewItem option = shown.Option();
-    option.rect = QRect(10, 5, 100, 30);
-
-    // When it is painted
-    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
-
-    // Then exactly the tag's rectangle is green
-    QRect green;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == QColor(Qt::green))
-                green |= QRect(x, y, 1, 1);
-        }
-    }
-    QCOMPARE(green, tag);
+    CheckTagRow<NormalFamily>();
 }
 
 void tst_TableDelegate::shouldFillTheTextBackground()
 {
     // Given a cell with a text background and a dark foreground
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CTableDelegate(shown.view.get());
     shown.Item()->setText(QStringLiteral("Text"));
     shown.Item()->setData(QColor(200, 220, 60), TextBackgroundRole);
@@ -443,7 +296,7 @@ void tst_TableDelegate::shouldDrawTheElidedTextBesideTheFirstPixmap()
     QFETCH(int, from);
     QFETCH(int, to);
     // Given a cell with an extra text in black and no display text
-    ShownView shown(400);
+    Shown shown(400);
     QVERIFY(shown.Show());
     auto* delegate = new CTableDelegate(shown.view.get());
     Fill(shown.Item(), data);
@@ -485,7 +338,7 @@ void tst_TableDelegate::shouldShowTheHandOverClickableCells()
     QFETCH(RoleData, data);
     QFETCH(int, shape);
     // Given a shown view whose delegate is the table delegate
-    ShownView shown;
+    Shown shown;
     shown.view->setItemDelegate(new CTableDelegate(shown.view.get()));
     Fill(shown.Item(), data);
     QVERIFY(shown.Show());
@@ -546,27 +399,7 @@ void tst_TableDelegate::shouldShowPixmapToolTipsOrFallThrough_data()
 
 void tst_TableDelegate::shouldShowPixmapToolTipsOrFallThrough()
 {
-    QFETCH(QString, delegate);
-    QFETCH(RoleData, data);
-    QFETCH(int, x);
-    QFETCH(QString, tip);
-    // Given a shown view of one cell 200 px wide at the viewport's left edge
-    ShownView shown;
-    CTableDelegate* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
-    shown.view->setItemDelegate(itemDelegate);
-    Fill(shown.Item(), data);
-    QVERIFY(shown.Show());
-    QStyleOptionViewItem option = shown.Option();
-    QCOMPARE(option.rect.left(), 0);
-    // Any height: only the x counts
-    const QPoint pos(x, option.rect.bottom());
-    QHelpEvent event(QEvent::ToolTip, pos, shown.view->viewport()->mapToGlobal(pos));
-
-    // When a tool tip is asked for there
-    QVERIFY(itemDelegate->helpEvent(&event, shown.view.get(), option, shown.Index()));
-
-    // Then the part's tip shows, or the cell's
-    QTRY_COMPARE(Tip(), tip);
+    CheckToolTipRow<NormalFamily>(Roles{});
 }
 
 void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap_data()
@@ -586,7 +419,7 @@ void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap()
     QFETCH(bool, beside);
     QFETCH(int, left);
     // Given a shown view with the more-pixmap delegate and a first pixmap
-    ShownView shown(width);
+    Shown shown(width);
     shown.view->setItemDelegate(new CMoreRightPixmapDelegate(shown.view.get()));
     shown.Item()->setData(Pix(), RightPixmap1Role);
     if (beside)
@@ -614,7 +447,7 @@ void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap()
 
 void tst_TableDelegate::shouldAnswerNoneForNullArguments()
 {
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CMoreRightPixmapDelegate(shown.view.get());
     shown.Item()->setData(Pix(), RightPixmap1Role);
     const QStyleOptionViewItem option = shown.Option();

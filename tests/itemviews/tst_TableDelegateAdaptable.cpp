@@ -5,7 +5,7 @@
 #include "itemviews/TreeViewWithRightPixmapDelegateAdaptable.h"
 #include "Widgets/ArbaricSetting.h"
 
-#include "DelegateGeometryRows.h"
+#include "DelegateProbe.h"
 #include "InputGestures.h"
 #include "PlatformNoise.h"
 
@@ -30,89 +30,20 @@ constexpr int kTreeFlagsRole = Qt::UserRole - 1;
 constexpr int kFirstOffset = 11;
 constexpr int kMargin = 16;
 
-// The delegate's layout, opened for the test.
-template <class Delegate>
-class Probe : public Delegate
+struct AdaptableFamily
 {
-public:
-    using Delegate::Delegate;
-    using Delegate::CheckMousePos;
-    using Delegate::GetItemPixmapRect;
-    using Delegate::ItemPixmapAlignment;
-};
-
-// The three delegates behind one interface of the test.
-struct AnyProbe
-{
-    std::function<QRect(CItemDataRole, const QStyleOptionViewItem&, const QModelIndex&)> pixmapRect;
-    std::function<CItemDataRole(const QPoint&, const QStyleOptionViewItem&, const QModelIndex&)> hit;
-    CTableDelegateAdaptable* delegate = nullptr;
-};
-
-template <class Delegate>
-AnyProbe MakeProbe(CAbstractItemViewAdaptable* view)
-{
-    auto* probe = new Probe<Delegate>(view);
-    AnyProbe any;
-    any.delegate = probe;
-    any.pixmapRect = [probe](CItemDataRole role, const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return probe->GetItemPixmapRect(role, option, index, probe->ItemPixmapAlignment(option, index));
-    };
-    any.hit = [probe](const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return probe->CheckMousePos(pos, option, index);
-    };
-    return any;
-}
-
-AnyProbe MakeProbe(const QString& kind, CAbstractItemViewAdaptable* view)
-{
-    if (kind == QLatin1String("more"))
-        return MakeProbe<CMoreRightPixmapDelegateAdaptable>(view);
-    if (kind == QLatin1String("tree"))
-        return MakeProbe<CTreeViewWithRightPixmapDelegateAdaptable>(view);
-    return MakeProbe<CTableDelegateAdaptable>(view);
-}
-
-void Fill(QStandardItem* item, const RoleData& data)
-{
-    for (auto it = data.cbegin(); it != data.cend(); ++it)
-        item->setData(it.value(), it.key());
-}
-
-void Hide(CTableDelegateAdaptable* delegate, const Roles& roles)
-{
-    for (const int role : roles)
-        delegate->AddHidePixmapRole(CItemDataRole(role));
-}
-
-QString Tip()
-{
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-// The cell painted by the delegate on a white image of the size.
-QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
-               const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, option, index);
-    return image;
-}
-
-// The bounding rectangle of the pixels of the colour.
-QRect PixelsOf(const QImage& image, const QColor& colour)
-{
-    QRect found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                found |= QRect(x, y, 1, 1);
-        }
+    using View = CAbstractItemViewAdaptable;
+    using Table = CTableDelegateAdaptable;
+    using More = CMoreRightPixmapDelegateAdaptable;
+    using Tree = CTreeViewWithRightPixmapDelegateAdaptable;
+    static void Hide(CTableDelegateAdaptable* delegate, const Roles& roles)
+    {
+        for (const int role : roles)
+            delegate->AddHidePixmapRole(CItemDataRole(role));
     }
-    return found;
-}
+};
+
+using Shown = ShownView<CAbstractItemViewAdaptable>;
 
 // A 32 x 32 pixmap of the colour that paints 16 x 16: drawn into a place of its 32 x 32 layout
 // size, its alignment there shows.
@@ -122,41 +53,6 @@ QPixmap HighResolution(const QColor& colour)
     pixmap.setDevicePixelRatio(2);
     return pixmap;
 }
-
-// A shown Adaptable view of one cell, 200 px wide unless the test says otherwise.
-struct ShownView
-{
-    explicit ShownView(int columnWidth = 200)
-        : view(new CAbstractItemViewAdaptable)
-    {
-        model.appendRow(new QStandardItem(QStringLiteral("cell")));
-        view->setModel(&model);
-        view->setRootIsDecorated(false);
-        view->header()->setStretchLastSection(false);
-        view->resize(columnWidth + 100, 150);
-        view->setColumnWidth(0, columnWidth);
-    }
-
-    bool Show()
-    {
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
-    }
-
-    QStandardItem* Item() const { return model.item(0); }
-    QModelIndex Index() const { return model.index(0, 0); }
-    QStyleOptionViewItem Option() const
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(view.get());
-        option.rect = view->visualRect(Index());
-        option.widget = view.get();
-        return option;
-    }
-
-    QStandardItemModel model;
-    std::unique_ptr<CAbstractItemViewAdaptable> view;
-};
 
 // Answers the check indicator's rectangle with a mark, but only for an option that has one.
 class MarkedCheckStyle : public QProxyStyle
@@ -223,47 +119,7 @@ void tst_TableDelegateAdaptable::shouldLayOutAndHitTestTheCellParts_data()
 
 void tst_TableDelegateAdaptable::shouldLayOutAndHitTestTheCellParts()
 {
-    QFETCH(QString, delegate);
-    QFETCH(QRect, cell);
-    QFETCH(RoleData, data);
-    QFETCH(int, margin);
-    QFETCH(bool, readRightToLeft);
-    QFETCH(bool, optionRightToLeft);
-    QFETCH(RoleRects, rects);
-    QFETCH(Hits, hits);
-    QFETCH(Roles, hidden);
-    // Given a cell described by a hand-built option, without widget, the reading direction and the
-    // hidden roles
-    CAbstractItemViewAdaptable view;
-    const AnyProbe probe = MakeProbe(delegate, &view);
-    if (margin >= 0)
-        probe.delegate->SetPixmapMargin(margin);
-    Hide(probe.delegate, hidden);
-    QStandardItemModel model;
-    model.appendRow(new QStandardItem(QStringLiteral("cell")));
-    Fill(model.item(0), data);
-    const QModelIndex index = model.index(0, 0);
-    QStyleOptionViewItem option;
-    option.rect = cell;
-    option.direction = optionRightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    if (readRightToLeft)
-        ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
-
-    // Then every part has its place
-    for (const CItemDataRole role : {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role, MoreRightPixmap1Role,
-                                     MoreRightPixmap2Role, MoreRightPixmap3Role}) {
-        const QRect rect = probe.pixmapRect(role, option, index);
-        QVERIFY2(rect == rects.value(role), qPrintable(QStringLiteral("role %1: (%2, %3, %4 x %5)")
-                                                           .arg(role)
-                                                           .arg(rect.x())
-                                                           .arg(rect.y())
-                                                           .arg(rect.width())
-                                                           .arg(rect.height())));
-    }
-    QCOMPARE(probe.delegate->GetButtonRect(NoneRole, option, index), rects.value(ButtonTextRole));
-    // And a point hits the part drawn there
-    for (const auto& hit : std::as_const(hits))
-        QCOMPARE(int(probe.hit(hit.first, option, index)), hit.second);
+    CheckPartsRow<AdaptableFamily>();
 }
 
 void tst_TableDelegateAdaptable::shouldPaintPixmapsWhereAndWhenShown_data()
@@ -325,10 +181,10 @@ void tst_TableDelegateAdaptable::shouldPaintPixmapsWhereAndWhenShown()
     QFETCH(bool, mouseOver);
     QFETCH(QPoint, drawnAt);
     // Given a cell of a shown view, painted at the top left of an image
-    ShownView shown(400);
+    Shown shown(400);
     QVERIFY(shown.Show());
-    CTableDelegateAdaptable* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
-    Hide(itemDelegate, hidden);
+    CTableDelegateAdaptable* itemDelegate = MakeProbe<AdaptableFamily>(delegate, shown.view.get()).delegate;
+    AdaptableFamily::Hide(itemDelegate, hidden);
     Fill(shown.Item(), data);
     shown.Item()->setText(QString());
     QStyleOptionViewItem option = shown.Option();
@@ -354,22 +210,8 @@ void tst_TableDelegateAdaptable::shouldPlaceTheTag_data()
 
 void tst_TableDelegateAdaptable::shouldPlaceTheTag()
 {
-    QFETCH(RoleData, data);
-    QFETCH(QRect, tag);
-    // Given a tagged cell
-    ShownView shown;
-    auto* delegate = new CTableDelegateAdaptable(shown.view.get());
-    Fill(shown.Item(), data);
-    shown.Item()->setText(QString());
-    shown.Item()->setData(QColor(Qt::green), TagColorRole);
-    QStyleOptionViewItem option = shown.Option();
-    option.rect = QRect(10, 5, 100, 30);
-
-    // When it is painted beside the next column
-    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
-
-    // Then exactly the tag's rectangle is green, inside its cell
-    QCOMPARE(PixelsOf(image, Qt::green), tag);
+    // The tag stays inside its cell
+    CheckTagRow<AdaptableFamily>();
 }
 
 void tst_TableDelegateAdaptable::shouldDrawTheIndentedText_data()
@@ -390,7 +232,7 @@ void tst_TableDelegateAdaptable::shouldDrawTheIndentedText()
     QFETCH(QString, text);
     QFETCH(int, alignment);
     // Given a cell with an indented text in black and no display text
-    ShownView shown(400);
+    Shown shown(400);
     QVERIFY(shown.Show());
     auto* delegate = new CTableDelegateAdaptable(shown.view.get());
     shown.Item()->setText(QString());
@@ -465,29 +307,8 @@ void tst_TableDelegateAdaptable::shouldShowPixmapToolTipsOrFallThrough_data()
 
 void tst_TableDelegateAdaptable::shouldShowPixmapToolTipsOrFallThrough()
 {
-    QFETCH(QString, delegate);
-    QFETCH(RoleData, data);
     QFETCH(Roles, hidden);
-    QFETCH(int, x);
-    QFETCH(QString, tip);
-    // Given a shown view of one cell 200 px wide at the viewport's left edge
-    ShownView shown;
-    CTableDelegateAdaptable* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
-    Hide(itemDelegate, hidden);
-    shown.view->setItemDelegate(itemDelegate);
-    Fill(shown.Item(), data);
-    QVERIFY(shown.Show());
-    QStyleOptionViewItem option = shown.Option();
-    QCOMPARE(option.rect.left(), 0);
-    // Any height: only the x counts
-    const QPoint pos(x, option.rect.bottom());
-    QHelpEvent event(QEvent::ToolTip, pos, shown.view->viewport()->mapToGlobal(pos));
-
-    // When a tool tip is asked for there
-    QVERIFY(itemDelegate->helpEvent(&event, shown.view.get(), option, shown.Index()));
-
-    // Then the part's tip shows, or the cell's
-    QTRY_COMPARE(Tip(), tip);
+    CheckToolTipRow<AdaptableFamily>(hidden);
 }
 
 void tst_TableDelegateAdaptable::shouldShowTheHandOverClickableCells_data()
@@ -513,9 +334,9 @@ void tst_TableDelegateAdaptable::shouldShowTheHandOverClickableCells()
     QFETCH(Roles, hidden);
     QFETCH(int, shape);
     // Given a shown view whose delegate is the Adaptable table delegate
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CTableDelegateAdaptable(shown.view.get());
-    Hide(delegate, hidden);
+    AdaptableFamily::Hide(delegate, hidden);
     shown.view->setItemDelegate(delegate);
     Fill(shown.Item(), data);
     QVERIFY(shown.Show());
@@ -538,7 +359,7 @@ void tst_TableDelegateAdaptable::shouldShowTheHandOverClickableCells()
 void tst_TableDelegateAdaptable::shouldGiveTheHostPixmapPlacesAndTheHandleWidth()
 {
     // Given a 200 px cell with a first pixmap, under the table delegate and the tree delegate
-    ShownView shown;
+    Shown shown;
     auto* table = new CTableDelegateAdaptable(shown.view.get());
     auto* tree = new CTreeViewWithRightPixmapDelegateAdaptable(shown.view.get());
     shown.Item()->setData(Pix(), RightPixmap1Role);
@@ -564,7 +385,7 @@ void tst_TableDelegateAdaptable::shouldAskTheWidgetsStyleForTheCheckIndicator()
 {
     // Given a checkable cell of a view with its own style
     MarkedCheckStyle style;
-    ShownView shown;
+    Shown shown;
     shown.view->setStyle(&style);
     auto* delegate = new CTableDelegateAdaptable(shown.view.get());
     shown.Item()->setCheckable(true);
@@ -585,7 +406,7 @@ void tst_TableDelegateAdaptable::shouldAskTheWidgetsStyleForTheCheckIndicator()
 void tst_TableDelegateAdaptable::shouldFindTheCheckIndicatorWhereAClickTogglesIt()
 {
     // Given a shown view with a checked cell
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CTableDelegateAdaptable(shown.view.get());
     shown.view->setItemDelegate(delegate);
     shown.Item()->setCheckable(true);
@@ -633,7 +454,7 @@ void tst_TableDelegateAdaptable::shouldReportCommitsOnceTheEditorIsClosed()
     QFETCH(QString, signal);
     QFETCH(bool, deleteView);
     // Given a shown Adaptable view with the more-pixmap delegate and an editable cell of the kind
-    ShownView shown(300);
+    Shown shown(300);
     shown.view->setItemDelegate(new CMoreRightPixmapDelegateAdaptable(shown.view.get()));
     shown.Item()->setData(value, role);
     QVERIFY(shown.Show());
@@ -672,7 +493,7 @@ void tst_TableDelegateAdaptable::shouldReportCommitsOnceTheEditorIsClosed()
 
 void tst_TableDelegateAdaptable::shouldAnswerNoneForNullArguments()
 {
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CMoreRightPixmapDelegateAdaptable(shown.view.get());
     shown.Item()->setData(Pix(), RightPixmap1Role);
     const QStyleOptionViewItem option = shown.Option();
