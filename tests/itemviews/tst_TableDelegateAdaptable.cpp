@@ -493,28 +493,7 @@ void tst_TableDelegateAdaptable::shouldReportCommitsOnceTheEditorIsClosed()
 
 void tst_TableDelegateAdaptable::shouldAnswerNoneForNullArguments()
 {
-    Shown shown;
-    auto* delegate = new CMoreRightPixmapDelegateAdaptable(shown.view.get());
-    shown.Item()->setData(Pix(), RightPixmap1Role);
-    const QStyleOptionViewItem option = shown.Option();
-    const QPoint onPixmap(option.rect.left() + kFirstOffset + 2, option.rect.center().y());
-    QMouseEvent press(QEvent::MouseButtonPress, onPixmap, Qt::LeftButton, Qt::LeftButton, {});
-    QHelpEvent help(QEvent::ToolTip, onPixmap, onPixmap);
-    QHoverEvent hover(QEvent::HoverMove, onPixmap, onPixmap);
-
-    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, shown.Index()), RightPixmap1Role);
-    QCOMPARE(delegate->OnMouseEvent(nullptr, shown.view.get(), option, shown.Index()), NoneRole);
-    QCOMPARE(delegate->OnMouseEvent(&press, nullptr, option, shown.Index()), NoneRole);
-    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, QModelIndex()), NoneRole);
-    QVERIFY(!delegate->helpEvent(nullptr, shown.view.get(), option, shown.Index()));
-    QVERIFY(!delegate->helpEvent(&help, nullptr, option, shown.Index()));
-    delegate->OnHoverEvent(nullptr, shown.view.get(), option, shown.Index());
-    delegate->OnHoverEvent(&hover, nullptr, option, shown.Index());
-    delegate->paint(nullptr, option, shown.Index());
-    // A delegate without a view paints from its own templates
-    CTableDelegateAdaptable orphan(nullptr);
-    shown.Item()->setData(45, ProgressRole);
-    QVERIFY(!Painted(orphan, option, shown.Index(), QSize(200, 30)).isNull());
+    CheckNullArguments<AdaptableFamily>(kFirstOffset);
 }
 
 QTEST_MAIN(tst_TableDelegateAdaptable)

@@ -11,6 +11,8 @@
 #include "Widgets/ArbaricSetting.h"
 
 #include <QtGui/QHelpEvent>
+#include <QtGui/QHoverEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -225,6 +227,35 @@ void CheckToolTipRow(const Roles& hidden)
     QHelpEvent event(QEvent::ToolTip, pos, shown.view->viewport()->mapToGlobal(pos));
     QVERIFY(itemDelegate->helpEvent(&event, shown.view.get(), option, shown.Index()));
     QTRY_COMPARE(Tip(), tip);
+}
+
+// The family's more-pixmap delegate hits a first pixmap firstPixmapLeft px into its cell, answers
+// NoneRole, false or nothing for a missing event, view or index and paints nothing without a
+// painter; a table delegate without a view paints from its own templates.
+template <class Family>
+void CheckNullArguments(int firstPixmapLeft)
+{
+    ShownView<typename Family::View> shown;
+    auto* delegate = new typename Family::More(shown.view.get());
+    shown.Item()->setData(Pix(), RightPixmap1Role);
+    const QStyleOptionViewItem option = shown.Option();
+    const QPoint onPixmap(option.rect.left() + firstPixmapLeft + kPixmapSide / 2, option.rect.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, onPixmap, Qt::LeftButton, Qt::LeftButton, {});
+    QHelpEvent help(QEvent::ToolTip, onPixmap, onPixmap);
+    QHoverEvent hover(QEvent::HoverMove, onPixmap, onPixmap);
+
+    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, shown.Index()), RightPixmap1Role);
+    QCOMPARE(delegate->OnMouseEvent(nullptr, shown.view.get(), option, shown.Index()), NoneRole);
+    QCOMPARE(delegate->OnMouseEvent(&press, nullptr, option, shown.Index()), NoneRole);
+    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, QModelIndex()), NoneRole);
+    QVERIFY(!delegate->helpEvent(nullptr, shown.view.get(), option, shown.Index()));
+    QVERIFY(!delegate->helpEvent(&help, nullptr, option, shown.Index()));
+    delegate->OnHoverEvent(nullptr, shown.view.get(), option, shown.Index());
+    delegate->OnHoverEvent(&hover, nullptr, option, shown.Index());
+    delegate->paint(nullptr, option, shown.Index());
+    typename Family::Table orphan(nullptr);
+    shown.Item()->setData(45, ProgressRole);
+    QVERIFY(!Painted(orphan, option, shown.Index(), QSize(200, 30)).isNull());
 }
 
 } // namespace DelegateGeometryRows
