@@ -1,6 +1,7 @@
 #include "itemviews/TableDelegate.h"
 
 #include "Button/PushButton.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/ProgressBar.h"
 #include "itemviews/AbstractItemView.h"
 #include "itemviews/TableDelegateEditors_p.h"
@@ -32,7 +33,8 @@ CTableDelegate::~CTableDelegate()
 
 void CTableDelegate::SetPixmapMargin(int margin)
 {
-    m_nPixmapMargin = margin;
+    // Bounded so that the layout's sums of a few margins and cell edges stay inside int.
+    m_nPixmapMargin = BoundedLength(margin);
 }
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -1,6 +1,7 @@
 #include "itemviews/TableDelegateAdaptable.h"
 
 #include "Button/PushButton.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/ProgressBar.h"
 #include "itemviews/AbstractItemViewAdaptable.h"
 #include "itemviews/TableDelegateEditors_p.h"
@@ -39,7 +40,8 @@ CTableDelegateAdaptable::~CTableDelegateAdaptable()
 
 void CTableDelegateAdaptable::SetPixmapMargin(int margin)
 {
-    m_nPixmapMargin = margin;
+    // Bounded so that the layout's sums of a few margins and cell edges stay inside int.
+    m_nPixmapMargin = BoundedLength(margin);
 }
 
 void CTableDelegateAdaptable::paint(QPainter* painter, const QStyleOptionViewItem& option,

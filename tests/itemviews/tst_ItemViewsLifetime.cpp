@@ -1,6 +1,7 @@
 // Hosts may delete an item view from any of its signals, and call its setters with any value.
 
 #include "itemviews/AbstractItemView.h"
+#include "itemviews/AbstractItemViewAdaptable.h"
 #include "itemviews/AdaptHeaderView.h"
 #include "itemviews/AdaptTreeView.h"
 #include "itemviews/ComboBox.h"
@@ -10,8 +11,10 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
+#include "itemviews/MoreRightPixmapDelegateAdaptable.h"
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
+#include "itemviews/TreeViewWithRightPixmapDelegateAdaptable.h"
 #include "itemviews/TreeView.h"
 
 #include "Core/MultiPairData.h"
@@ -805,6 +808,63 @@ CAdaptTreeView* MakeAdaptTree(QWidget* host, QRandomGenerator& random)
     return tree;
 }
 
+// An Adaptable view with one of the Adaptable table delegates over every kind of cell.
+CAbstractItemViewAdaptable* MakeAdaptableDelegateView(QWidget* host, QRandomGenerator& random)
+{
+    auto* view = MakeDelegateView<CAbstractItemViewAdaptable>(host, random);
+    CTableDelegateAdaptable* delegate = nullptr;
+    switch (random.bounded(3)) {
+    case 0:
+        delegate = new CTableDelegateAdaptable(view);
+        break;
+    case 1:
+        delegate = new CTreeViewWithRightPixmapDelegateAdaptable(view);
+        break;
+    default:
+        delegate = new CMoreRightPixmapDelegateAdaptable(view);
+        break;
+    }
+    view->setItemDelegate(delegate);
+    return view;
+}
+
+// The cells, hidden roles and margin of an Adaptable view's table delegate, and editors opened on
+// its cells.
+void AdaptableDelegateSteps(CAbstractItemViewAdaptable* view, QRandomGenerator& random)
+{
+    auto* delegate = qobject_cast<CTableDelegateAdaptable*>(view->itemDelegate());
+    QAbstractItemModel* model = view->model();
+    const QModelIndex index = SomeCell(model, random);
+    switch (random.bounded(6)) {
+    case 0:
+        if (model && index.isValid()) {
+            model->setData(index, HostileText(random), IndentTextRole);
+            model->setData(index, random.bounded(2), TagKeepWidthRole);
+        }
+        break;
+    case 1:
+        if (delegate) {
+            static const int roles[] = {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role,
+                                        MoreRightPixmap1Role, MoreRightPixmap2Role};
+            delegate->AddHidePixmapRole(CItemDataRole(random.bounded(2) ? roles[random.bounded(int(std::size(roles)))]
+                                                                        : Hostile(random)));
+        }
+        break;
+    case 2:
+        if (delegate)
+            delegate->SetPixmapMargin(Hostile(random));
+        break;
+    case 3:
+        // The user's way to the editor of a cell: F2 on the current one.
+        view->setCurrentIndex(index);
+        QTest::keyClick(view, Qt::Key_F2);
+        break;
+    default:
+        DescribeCell(model, index, random);
+        break;
+    }
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -1056,7 +1116,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
 {
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
-                       "adapted header", "adaptable header", "adapttree"});
+                       "adapted header", "adaptable header", "adapttree", "adaptable delegates"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1076,8 +1136,14 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CAbstractItemView> delegateView;
     QPointer<CAdaptHeaderView> adaptHeader;
     QPointer<CAdaptTreeView> adaptTree;
+    QPointer<CAbstractItemViewAdaptable> adaptableDelegateView;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if (widget == QLatin1String("adapttree")) {
+        if (widget == QLatin1String("adaptable delegates")) {
+            if (!adaptableDelegateView)
+                adaptableDelegateView = MakeAdaptableDelegateView(&window, random);
+            AdaptableDelegateSteps(adaptableDelegateView, random);
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("adapttree")) {
             if (!adaptTree)
                 adaptTree = MakeAdaptTree(&window, random);
             AdaptTreeSteps(adaptTree, random);
@@ -1197,6 +1263,16 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         },
         [](QWidget* w, QRandomGenerator& r) { AdaptHeaderSteps(static_cast<CAdaptHeaderView*>(w), r); },
         {}};
+    QTest::newRow("CTableDelegateAdaptable") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptableDelegateView(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) {
+            AdaptableDelegateSteps(static_cast<CAbstractItemViewAdaptable*>(w), r);
+        },
+        [](QWidget* w) -> QObject* { return static_cast<CAbstractItemViewAdaptable*>(w)->itemDelegate(); },
+        kDelegateViewRounds};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()
