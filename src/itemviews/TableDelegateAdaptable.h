@@ -39,9 +39,9 @@ public:
     virtual QRect GetButtonRect(CItemDataRole role, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const;
 
-    // The role is treated as absent from then on, except in the right-side layout (and in the room
-    // that CMoreRightPixmapDelegateAdaptable keeps for its pixmaps): neither drawn, hit nor tipped.
-    // A hidden role stays hidden.
+    // From then on the role counts as absent wherever it is drawn, tipped or laid out on the left
+    // side; the right-side layout still places (and so hits) it, and
+    // CMoreRightPixmapDelegateAdaptable still keeps room for it there. A hidden role stays hidden.
     void AddHidePixmapRole(CItemDataRole role);
     // GetItemPixmapRect on the delegate's side of the cell.
     QRect GetItemPixmapRectPublic(CItemDataRole role, const QStyleOptionViewItem& option,
