@@ -6,8 +6,9 @@
 
 namespace TalvoGUIToolkit {
 
-// The Adaptable table delegate with two more pixmaps after the right-hand ones; the delegate of
-// the Adaptable table view.
+// The Adaptable table delegate with two more pixmaps (MoreRightPixmap1Role and 2) after the
+// right-hand ones, drawn centred in their places, hit and tipped unless hidden; the delegate of the
+// Adaptable table view.
 class TALVOGUITOOLKIT_EXPORT CMoreRightPixmapDelegateAdaptable : public CTableDelegateAdaptable
 {
     Q_OBJECT

@@ -1,15 +1,12 @@
 #include "itemviews/TableDelegate.h"
 
 #include "Button/PushButton.h"
+#include "Widgets/GuiFunctions_p.h"
 #include "controls/ProgressBar.h"
 #include "itemviews/AbstractItemView.h"
-#include "itemviews/ItemFlagsRole_p.h"
 #include "itemviews/TableDelegateEditors_p.h"
 #include "itemviews/TableDelegateParts_p.h"
 
-#include <QtCore/QPersistentModelIndex>
-#include <QtCore/QTimer>
-#include <QtGui/QHoverEvent>
 #include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
@@ -22,11 +19,7 @@ CTableDelegate::CTableDelegate(CAbstractItemView* view)
 {
     m_pProgressBar->hide();
     m_pButton->hide();
-    if (!view)
-        return;
-    connect(this, SIGNAL(SignalEditingFinished(QModelIndex)), view, SIGNAL(SignalEditingFinished(QModelIndex)));
-    connect(this, SIGNAL(SignalComboBoxTextChanged(QModelIndex)), view,
-            SIGNAL(SignalComboBoxTextChanged(QModelIndex)));
+    TableDelegateEditors::ForwardCommitSignals(this, view);
 }
 
 CTableDelegate::~CTableDelegate()
@@ -40,7 +33,8 @@ CTableDelegate::~CTableDelegate()
 
 void CTableDelegate::SetPixmapMargin(int margin)
 {
-    m_nPixmapMargin = margin;
+    // Bounded so that the layout's sums of a few margins and cell edges stay inside int.
+    m_nPixmapMargin = BoundedLength(margin);
 }
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -74,21 +68,7 @@ void CTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void CTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    const TableDelegateEditors::Commit commit = TableDelegateEditors::SetModelData(this, editor, model, index);
-    if (commit == TableDelegateEditors::Commit::Nothing)
-        return;
-    // Qt goes on with the editor and the view after the commit, and a slot may delete them: the
-    // signal follows once Qt is done, for the cell if it still exists.
-    auto* self = const_cast<CTableDelegate*>(this);
-    const QPersistentModelIndex cell(index);
-    QTimer::singleShot(0, self, [self, cell, commit] {
-        if (!cell.isValid())
-            return;
-        if (commit == TableDelegateEditors::Commit::EditingFinished)
-            Q_EMIT self->SignalEditingFinished(cell);
-        else
-            Q_EMIT self->SignalComboBoxTextChanged(cell);
-    });
+    TableDelegateEditors::SetModelData(this, editor, model, index);
 }
 
 void CTableDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -121,16 +101,8 @@ bool CTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const
 void CTableDelegate::OnHoverEvent(QHoverEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                   const QModelIndex& index)
 {
-    if (!event || !view)
-        return;
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (event->type() == QEvent::HoverMove && index.isValid()
-        && (CheckMousePos(event->pos(), option, index) != NoneRole
-            || (index.data(kItemFlagsRole).toInt() & Qt::ItemIsEditable)
-            || index.data(HandCursorRole).isValid()))
-        shape = Qt::PointingHandCursor;
-    view->setCursor(shape);
-    view->update(index);
+    TableDelegateParts::Hover(event, view, index,
+                              [&](const QPoint& pos) { return CheckMousePos(pos, option, index); });
 }
 
 CItemDataRole CTableDelegate::OnMouseEvent(QMouseEvent* event, QAbstractItemView* view,

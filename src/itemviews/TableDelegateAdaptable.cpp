@@ -1,56 +1,97 @@
 #include "itemviews/TableDelegateAdaptable.h"
 
+#include "Button/PushButton.h"
+#include "Widgets/GuiFunctions_p.h"
+#include "controls/ProgressBar.h"
 #include "itemviews/AbstractItemViewAdaptable.h"
+#include "itemviews/TableDelegateEditors_p.h"
+#include "itemviews/TableDelegateParts_p.h"
 
-// Declarations only: the Adaptable delegates are being written.
+#include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
+
+namespace {
+
+// What the host may take as the width of a handle column.
+constexpr int kHandleColumnWidth = 200;
+
+} // namespace
 
 CTableDelegateAdaptable::CTableDelegateAdaptable(CAbstractItemViewAdaptable* view)
     : CAbstractItemViewDelegateAdaptable(view)
     , m_pView(view)
-    , m_pProgressBar(nullptr)
-    , m_pButton(nullptr)
+    , m_pProgressBar(new CProgressBar(view))
+    , m_pButton(new CPushButton(view))
 {
+    m_pProgressBar->hide();
+    m_pButton->hide();
+    TableDelegateEditors::ForwardCommitSignals(this, view);
 }
 
-CTableDelegateAdaptable::~CTableDelegateAdaptable() = default;
+CTableDelegateAdaptable::~CTableDelegateAdaptable()
+{
+    // Without a view nothing else owns the painting templates.
+    if (!m_pView) {
+        delete m_pProgressBar;
+        delete m_pButton;
+    }
+}
 
 void CTableDelegateAdaptable::SetPixmapMargin(int margin)
 {
-    m_nPixmapMargin = margin;
+    // Bounded so that the layout's sums of a few margins and cell edges stay inside int.
+    m_nPixmapMargin = BoundedLength(margin);
 }
 
-void CTableDelegateAdaptable::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CTableDelegateAdaptable::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    const Qt::Alignment alignment = ItemPixmapAlignment(option, index);
+    const TableDelegateParts::Cell cell{option, index, alignment, [&](CItemDataRole role) {
+                                            return GetItemPixmapRect(role, option, index, alignment);
+                                        }};
+    QStyleOptionViewItem completed = option;
+    initStyleOption(&completed, index);
+    const TableDelegateParts::Painting painting{*this,
+                                                completed,
+                                                m_pProgressBar,
+                                                m_pButton,
+                                                GetButtonRect(ButtonTextRole, option, index),
+                                                ItemPixmapShowStateFlag(index),
+                                                [&] { DrawMoreRightPixmap(painter, option, index, alignment); }};
+    TableDelegateParts::Paint(TableDelegateParts::Rules::Adaptable(m_nPixmapMargin, m_hidePixmapRoles), painter,
+                              cell, painting);
 }
 
 QWidget* CTableDelegateAdaptable::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                                const QModelIndex& index) const
 {
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    return TableDelegateEditors::CreateEditor(this, parent, option, index);
 }
 
 void CTableDelegateAdaptable::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    QStyledItemDelegate::setEditorData(editor, index);
+    TableDelegateEditors::SetEditorData(this, editor, index);
 }
 
-void CTableDelegateAdaptable::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void CTableDelegateAdaptable::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                           const QModelIndex& index) const
 {
-    QStyledItemDelegate::setModelData(editor, model, index);
+    TableDelegateEditors::SetModelData(this, editor, model, index);
 }
 
 void CTableDelegateAdaptable::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                    const QModelIndex& index) const
 {
-    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    TableDelegateEditors::UpdateEditorGeometry(this, editor, option, index);
 }
 
-QRect CTableDelegateAdaptable::GetButtonRect(CItemDataRole, const QStyleOptionViewItem&, const QModelIndex&) const
+QRect CTableDelegateAdaptable::GetButtonRect(CItemDataRole role, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const
 {
-    return {};
+    Q_UNUSED(role)
+    return TableDelegateParts::ButtonRect(option, index);
 }
 
 void CTableDelegateAdaptable::AddHidePixmapRole(CItemDataRole role)
@@ -66,24 +107,37 @@ QRect CTableDelegateAdaptable::GetItemPixmapRectPublic(CItemDataRole role, const
 
 int CTableDelegateAdaptable::GetHandleColumnWidth() const
 {
-    return 200;
+    return kHandleColumnWidth;
 }
 
-bool CTableDelegateAdaptable::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index)
+bool CTableDelegateAdaptable::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                        const QStyleOptionViewItem& option, const QModelIndex& index)
 {
+    if (!event || !view)
+        return false;
+    const Qt::Alignment alignment = ItemPixmapAlignment(option, index);
+    const TableDelegateParts::Cell cell{option, index, alignment, [&](CItemDataRole role) {
+                                            return GetItemPixmapRect(role, option, index, alignment);
+                                        }};
+    if (TableDelegateParts::ShowRightPixmapToolTip(
+            TableDelegateParts::Rules::Adaptable(m_nPixmapMargin, m_hidePixmapRoles), event, view, cell))
+        return true;
     return CAbstractItemViewDelegateAdaptable::helpEvent(event, view, option, index);
 }
 
-void CTableDelegateAdaptable::OnHoverEvent(QHoverEvent*, QAbstractItemView*, const QStyleOptionViewItem&,
-                                           const QModelIndex&)
+void CTableDelegateAdaptable::OnHoverEvent(QHoverEvent* event, QAbstractItemView* view,
+                                           const QStyleOptionViewItem& option, const QModelIndex& index)
 {
+    TableDelegateParts::Hover(event, view, index,
+                              [&](const QPoint& pos) { return CheckMousePos(pos, option, index); });
 }
 
-CItemDataRole CTableDelegateAdaptable::OnMouseEvent(QMouseEvent*, QAbstractItemView*, const QStyleOptionViewItem&,
-                                                    const QModelIndex&)
+CItemDataRole CTableDelegateAdaptable::OnMouseEvent(QMouseEvent* event, QAbstractItemView* view,
+                                                    const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    return NoneRole;
+    if (!event || !view || !index.isValid())
+        return NoneRole;
+    return CheckMousePos(event->pos(), option, index);
 }
 
 bool CTableDelegateAdaptable::IsHidePixmapRole(CItemDataRole role) const
@@ -93,34 +147,47 @@ bool CTableDelegateAdaptable::IsHidePixmapRole(CItemDataRole role) const
 
 bool CTableDelegateAdaptable::PixmapRoleValid(const QModelIndex& index, CItemDataRole role) const
 {
-    return index.data(role).isValid() && !IsHidePixmapRole(role);
+    return TableDelegateParts::RolePresent(TableDelegateParts::Rules::Adaptable(m_nPixmapMargin, m_hidePixmapRoles),
+                                           index, role);
 }
 
-void CTableDelegateAdaptable::DrawMoreRightPixmap(QPainter*, const QStyleOptionViewItem&, const QModelIndex&,
-                                                  Qt::Alignment) const
+void CTableDelegateAdaptable::DrawMoreRightPixmap(QPainter* painter, const QStyleOptionViewItem& option,
+                                                  const QModelIndex& index, Qt::Alignment alignment) const
 {
+    Q_UNUSED(painter)
+    Q_UNUSED(option)
+    Q_UNUSED(index)
+    Q_UNUSED(alignment)
 }
 
-Qt::Alignment CTableDelegateAdaptable::ItemPixmapAlignment(const QStyleOptionViewItem&, const QModelIndex&) const
+Qt::Alignment CTableDelegateAdaptable::ItemPixmapAlignment(const QStyleOptionViewItem& option,
+                                                           const QModelIndex& index) const
 {
-    return Qt::AlignLeft;
+    Q_UNUSED(option)
+    return TableDelegateParts::PixmapAlignment(index);
 }
 
-QStyle::StateFlag CTableDelegateAdaptable::ItemPixmapShowStateFlag(const QModelIndex&) const
+QStyle::StateFlag CTableDelegateAdaptable::ItemPixmapShowStateFlag(const QModelIndex& index) const
 {
-    return QStyle::State_None;
+    return TableDelegateParts::PixmapShowStateFlag(index);
 }
 
-CItemDataRole CTableDelegateAdaptable::CheckMousePos(const QPoint&, const QStyleOptionViewItem&,
-                                                     const QModelIndex&) const
+CItemDataRole CTableDelegateAdaptable::CheckMousePos(const QPoint& pos, const QStyleOptionViewItem& option,
+                                                     const QModelIndex& index) const
 {
-    return NoneRole;
+    const Qt::Alignment alignment = ItemPixmapAlignment(option, index);
+    const TableDelegateParts::Cell cell{option, index, alignment, [&](CItemDataRole role) {
+                                            return GetItemPixmapRect(role, option, index, alignment);
+                                        }};
+    return TableDelegateParts::HitTest(TableDelegateParts::Rules::Adaptable(m_nPixmapMargin, m_hidePixmapRoles),
+                                       pos, cell, GetButtonRect(NoneRole, option, index));
 }
 
-QRect CTableDelegateAdaptable::GetItemPixmapRect(CItemDataRole, const QStyleOptionViewItem&, const QModelIndex&,
-                                                 Qt::Alignment) const
+QRect CTableDelegateAdaptable::GetItemPixmapRect(CItemDataRole role, const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index, Qt::Alignment alignment) const
 {
-    return {};
+    return TableDelegateParts::PixmapRect(TableDelegateParts::Rules::Adaptable(m_nPixmapMargin, m_hidePixmapRoles),
+                                          role, option, index, alignment);
 }
 
 } // namespace TalvoGUIToolkit

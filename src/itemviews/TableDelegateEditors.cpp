@@ -8,7 +8,9 @@
 #include "itemviews/ComboBox.h"
 #include "itemviews/ItemDataRole.h"
 
+#include <QtCore/QMetaObject>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -32,6 +34,9 @@ const QString kCellDateFormat = QStringLiteral("yyyy/MM/dd");
 constexpr int kCheckBoxGap = 4;
 
 enum class Kind { ComboBox, DateTime, Date, LineEdit };
+
+// What a commit asks the delegate to emit.
+enum class Commit { Nothing, EditingFinished, ComboBoxTextChanged };
 
 // The editor a cell's data asks for, in order of precedence.
 Kind KindOf(const QModelIndex& index)
@@ -124,6 +129,16 @@ CLineEdit* CreateLineEdit(QWidget* parent, const QModelIndex& index)
 
 } // namespace
 
+void ForwardCommitSignals(QObject* delegate, QObject* view)
+{
+    if (!delegate || !view)
+        return;
+    QObject::connect(delegate, SIGNAL(SignalEditingFinished(QModelIndex)), view,
+                     SIGNAL(SignalEditingFinished(QModelIndex)));
+    QObject::connect(delegate, SIGNAL(SignalComboBoxTextChanged(QModelIndex)), view,
+                     SIGNAL(SignalComboBoxTextChanged(QModelIndex)));
+}
+
 QWidget* CreateEditor(const QStyledItemDelegate* delegate, QWidget* parent, const QStyleOptionViewItem& option,
                       const QModelIndex& index)
 {
@@ -171,8 +186,10 @@ void SetEditorData(const QStyledItemDelegate* delegate, QWidget* editor, const Q
     delegate->QStyledItemDelegate::setEditorData(editor, index);
 }
 
-Commit SetModelData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index)
+namespace {
+
+Commit WriteEditorData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstractItemModel* model,
+                       const QModelIndex& index)
 {
     if (!editor || !model)
         return Commit::Nothing;
@@ -211,6 +228,26 @@ Commit SetModelData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstr
     }
     delegate->QStyledItemDelegate::setModelData(editor, model, index);
     return Announce(cell, Commit::EditingFinished);
+}
+
+} // namespace
+
+void SetModelData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstractItemModel* model,
+                  const QModelIndex& index)
+{
+    const Commit commit = WriteEditorData(delegate, editor, model, index);
+    if (commit == Commit::Nothing)
+        return;
+    // Both delegate families declare the two signals under these names.
+    const char* signal = commit == Commit::EditingFinished ? "SignalEditingFinished" : "SignalComboBoxTextChanged";
+    auto* self = const_cast<QStyledItemDelegate*>(delegate);
+    const QPersistentModelIndex cell(index);
+    QTimer::singleShot(0, self, [self, cell, signal] {
+        if (!cell.isValid())
+            return;
+        const QModelIndex index(cell);
+        QMetaObject::invokeMethod(self, signal, Qt::DirectConnection, Q_ARG(QModelIndex, index));
+    });
 }
 
 void UpdateEditorGeometry(const QStyledItemDelegate* delegate, QWidget* editor, const QStyleOptionViewItem& option,

@@ -10,6 +10,7 @@
 #include <QtCore/QModelIndex>
 
 class QAbstractItemModel;
+class QObject;
 class QStyledItemDelegate;
 class QStyleOptionViewItem;
 class QWidget;
@@ -18,14 +19,19 @@ namespace TalvoGUIToolkit {
 
 namespace TableDelegateEditors {
 
-// What a commit asks the delegate to emit.
-enum class Commit { Nothing, EditingFinished, ComboBoxTextChanged };
+// Forwards the delegate's commit signals to the view's signals of the same names (nothing without a
+// view).
+void ForwardCommitSignals(QObject* delegate, QObject* view);
 
 QWidget* CreateEditor(const QStyledItemDelegate* delegate, QWidget* parent, const QStyleOptionViewItem& option,
                       const QModelIndex& index);
 void SetEditorData(const QStyledItemDelegate* delegate, QWidget* editor, const QModelIndex& index);
-Commit SetModelData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index);
+// Writes the editor's result into the cell. Qt goes on with the editor and the view after the
+// commit and a slot may delete them, so the delegate's signal SignalComboBoxTextChanged (after a
+// combo box) or SignalEditingFinished (after a line edit) follows from the event loop, for the cell
+// if it still exists; a date commit emits nothing.
+void SetModelData(const QStyledItemDelegate* delegate, QWidget* editor, QAbstractItemModel* model,
+                  const QModelIndex& index);
 void UpdateEditorGeometry(const QStyledItemDelegate* delegate, QWidget* editor, const QStyleOptionViewItem& option,
                           const QModelIndex& index);
 

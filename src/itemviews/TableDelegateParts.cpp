@@ -2,11 +2,13 @@
 
 #include "Widgets/ArbaricSetting.h"
 #include "Widgets/GuiFunctions_p.h"
+#include "itemviews/ItemFlagsRole_p.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QHelpEvent>
+#include <QtGui/QHoverEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractItemView>
@@ -33,6 +35,11 @@ constexpr int kProgressInset = 2;
 constexpr int kTextGap = 3;
 constexpr int kTextGapBeforePixmap = 4;
 constexpr int kMorePixmap3Inset = 5;
+// The Adaptable first pixmap's offset from the cell's left edge.
+constexpr int kAdaptableFirstLeftOffset = 11;
+// The indented text starts this far into the cell and is cut this far before its end.
+constexpr int kIndent = 15;
+constexpr int kIndentTextEndGap = 5;
 // The fixed square of the first right-hand pixmap beside the more-pixmaps, from the cell's right
 // edge in wide cells and from its left edge in narrower ones.
 constexpr int kFixedSquareSide = 24;
@@ -141,6 +148,22 @@ void PaintElidedText(QPainter* painter, const Cell& cell, const Painting& painti
     painter->restore();
 }
 
+void PaintIndentedText(QPainter* painter, const Cell& cell, const Painting& painting)
+{
+    const QVariant text = cell.index.data(IndentTextRole);
+    if (!text.isValid())
+        return;
+    const QStyleOptionViewItem& completed = painting.completed;
+    const QRect rect = completed.rect.adjusted(kIndent, 0, 0, 0);
+    painter->save();
+    painter->setPen(ColorOf(cell.index, Qt::ForegroundRole));
+    painter->setFont(completed.font);
+    painter->drawText(rect, int(completed.displayAlignment),
+                      painter->fontMetrics().elidedText(text.toString(), Qt::ElideRight,
+                                                        rect.width() - kIndentTextEndGap));
+    painter->restore();
+}
+
 void PaintPixmaps(const Rules& rules, QPainter* painter, const Cell& cell, const Painting& painting)
 {
     for (const CItemDataRole role : {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role}) {
@@ -174,15 +197,15 @@ QRect TagRect(const Rules& rules, const QRect& c, const QModelIndex& index)
     const int fw = c.width() - w;
     const int fh = c.height() - h;
     QRect tag;
-    if (fw > 0) {
+    if (fw > 0 && rules.tagWidth == TagWidth::KeepOrInset && !index.data(TagKeepWidthRole).toBool()) {
+        // From the offset, or from the cell's left edge without one, to as far from the right edge.
+        tag.setLeft(c.left() + left);
+        tag.setWidth(std::max(0, c.width() - 2 * left));
+    } else if (fw > 0) {
         tag.setLeft(hasLeft ? c.left() + left : c.left() + fw / 2);
         int width = w;
-        if (rules.tagWidth == TagWidth::KeepOrInset) {
-            if (index.data(TagKeepWidthRole).toBool())
-                width = left + w > c.width() ? c.width() - left : w;
-            else
-                width = c.width() - 2 * left;
-        }
+        if (rules.tagWidth == TagWidth::KeepOrInset && left + w > c.width())
+            width = std::max(0, c.width() - left);
         tag.setWidth(width);
     } else if (hasLeft) {
         tag.setLeft(c.left() + left);
@@ -218,6 +241,19 @@ void PaintTag(const Rules& rules, QPainter* painter, const Cell& cell, const Pai
 }
 
 } // namespace
+
+Rules Rules::Adaptable(int margin, const QSet<CItemDataRole>& hiddenRoles)
+{
+    Rules rules(margin);
+    rules.firstLeftOffset = kAdaptableFirstLeftOffset;
+    rules.pixmapAlignment = Qt::AlignCenter;
+    rules.hiddenRoles = hiddenRoles;
+    rules.moreRightPixmap3 = false;
+    rules.firstPixmapFixedBesideMore = false;
+    rules.tagWidth = TagWidth::KeepOrInset;
+    rules.indentedText = true;
+    return rules;
+}
 
 bool RolePresent(const Rules& rules, const QModelIndex& index, CItemDataRole role)
 {
@@ -261,6 +297,11 @@ bool PixmapsShown(const QStyleOptionViewItem& option, QStyle::StateFlag flag)
     if (!option.widget || option.widget->testAttribute(Qt::WA_Disabled))
         return false;
     return flag == QStyle::State_None || (option.state & flag) == flag;
+}
+
+Qt::Alignment FarSideAlignment(const QStyleOptionViewItem& option)
+{
+    return option.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
 }
 
 QRect PixmapRect(const Rules& rules, CItemDataRole role, const QStyleOptionViewItem& option,
@@ -441,6 +482,20 @@ bool ShowRightPixmapToolTip(const Rules& rules, QHelpEvent* event, QAbstractItem
                              TipGate::PixmapRole);
 }
 
+void Hover(QHoverEvent* event, QAbstractItemView* view, const QModelIndex& index,
+           const std::function<CItemDataRole(const QPoint&)>& hitTest)
+{
+    if (!event || !view)
+        return;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (event->type() == QEvent::HoverMove && index.isValid()
+        && (hitTest(event->pos()) != NoneRole || (index.data(kItemFlagsRole).toInt() & Qt::ItemIsEditable)
+            || index.data(HandCursorRole).isValid()))
+        shape = Qt::PointingHandCursor;
+    view->setCursor(shape);
+    view->update(index);
+}
+
 void Paint(const Rules& rules, QPainter* painter, const Cell& cell, const Painting& painting)
 {
     if (!painter)
@@ -448,6 +503,8 @@ void Paint(const Rules& rules, QPainter* painter, const Cell& cell, const Painti
     PaintBody(painter, cell, painting);
     const bool pixmapsShown = PixmapsShown(cell.option, painting.showFlag);
     PaintElidedText(painter, cell, painting, pixmapsShown);
+    if (rules.indentedText)
+        PaintIndentedText(painter, cell, painting);
     if (pixmapsShown)
         PaintPixmaps(rules, painter, cell, painting);
     PaintTextBackground(painter, cell, painting);

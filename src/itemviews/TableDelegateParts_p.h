@@ -19,6 +19,7 @@
 
 class QAbstractItemView;
 class QHelpEvent;
+class QHoverEvent;
 class QPainter;
 class QStyledItemDelegate;
 
@@ -31,7 +32,7 @@ enum class TagWidth {
     // It keeps its width.
     Fixed,
     // It keeps its width only under TagKeepWidthRole (cut at the cell's right edge), else it spans
-    // the cell less its left offset on both sides.
+    // the cell less its left offset (0 without TagLeftRole) on both sides: it never leaves the cell.
     KeepOrInset
 };
 
@@ -44,6 +45,10 @@ struct Rules
     {
     }
 
+    // The Adaptable delegates' rules: the first pixmap further in, pixmaps drawn centred, hidden
+    // roles, the indented text, no MoreRightPixmap3Role, no fixed square and the tag kept in its cell.
+    static Rules Adaptable(int margin, const QSet<CItemDataRole>& hiddenRoles);
+
     // Gap of the pixmap layout.
     int margin;
     // Offset of the first right-hand pixmap from the cell's left edge in the left-side layout.
@@ -51,13 +56,15 @@ struct Rules
     // How a pixmap is drawn into its rectangle.
     Qt::Alignment pixmapAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     // Pixmap roles treated as absent, except in the right-side layout.
-    QSet<int> hiddenRoles;
+    QSet<CItemDataRole> hiddenRoles;
     // MoreRightPixmap3Role takes part in layout, painting, hit test and tool tips.
     bool moreRightPixmap3 = true;
     // With MoreRightPixmap1Role in a cell of 161 px or more, the first right-hand pixmap is drawn,
     // hit and tipped in a fixed 24 x 24 square.
     bool firstPixmapFixedBesideMore = true;
     TagWidth tagWidth = TagWidth::Fixed;
+    // IndentTextRole is drawn after the extra text.
+    bool indentedText = false;
 };
 
 // A cell as the delegate serving it answers for it.
@@ -101,6 +108,8 @@ Qt::Alignment PixmapAlignment(const QModelIndex& index);
 QStyle::StateFlag PixmapShowStateFlag(const QModelIndex& index);
 // The pixmap parts are painted: an enabled widget and every bit of the flag in the state.
 bool PixmapsShown(const QStyleOptionViewItem& option, QStyle::StateFlag flag);
+// The far side of the cell for the option's direction: the right, or the left right to left.
+Qt::Alignment FarSideAlignment(const QStyleOptionViewItem& option);
 
 // The rectangle of 439, 440, 441 (and 442, 445 on the left side) for the side.
 QRect PixmapRect(const Rules& rules, CItemDataRole role, const QStyleOptionViewItem& option,
@@ -127,7 +136,13 @@ bool ShowPixmapToolTip(const Rules& rules, QHelpEvent* event, QAbstractItemView*
 // The right-hand pixmaps' tool tips.
 bool ShowRightPixmapToolTip(const Rules& rules, QHelpEvent* event, QAbstractItemView* view, const Cell& cell);
 
-// Paints the cell: body, extra text, pixmaps (and the more-pixmaps), text background, tag.
+// The pointing hand over a painted part (hitTest at the event's position), an editable tree-model
+// cell or HandCursorRole on a hover move, else the arrow; the cell is repainted.
+void Hover(QHoverEvent* event, QAbstractItemView* view, const QModelIndex& index,
+           const std::function<CItemDataRole(const QPoint&)>& hitTest);
+
+// Paints the cell: body, extra text, indented text, pixmaps (and the more-pixmaps), text
+// background, tag.
 void Paint(const Rules& rules, QPainter* painter, const Cell& cell, const Painting& painting);
 // Draws the more-pixmaps 442, 443 and (under the mouse) 445 at their places.
 void DrawMorePixmaps(const Rules& rules, QPainter* painter, const Cell& cell);

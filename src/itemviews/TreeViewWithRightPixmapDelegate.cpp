@@ -1,5 +1,7 @@
 #include "itemviews/TreeViewWithRightPixmapDelegate.h"
 
+#include "itemviews/TableDelegateParts_p.h"
+
 namespace TalvoGUIToolkit {
 
 CTreeViewWithRightPixmapDelegate::CTreeViewWithRightPixmapDelegate(CAbstractItemView* view)
@@ -13,7 +15,7 @@ Qt::Alignment CTreeViewWithRightPixmapDelegate::ItemPixmapAlignment(const QStyle
                                                                     const QModelIndex& index) const
 {
     Q_UNUSED(index)
-    return option.direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
+    return TableDelegateParts::FarSideAlignment(option);
 }
 
 QStyle::StateFlag CTreeViewWithRightPixmapDelegate::ItemPixmapShowStateFlag(const QModelIndex& index) const

@@ -1,6 +1,6 @@
 #include "itemviews/TreeViewWithRightPixmapDelegateAdaptable.h"
 
-// Declarations only: the Adaptable delegates are being written.
+#include "itemviews/TableDelegateParts_p.h"
 
 namespace TalvoGUIToolkit {
 
@@ -14,12 +14,14 @@ CTreeViewWithRightPixmapDelegateAdaptable::~CTreeViewWithRightPixmapDelegateAdap
 Qt::Alignment CTreeViewWithRightPixmapDelegateAdaptable::ItemPixmapAlignment(const QStyleOptionViewItem& option,
                                                                              const QModelIndex& index) const
 {
-    return CTableDelegateAdaptable::ItemPixmapAlignment(option, index);
+    Q_UNUSED(index)
+    return TableDelegateParts::FarSideAlignment(option);
 }
 
 QStyle::StateFlag CTreeViewWithRightPixmapDelegateAdaptable::ItemPixmapShowStateFlag(const QModelIndex& index) const
 {
-    return CTableDelegateAdaptable::ItemPixmapShowStateFlag(index);
+    Q_UNUSED(index)
+    return QStyle::State_MouseOver;
 }
 
 } // namespace TalvoGUIToolkit

@@ -17,6 +17,7 @@
 #include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
 #include "itemviews/LocationComboBox.h"
+#include "itemviews/MoreRightPixmapDelegateAdaptable.h"
 #include "itemviews/MultiComboBox.h"
 #include "itemviews/MultiPageTreeView.h"
 #include "itemviews/MultilevelComboBox.h"
@@ -26,6 +27,7 @@
 #include "itemviews/TableView.h"
 #include "itemviews/TableViewAdaptable.h"
 #include "itemviews/TableWidget.h"
+#include "itemviews/TreeViewWithRightPixmapDelegateAdaptable.h"
 #include "itemviews/TreeView.h"
 #include "itemviews/TreeViewAdaptable.h"
 #include "itemviews/TreeViewItem.h"
@@ -1518,6 +1520,63 @@ View* MakeAdaptableView(QWidget* host, QRandomGenerator& random)
     return view;
 }
 
+// An Adaptable view with one of the Adaptable table delegates over every kind of cell.
+CAbstractItemViewAdaptable* MakeAdaptableDelegateView(QWidget* host, QRandomGenerator& random)
+{
+    auto* view = MakeDelegateView<CAbstractItemViewAdaptable>(host, random);
+    CTableDelegateAdaptable* delegate = nullptr;
+    switch (random.bounded(3)) {
+    case 0:
+        delegate = new CTableDelegateAdaptable(view);
+        break;
+    case 1:
+        delegate = new CTreeViewWithRightPixmapDelegateAdaptable(view);
+        break;
+    default:
+        delegate = new CMoreRightPixmapDelegateAdaptable(view);
+        break;
+    }
+    view->setItemDelegate(delegate);
+    return view;
+}
+
+// The cells, hidden roles and margin of an Adaptable view's table delegate, and editors opened on
+// its cells.
+void AdaptableDelegateSteps(CAbstractItemViewAdaptable* view, QRandomGenerator& random)
+{
+    auto* delegate = qobject_cast<CTableDelegateAdaptable*>(view->itemDelegate());
+    QAbstractItemModel* model = view->model();
+    const QModelIndex index = SomeCell(model, random);
+    switch (random.bounded(6)) {
+    case 0:
+        if (model && index.isValid()) {
+            model->setData(index, HostileText(random), IndentTextRole);
+            model->setData(index, random.bounded(2), TagKeepWidthRole);
+        }
+        break;
+    case 1:
+        if (delegate) {
+            static const int roles[] = {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role,
+                                        MoreRightPixmap1Role, MoreRightPixmap2Role};
+            delegate->AddHidePixmapRole(CItemDataRole(random.bounded(2) ? roles[random.bounded(int(std::size(roles)))]
+                                                                        : Hostile(random)));
+        }
+        break;
+    case 2:
+        if (delegate)
+            delegate->SetPixmapMargin(Hostile(random));
+        break;
+    case 3:
+        // The user's way to the editor of a cell: F2 on the current one.
+        view->setCurrentIndex(index);
+        QTest::keyClick(view, Qt::Key_F2);
+        break;
+    default:
+        DescribeCell(model, index, random);
+        break;
+    }
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -1969,7 +2028,8 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput_data()
     AddWidgetSeedRows({"view", "header", "list", "listwidget", "combo", "evidence", "table", "tree", "tablewidget",
                        "adapted header", "adaptable header", "adapttree", "filtercombo", "searchcombo",
                        "searchlinecombo", "suggestionline", "location", "multilevel", "multicombo", "filtertree",
-                       "multipage", "adaptable view", "adaptable table", "click table", "adaptable tree"});
+                       "multipage", "adaptable view", "adaptable table", "click table", "adaptable tree",
+                       "adaptable delegates"});
 }
 
 void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
@@ -1994,8 +2054,14 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
     QPointer<CMultiComboBox> multiCombo;
     QPointer<CMultiPageTreeView> multiPage;
     QPointer<CAbstractItemViewAdaptable> adaptableView;
+    QPointer<CAbstractItemViewAdaptable> adaptableDelegateView;
     for (int round = 0; round < kFuzzRounds; ++round) {
-        if ((widget.startsWith(QLatin1String("adaptable ")) && widget != QLatin1String("adaptable header"))
+        if (widget == QLatin1String("adaptable delegates")) {
+            if (!adaptableDelegateView)
+                adaptableDelegateView = MakeAdaptableDelegateView(&window, random);
+            AdaptableDelegateSteps(adaptableDelegateView, random);
+            RandomInput(&window, random);
+        } else if ((widget.startsWith(QLatin1String("adaptable ")) && widget != QLatin1String("adaptable header"))
             || widget == QLatin1String("click table")) {
             if (!adaptableView) {
                 if (widget == QLatin1String("adaptable view"))
@@ -2256,6 +2322,16 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
             return MakeAdaptableView<CTreeViewAdaptable>(host, random);
         },
         adaptableSteps, {}, kDelegateViewRounds};
+    QTest::newRow("CTableDelegateAdaptable") << SignalCase{
+        [](QWidget* host) -> QWidget* {
+            QRandomGenerator random(7);
+            return MakeAdaptableDelegateView(host, random);
+        },
+        [](QWidget* w, QRandomGenerator& r) {
+            AdaptableDelegateSteps(static_cast<CAbstractItemViewAdaptable*>(w), r);
+        },
+        [](QWidget* w) -> QObject* { return static_cast<CAbstractItemViewAdaptable*>(w)->itemDelegate(); },
+        kDelegateViewRounds};
 }
 
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal()

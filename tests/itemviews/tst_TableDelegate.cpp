@@ -5,6 +5,7 @@
 #include "Widgets/ArbaricSetting.h"
 #include "controls/ProgressBar.h"
 
+#include "DelegateProbe.h"
 #include "PlatformNoise.h"
 
 #include <QtGui/QPainter>
@@ -18,85 +19,23 @@
 
 using namespace TalvoGUIToolkit;
 
-using RoleData = QMap<int, QVariant>;
-using RoleRects = QMap<int, QRect>;
-using Hits = QVector<QPair<QPoint, int>>;
-Q_DECLARE_METATYPE(RoleData)
-Q_DECLARE_METATYPE(RoleRects)
-Q_DECLARE_METATYPE(Hits)
+using namespace DelegateGeometryRows;
 
 namespace {
 
-constexpr int kPixmapSide = 16;
-// Cells of the geometry table are this high: a 16 px pixmap sits 4 px below the top.
-constexpr int kCellHeight = 24;
 constexpr int kTreeFlagsRole = Qt::UserRole - 1;
 
-// The delegate's layout, opened for the test.
-template <class Delegate>
-class Probe : public Delegate
+struct NormalFamily
 {
-public:
-    using Delegate::Delegate;
-    using Delegate::CheckMousePos;
-    using Delegate::GetItemPixmapRect;
-    using Delegate::ItemPixmapAlignment;
+    using View = CAbstractItemView;
+    using Table = CTableDelegate;
+    using More = CMoreRightPixmapDelegate;
+    using Tree = CTreeViewWithRightPixmapDelegate;
+    // The normal family hides no role.
+    static void Hide(CTableDelegate*, const Roles& roles) { QVERIFY(roles.isEmpty()); }
 };
 
-// The three delegates behind one interface of the test.
-struct AnyProbe
-{
-    std::function<QRect(CItemDataRole, const QStyleOptionViewItem&, const QModelIndex&)> pixmapRect;
-    std::function<CItemDataRole(const QPoint&, const QStyleOptionViewItem&, const QModelIndex&)> hit;
-    CTableDelegate* delegate = nullptr;
-};
-
-template <class Delegate>
-AnyProbe MakeProbe(CAbstractItemView* view)
-{
-    auto* probe = new Probe<Delegate>(view);
-    AnyProbe any;
-    any.delegate = probe;
-    any.pixmapRect = [probe](CItemDataRole role, const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return probe->GetItemPixmapRect(role, option, index, probe->ItemPixmapAlignment(option, index));
-    };
-    any.hit = [probe](const QPoint& pos, const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return probe->CheckMousePos(pos, option, index);
-    };
-    return any;
-}
-
-AnyProbe MakeProbe(const QString& kind, CAbstractItemView* view)
-{
-    if (kind == QLatin1String("more"))
-        return MakeProbe<CMoreRightPixmapDelegate>(view);
-    if (kind == QLatin1String("tree"))
-        return MakeProbe<CTreeViewWithRightPixmapDelegate>(view);
-    return MakeProbe<CTableDelegate>(view);
-}
-
-QPixmap Filled(const QColor& colour, int side = kPixmapSide)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(colour);
-    return pixmap;
-}
-
-QPixmap Pix()
-{
-    return Filled(Qt::red);
-}
-
-void Fill(QStandardItem* item, const RoleData& data)
-{
-    for (auto it = data.cbegin(); it != data.cend(); ++it)
-        item->setData(it.value(), it.key());
-}
-
-QString Tip()
-{
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
+using Shown = ShownView<CAbstractItemView>;
 
 // The leftmost column of the image with a dark pixel in the rows of rect; -1 when none.
 int FirstDarkColumn(const QImage& image, const QRect& rect)
@@ -110,52 +49,6 @@ int FirstDarkColumn(const QImage& image, const QRect& rect)
     }
     return -1;
 }
-
-// The cell painted by the delegate on a white image of the size.
-QImage Painted(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option, const QModelIndex& index,
-               const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    delegate.paint(&painter, option, index);
-    return image;
-}
-
-// A shown view of one cell, 200 px wide unless the test says otherwise.
-struct ShownView
-{
-    explicit ShownView(int columnWidth = 200)
-        : view(new CAbstractItemView)
-    {
-        model.appendRow(new QStandardItem(QStringLiteral("cell")));
-        view->setModel(&model);
-        view->setRootIsDecorated(false);
-        view->header()->setStretchLastSection(false);
-        view->resize(columnWidth + 100, 150);
-        view->setColumnWidth(0, columnWidth);
-    }
-
-    bool Show()
-    {
-        view->show();
-        return QTest::qWaitForWindowExposed(view.get());
-    }
-
-    QStandardItem* Item() const { return model.item(0); }
-    QModelIndex Index() const { return model.index(0, 0); }
-    QStyleOptionViewItem Option() const
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(view.get());
-        option.rect = view->visualRect(Index());
-        option.widget = view.get();
-        return option;
-    }
-
-    QStandardItemModel model;
-    std::unique_ptr<CAbstractItemView> view;
-};
 
 } // namespace
 
@@ -201,190 +94,18 @@ void tst_TableDelegate::cleanup()
 
 void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts_data()
 {
-    QTest::addColumn<QString>("delegate");
-    QTest::addColumn<QRect>("cell");
-    QTest::addColumn<RoleData>("data");
-    QTest::addColumn<int>("margin");
-    QTest::addColumn<bool>("readRightToLeft");
-    QTest::addColumn<bool>("optionRightToLeft");
-    // Every pixmap role and the button not listed here have no place.
-    QTest::addColumn<RoleRects>("rects");
-    QTest::addColumn<Hits>("hits");
-
-    const QRect cell(0, 0, 200, kCellHeight);
-    const QVariant pix = Pix();
-    const QVariant right = uint(Qt::AlignRight);
-    const auto at = [](int x) { return QRect(x, 4, kPixmapSide, kPixmapSide); };
-
-    QTest::newRow("table: two on the left, margin 4")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}}
-        << Hits{{{10, 10}, RightPixmap1Role}, {{25, 10}, RightPixmap2Role}, {{21, 10}, NoneRole},
-                {{100, 10}, NoneRole}};
-    QTest::newRow("table: margin 10")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 10 << false << false
-        << RoleRects{{RightPixmap1Role, at(10)}, {RightPixmap2Role, at(35)}} << Hits{{{36, 10}, RightPixmap2Role}};
-    QTest::newRow("table: third and first more at one place, third more at the right end")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {RightPixmap3Role, pix},
-                    {MoreRightPixmap1Role, pix}, {MoreRightPixmap3Role, pix}}
-        << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}, {RightPixmap3Role, at(42)},
-                     {MoreRightPixmap1Role, at(42)}, {MoreRightPixmap3Role, at(179)}}
-        << Hits{{{45, 10}, RightPixmap3Role}, {{190, 10}, MoreRightPixmap3Role}, {{45, 2}, NoneRole}};
-    QTest::newRow("table: only the second, one margin in")
-        << "table" << cell << RoleData{{RightPixmap2Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap2Role, at(4)}} << Hits{{{5, 10}, RightPixmap2Role}};
-    QTest::newRow("table: a non-pixmap first takes a margin on the left")
-        << "table" << cell << RoleData{{RightPixmap1Role, QStringLiteral("x")}, {RightPixmap2Role, pix}} << 4
-        << false << false << RoleRects{{RightPixmap1Role, QRect(4, 12, 0, 0)}, {RightPixmap2Role, at(7)}}
-        << Hits{{{4, 12}, NoneRole}, {{8, 10}, RightPixmap2Role}};
-    QTest::newRow("table: laid out from the right")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
-        << Hits{{{160, 10}, RightPixmap1Role}, {{190, 10}, RightPixmap2Role}, {{8, 10}, NoneRole}};
-    QTest::newRow("table: a non-pixmap takes no room on the right")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, QStringLiteral("x")}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
-        << 4 << false << false << RoleRects{{RightPixmap2Role, at(179)}} << Hits{{{180, 10}, RightPixmap2Role}};
-    QTest::newRow("table: from the right, held inside a narrow cell")
-        << "table" << QRect(0, 0, 30, kCellHeight)
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}} << 4 << false
-        << false << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}} << Hits{};
-    QTest::newRow("table: reading right to left lays out from the right")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << true << false
-        << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
-        << Hits{{{160, 10}, RightPixmap1Role}};
-    QTest::newRow("table: reading right to left mirrors a right alignment")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, right}} << 4 << true
-        << false << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}}
-        << Hits{{{10, 10}, RightPixmap1Role}};
-    QTest::newRow("table: neither side places nothing")
-        << "table" << cell
-        << RoleData{{RightPixmap1Role, pix}, {ButtonTextRole, QStringLiteral("Go")},
-                    {PixmapAlignmentRole, uint(Qt::AlignHCenter)}}
-        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(45, -3, 110, 30)}}
-        << Hits{{{10, 10}, NoneRole}, {{50, 10}, ButtonTextRole}};
-    QTest::newRow("table: button in the middle of 300 x 40")
-        << "table" << QRect(0, 0, 300, 40) << RoleData{{ButtonTextRole, QStringLiteral("Go")}} << 4 << false
-        << false << RoleRects{{ButtonTextRole, QRect(95, 5, 110, 30)}}
-        << Hits{{{100, 10}, ButtonTextRole}, {{50, 10}, NoneRole}, {{204, 34}, ButtonTextRole}};
-    QTest::newRow("table: button right and bottom")
-        << "table" << QRect(0, 0, 300, 40)
-        << RoleData{{ButtonTextRole, QStringLiteral("Go")}, {Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignBottom)}}
-        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(175, 10, 110, 30)}}
-        << Hits{{{284, 39}, ButtonTextRole}, {{285, 39}, NoneRole}};
-    QTest::newRow("table: button left and top of a moved cell")
-        << "table" << QRect(20, 30, 300, 40)
-        << RoleData{{ButtonTextRole, QStringLiteral("Go")}, {Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignTop)}}
-        << 4 << false << false << RoleRects{{ButtonTextRole, QRect(35, 30, 110, 30)}}
-        << Hits{{{35, 30}, ButtonTextRole}, {{34, 30}, NoneRole}};
-    QTest::newRow("table: first more moves the first pixmap's hit into its square")
-        << "table" << cell << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{170, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}, {{25, 10}, MoreRightPixmap1Role}};
-
-    QTest::newRow("more: more pixmaps after the third")
-        << "more" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {RightPixmap3Role, pix},
-                    {MoreRightPixmap1Role, pix}, {MoreRightPixmap2Role, pix}}
-        << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}, {RightPixmap3Role, at(42)},
-                     {MoreRightPixmap1Role, at(61)}, {MoreRightPixmap2Role, at(80)}}
-        << Hits{{{62, 10}, MoreRightPixmap1Role}, {{81, 10}, MoreRightPixmap2Role}, {{77, 10}, NoneRole},
-                {{170, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}};
-    QTest::newRow("more: only a second more")
-        << "more" << cell << RoleData{{MoreRightPixmap2Role, pix}} << 4 << false << false
-        << RoleRects{{MoreRightPixmap2Role, at(4)}} << Hits{{{4, 4}, MoreRightPixmap2Role}};
-    QTest::newRow("more: the right side makes room for the more pixmaps")
-        << "more" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {MoreRightPixmap1Role, pix},
-                    {MoreRightPixmap2Role, pix}, {PixmapAlignmentRole, right}}
-        << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(119)}, {RightPixmap2Role, at(138)}, {MoreRightPixmap1Role, at(157)},
-                     {MoreRightPixmap2Role, at(176)}}
-        << Hits{{{120, 10}, NoneRole}, {{170, 10}, RightPixmap1Role}, {{140, 10}, RightPixmap2Role},
-                {{158, 10}, MoreRightPixmap1Role}, {{190, 10}, MoreRightPixmap2Role}};
-    QTest::newRow("more: third more at the right of a left layout")
-        << "more" << cell << RoleData{{MoreRightPixmap3Role, pix}} << 4 << false << false
-        << RoleRects{{MoreRightPixmap3Role, at(178)}} << Hits{{{178, 10}, MoreRightPixmap3Role}};
-    QTest::newRow("more: third more at the left of a right layout")
-        << "more" << cell << RoleData{{MoreRightPixmap3Role, pix}, {PixmapAlignmentRole, right}} << 4 << false
-        << false << RoleRects{{MoreRightPixmap3Role, at(5)}} << Hits{{{5, 10}, MoreRightPixmap3Role}};
-    QTest::newRow("more: first pixmap hit in its square at 165 of 200")
-        << "more" << cell << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}} << 4 << false << false
-        << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{165, 4}, RightPixmap1Role}, {{188, 27}, RightPixmap1Role}, {{189, 10}, NoneRole},
-                {{164, 10}, NoneRole}, {{8, 10}, NoneRole}, {{25, 10}, MoreRightPixmap1Role}};
-    QTest::newRow("more: first pixmap hit in its square at 159 of 170")
-        << "more" << QRect(0, 0, 170, kCellHeight) << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{159, 10}, RightPixmap1Role}, {{158, 10}, NoneRole}, {{8, 10}, NoneRole}};
-    QTest::newRow("more: first pixmap hit at its place in 150")
-        << "more" << QRect(0, 0, 150, kCellHeight) << RoleData{{RightPixmap1Role, pix}, {MoreRightPixmap1Role, pix}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(4)}, {MoreRightPixmap1Role, at(23)}}
-        << Hits{{{8, 10}, RightPixmap1Role}, {{140, 10}, NoneRole}};
-    QTest::newRow("more: button after the more pixmaps")
-        << "more" << QRect(0, 0, 300, 40) << RoleData{{ButtonTextRole, QStringLiteral("Go")}} << 4 << false << false
-        << RoleRects{{ButtonTextRole, QRect(95, 5, 110, 30)}} << Hits{{{100, 10}, ButtonTextRole}};
-
-    QTest::newRow("tree: at the right whatever the role")
-        << "tree" << cell
-        << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}, {PixmapAlignmentRole, uint(Qt::AlignLeft)}}
-        << 4 << false << false << RoleRects{{RightPixmap1Role, at(159)}, {RightPixmap2Role, at(178)}}
-        << Hits{{{160, 10}, RightPixmap1Role}, {{8, 10}, NoneRole}};
-    QTest::newRow("tree: at the left of a right-to-left option")
-        << "tree" << cell << RoleData{{RightPixmap1Role, pix}, {RightPixmap2Role, pix}} << 4 << false << true
-        << RoleRects{{RightPixmap1Role, at(4)}, {RightPixmap2Role, at(23)}} << Hits{{{8, 10}, RightPixmap1Role}};
+    AddPartsRows(Normal);
 }
 
 void tst_TableDelegate::shouldLayOutAndHitTestTheCellParts()
 {
-    QFETCH(QString, delegate);
-    QFETCH(QRect, cell);
-    QFETCH(RoleData, data);
-    QFETCH(int, margin);
-    QFETCH(bool, readRightToLeft);
-    QFETCH(bool, optionRightToLeft);
-    QFETCH(RoleRects, rects);
-    QFETCH(Hits, hits);
-    // Given a cell described by a hand-built option, without widget, and the reading direction
-    CAbstractItemView view;
-    const AnyProbe probe = MakeProbe(delegate, &view);
-    probe.delegate->SetPixmapMargin(margin);
-    QStandardItemModel model;
-    model.appendRow(new QStandardItem(QStringLiteral("cell")));
-    Fill(model.item(0), data);
-    const QModelIndex index = model.index(0, 0);
-    QStyleOptionViewItem option;
-    option.rect = cell;
-    option.direction = optionRightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    if (readRightToLeft)
-        ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
-
-    // Then every part has its place
-    for (const CItemDataRole role : {RightPixmap1Role, RightPixmap2Role, RightPixmap3Role, MoreRightPixmap1Role,
-                                     MoreRightPixmap2Role, MoreRightPixmap3Role}) {
-        const QRect rect = probe.pixmapRect(role, option, index);
-        QVERIFY2(rect == rects.value(role), qPrintable(QStringLiteral("role %1: (%2, %3, %4 x %5)")
-                                                           .arg(role)
-                                                           .arg(rect.x())
-                                                           .arg(rect.y())
-                                                           .arg(rect.width())
-                                                           .arg(rect.height())));
-    }
-    QCOMPARE(probe.delegate->GetButtonRect(NoneRole, option, index), rects.value(ButtonTextRole));
-    // And a point hits the part drawn there
-    for (const auto& hit : std::as_const(hits))
-        QCOMPARE(int(probe.hit(hit.first, option, index)), hit.second);
+    CheckPartsRow<NormalFamily>();
 }
 
 void tst_TableDelegate::shouldKeepRightPixmapsInsideTheViewport()
 {
     // Given a cell wider than the viewport of the view it is painted for
-    ShownView shown(600);
+    Shown shown(600);
     shown.view->resize(300, 150);
     QVERIFY(shown.Show());
     auto* delegate = new Probe<CTableDelegate>(shown.view.get());
@@ -406,7 +127,7 @@ void tst_TableDelegate::shouldKeepRightPixmapsInsideTheViewport()
 void tst_TableDelegate::shouldPaintProgressOnlyAsABar()
 {
     // Given a progress cell with a display text
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CTableDelegate(shown.view.get());
     shown.Item()->setData(45, ProgressRole);
     shown.Item()->setText(QStringLiteral("display text"));
@@ -490,10 +211,10 @@ void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown()
     QFETCH(bool, disabled);
     QFETCH(QPoint, drawnAt);
     // Given a cell of a view, painted at the top left of an image
-    ShownView shown(400);
+    Shown shown(400);
     QVERIFY(shown.Show());
     shown.view->setDisabled(disabled);
-    CTableDelegate* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
+    CTableDelegate* itemDelegate = MakeProbe<NormalFamily>(delegate, shown.view.get()).delegate;
     Fill(shown.Item(), data);
     shown.Item()->setText(QString());
     QStyleOptionViewItem option = shown.Option();
@@ -523,57 +244,18 @@ void tst_TableDelegate::shouldPaintPixmapsWhereAndWhenShown()
 
 void tst_TableDelegate::shouldPlaceTheTag_data()
 {
-    QTest::addColumn<RoleData>("data");
-    QTest::addColumn<QRect>("tag");
-
-    // The cell is (10, 5, 100 x 30).
-    QTest::newRow("centred") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 10}} << QRect(40, 15, 40, 10);
-    QTest::newRow("odd room rounds down") << RoleData{{TagWidthRole, 41}, {TagHeightRole, 11}}
-                                          << QRect(39, 14, 41, 11);
-    QTest::newRow("at its left offset") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 10}, {TagLeftRole, 5}}
-                                        << QRect(15, 15, 40, 10);
-    QTest::newRow("wider than the cell") << RoleData{{TagWidthRole, 150}, {TagHeightRole, 10}}
-                                         << QRect(10, 15, 100, 10);
-    QTest::newRow("wider than the cell, with offset")
-        << RoleData{{TagWidthRole, 150}, {TagHeightRole, 10}, {TagLeftRole, 5}} << QRect(15, 15, 95, 10);
-    QTest::newRow("higher than the cell") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 40}}
-                                          << QRect(40, 5, 40, 30);
-    QTest::newRow("one pixel lower than the cell") << RoleData{{TagWidthRole, 40}, {TagHeightRole, 29}}
-                                                   << QRect(40, 5, 40, 29);
-    QTest::newRow("no size paints nothing") << RoleData{{TagWidthRole, QStringLiteral("wide")}} << QRect();
+    AddTagRows(Normal);
 }
 
 void tst_TableDelegate::shouldPlaceTheTag()
 {
-    QFETCH(RoleData, data);
-    QFETCH(QRect, tag);
-    // Given a tagged cell
-    ShownView shown;
-    auto* delegate = new CTableDelegate(shown.view.get());
-    Fill(shown.Item(), data);
-    shown.Item()->setText(QString());
-    shown.Item()->setData(QColor(Qt::green), TagColorRole);
-    QStyleOptionViewItem option = shown.Option();
-    option.rect = QRect(10, 5, 100, 30);
-
-    // When it is painted
-    const QImage image = Painted(*delegate, option, shown.Index(), QSize(130, 45));
-
-    // Then exactly the tag's rectangle is green
-    QRect green;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == QColor(Qt::green))
-                green |= QRect(x, y, 1, 1);
-        }
-    }
-    QCOMPARE(green, tag);
+    CheckTagRow<NormalFamily>();
 }
 
 void tst_TableDelegate::shouldFillTheTextBackground()
 {
     // Given a cell with a text background and a dark foreground
-    ShownView shown;
+    Shown shown;
     auto* delegate = new CTableDelegate(shown.view.get());
     shown.Item()->setText(QStringLiteral("Text"));
     shown.Item()->setData(QColor(200, 220, 60), TextBackgroundRole);
@@ -614,7 +296,7 @@ void tst_TableDelegate::shouldDrawTheElidedTextBesideTheFirstPixmap()
     QFETCH(int, from);
     QFETCH(int, to);
     // Given a cell with an extra text in black and no display text
-    ShownView shown(400);
+    Shown shown(400);
     QVERIFY(shown.Show());
     auto* delegate = new CTableDelegate(shown.view.get());
     Fill(shown.Item(), data);
@@ -656,7 +338,7 @@ void tst_TableDelegate::shouldShowTheHandOverClickableCells()
     QFETCH(RoleData, data);
     QFETCH(int, shape);
     // Given a shown view whose delegate is the table delegate
-    ShownView shown;
+    Shown shown;
     shown.view->setItemDelegate(new CTableDelegate(shown.view.get()));
     Fill(shown.Item(), data);
     QVERIFY(shown.Show());
@@ -717,27 +399,7 @@ void tst_TableDelegate::shouldShowPixmapToolTipsOrFallThrough_data()
 
 void tst_TableDelegate::shouldShowPixmapToolTipsOrFallThrough()
 {
-    QFETCH(QString, delegate);
-    QFETCH(RoleData, data);
-    QFETCH(int, x);
-    QFETCH(QString, tip);
-    // Given a shown view of one cell 200 px wide at the viewport's left edge
-    ShownView shown;
-    CTableDelegate* itemDelegate = MakeProbe(delegate, shown.view.get()).delegate;
-    shown.view->setItemDelegate(itemDelegate);
-    Fill(shown.Item(), data);
-    QVERIFY(shown.Show());
-    QStyleOptionViewItem option = shown.Option();
-    QCOMPARE(option.rect.left(), 0);
-    // Any height: only the x counts
-    const QPoint pos(x, option.rect.bottom());
-    QHelpEvent event(QEvent::ToolTip, pos, shown.view->viewport()->mapToGlobal(pos));
-
-    // When a tool tip is asked for there
-    QVERIFY(itemDelegate->helpEvent(&event, shown.view.get(), option, shown.Index()));
-
-    // Then the part's tip shows, or the cell's
-    QTRY_COMPARE(Tip(), tip);
+    CheckToolTipRow<NormalFamily>(Roles{});
 }
 
 void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap_data()
@@ -757,7 +419,7 @@ void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap()
     QFETCH(bool, beside);
     QFETCH(int, left);
     // Given a shown view with the more-pixmap delegate and a first pixmap
-    ShownView shown(width);
+    Shown shown(width);
     shown.view->setItemDelegate(new CMoreRightPixmapDelegate(shown.view.get()));
     shown.Item()->setData(Pix(), RightPixmap1Role);
     if (beside)
@@ -785,28 +447,7 @@ void tst_TableDelegate::shouldReportAClickOnTheDrawnPixmap()
 
 void tst_TableDelegate::shouldAnswerNoneForNullArguments()
 {
-    ShownView shown;
-    auto* delegate = new CMoreRightPixmapDelegate(shown.view.get());
-    shown.Item()->setData(Pix(), RightPixmap1Role);
-    const QStyleOptionViewItem option = shown.Option();
-    const QPoint onPixmap(option.rect.left() + 8, option.rect.center().y());
-    QMouseEvent press(QEvent::MouseButtonPress, onPixmap, Qt::LeftButton, Qt::LeftButton, {});
-    QHelpEvent help(QEvent::ToolTip, onPixmap, onPixmap);
-    QHoverEvent hover(QEvent::HoverMove, onPixmap, onPixmap);
-
-    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, shown.Index()), RightPixmap1Role);
-    QCOMPARE(delegate->OnMouseEvent(nullptr, shown.view.get(), option, shown.Index()), NoneRole);
-    QCOMPARE(delegate->OnMouseEvent(&press, nullptr, option, shown.Index()), NoneRole);
-    QCOMPARE(delegate->OnMouseEvent(&press, shown.view.get(), option, QModelIndex()), NoneRole);
-    QVERIFY(!delegate->helpEvent(nullptr, shown.view.get(), option, shown.Index()));
-    QVERIFY(!delegate->helpEvent(&help, nullptr, option, shown.Index()));
-    delegate->OnHoverEvent(nullptr, shown.view.get(), option, shown.Index());
-    delegate->OnHoverEvent(&hover, nullptr, option, shown.Index());
-    delegate->paint(nullptr, option, shown.Index());
-    // A delegate without a view paints from its own templates
-    CTableDelegate orphan(nullptr);
-    shown.Item()->setData(45, ProgressRole);
-    QVERIFY(!Painted(orphan, option, shown.Index(), QSize(200, 30)).isNull());
+    CheckNullArguments<NormalFamily>(4);
 }
 
 QTEST_MAIN(tst_TableDelegate)
