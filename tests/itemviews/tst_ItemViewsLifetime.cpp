@@ -1890,37 +1890,17 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             CListView* list = MultiComboPopup::List();
             RandomInput(list && list->isVisible() && random.bounded(2) ? static_cast<QWidget*>(list) : &window,
                         random);
-        if (widget == QLatin1String("filtertree")) {
-            if (!delegateView)
-                delegateView = MakeFilterTree(&window);
-            FilterTreeSteps(static_cast<CFilterTreeView*>(delegateView.data()), random);
-            RandomInput(&window, random);
-        } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
-            || widget == QLatin1String("tablewidget")) {
-            if (!delegateView) {
-                if (widget == QLatin1String("table"))
-                    delegateView = MakeDelegateView<CTableView>(&window, random);
-                else if (widget == QLatin1String("tree"))
-                    delegateView = MakeDelegateView<CTreeView>(&window, random);
-                else
-                    delegateView = MakeTableWidget(&window, random);
-            }
-            if (auto* table = qobject_cast<CTableWidget*>(delegateView))
-                TableWidgetSteps(table, random);
-            else if (auto* tree = qobject_cast<CTreeView*>(delegateView))
-                TreeSteps(tree, random);
-            else
-                TableSteps(static_cast<CTableView*>(delegateView.data()), random);
-            // An open editor is a child of the viewport: input reaches it like any child.
-            RandomInput(&window, random);
         } else if (widget == QLatin1String("multipage")) {
             if (!multiPage)
                 multiPage = MakeMultiPage(&window);
             MultiPageSteps(multiPage, random);
             RandomInput(&window, random);
-            continue;
-        }
-        if (widget == QLatin1String("table") || widget == QLatin1String("tree")
+        } else if (widget == QLatin1String("filtertree")) {
+            if (!delegateView)
+                delegateView = MakeFilterTree(&window);
+            FilterTreeSteps(static_cast<CFilterTreeView*>(delegateView.data()), random);
+            RandomInput(&window, random);
+        } else if (widget == QLatin1String("table") || widget == QLatin1String("tree")
             || widget == QLatin1String("tablewidget")) {
             if (!delegateView) {
                 if (widget == QLatin1String("table"))
