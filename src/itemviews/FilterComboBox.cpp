@@ -88,21 +88,11 @@ void CFilterComboBox::ShowGeometry(const QRect& rect)
 bool CFilterComboBox::FilterListKeyPress(QKeyEvent* event)
 {
     const QPersistentModelIndex current = m_pFilterList->currentIndex();
-    const int lastRow = m_pFilterModel->rowCount() - 1;
     const QPointer<CFilterComboBox> alive(this);
     switch (event->key()) {
     case Qt::Key_Up:
-        if (!current.isValid()) {
-            m_pFilterList->setCurrentIndex(m_pFilterModel->index(lastRow, 0));
-            return true;
-        }
-        return current.row() == 0;
     case Qt::Key_Down:
-        if (!current.isValid()) {
-            m_pFilterList->setCurrentIndex(m_pFilterModel->index(0, 0));
-            return true;
-        }
-        return current.row() == lastRow;
+        return StepFilterListEnd(*m_pFilterList, *m_pFilterModel, current, event->key());
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         return false;

@@ -65,4 +65,15 @@ QModelIndex CompleteFromFilter(QComboBox& box, const QSortFilterProxyModel& filt
     return source;
 }
 
+bool StepFilterListEnd(QListView& list, const QSortFilterProxyModel& filter, const QModelIndex& current, int key)
+{
+    const int lastRow = filter.rowCount() - 1;
+    const bool up = key == Qt::Key_Up;
+    if (!current.isValid()) {
+        list.setCurrentIndex(filter.index(up ? lastRow : 0, 0));
+        return true;
+    }
+    return current.row() == (up ? 0 : lastRow);
+}
+
 } // namespace TalvoGUIToolkit

@@ -36,6 +36,12 @@ QModelIndex FilterImageOfCurrent(const QComboBox& box, const QSortFilterProxyMod
 // source index; an invalid index otherwise. The caller checks that the box still exists.
 QModelIndex CompleteFromFilter(QComboBox& box, const QSortFilterProxyModel& filter, const QModelIndex& index);
 
+// Up or Down at an end of the list, as the filter boxes take it: without a current row the key
+// makes the last (Up) or the first (Down) row current; on the first (Up) or last (Down) row it
+// does nothing, so the list does not wrap. True when the key is used up here; false lets the list
+// move its current row.
+bool StepFilterListEnd(QListView& list, const QSortFilterProxyModel& filter, const QModelIndex& current, int key);
+
 } // namespace TalvoGUIToolkit
 
 #endif // TALVOGUITOOLKIT_ITEMVIEWS_FILTERPOPUPLIST_P_H

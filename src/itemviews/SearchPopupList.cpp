@@ -55,21 +55,11 @@ bool FilterKeyPress(const CSearchListParts& parts, bool onList, QKeyEvent* event
         return Gone(event);
     if (!onList)
         return true;
-    const int lastRow = filter->rowCount() - 1;
     const bool control = event->modifiers() & Qt::ControlModifier;
     switch (key) {
     case Qt::Key_Up:
-        if (!current.isValid()) {
-            list->setCurrentIndex(filter->index(lastRow, 0));
-            return true;
-        }
-        return current.row() == 0;
     case Qt::Key_Down:
-        if (!current.isValid()) {
-            list->setCurrentIndex(filter->index(0, 0));
-            return true;
-        }
-        return current.row() == lastRow;
+        return StepFilterListEnd(*list, *filter, current, key);
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         return false;
