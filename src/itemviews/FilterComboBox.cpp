@@ -17,7 +17,7 @@ CFilterComboBox::CFilterComboBox(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setEditable(true);
     setCompleter(nullptr);
-    setView(new CListView);
+    SetBoxView(this, new CListView);
 
     m_pFilterList = CreateFilterPopupList(this);
     m_pFilterList->setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,9 @@
 #include "itemviews/FilterPopupList_p.h"
 
+#include "itemviews/ComboBox.h"
 #include "itemviews/ListView.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QScrollBar>
@@ -14,6 +16,16 @@ namespace {
 constexpr int kFrameHeight = 6;
 
 } // namespace
+
+void SetBoxView(CComboBox* box, CListView* view)
+{
+    box->setView(view);
+    // The boxes' own OnModelChanged slots hide the combo box's by name, so the combo box's slot,
+    // which keeps its sorting on the model shown, is connected through its own meta-object.
+    const QMetaObject& combo = CComboBox::staticMetaObject;
+    QObject::connect(view, view->metaObject()->method(view->metaObject()->indexOfSignal("SignalModelChanged()")), box,
+                     combo.method(combo.indexOfSlot("OnModelChanged()")));
+}
 
 CListView* CreateFilterPopupList(QComboBox* box)
 {

@@ -15,7 +15,11 @@ class QSortFilterProxyModel;
 
 namespace TalvoGUIToolkit {
 
+class CComboBox;
 class CListView;
+
+// Makes the list the box's own view; the box's sorting follows the models that list shows.
+void SetBoxView(CComboBox* box, CListView* view);
 
 // A list without parent, shown as a Qt::Popup window, with the box as its event filter; the box
 // deletes it.

@@ -118,7 +118,7 @@ void InitSearchList(CComboBox* box, CListView* list, QSortFilterProxyModel* filt
     box->setEditable(false);
     box->installEventFilter(box);
     auto* view = new CListView(box);
-    box->setView(view);
+    SetBoxView(box, view);
     view->installEventFilter(box);
 
     list->setMinimumHeight(kListMinimumHeight);

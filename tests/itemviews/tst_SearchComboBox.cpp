@@ -1,3 +1,4 @@
+#include "itemviews/FilterComboBox.h"
 #include "itemviews/SearchComboBox.h"
 #include "itemviews/SearchLineComboBox.h"
 #include "itemviews/ListView.h"
@@ -129,6 +130,8 @@ private Q_SLOTS:
     void shouldWorkWithTheHostsLine();
     void shouldHideTheListWhenTheHostsTextMatchesNothing();
     void shouldGoOnWhenTheHostDeletesItsLine();
+    void shouldSortRowsOfAModelSetLater_data();
+    void shouldSortRowsOfAModelSetLater();
 };
 
 void tst_SearchComboBox::initTestCase()
@@ -582,6 +585,34 @@ void tst_SearchComboBox::shouldGoOnWhenTheHostDeletesItsLine()
     fixture.ClickBox();
     QVERIFY(other->isVisible());
     QCOMPARE(other->size(), box->size());
+}
+
+void tst_SearchComboBox::shouldSortRowsOfAModelSetLater_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("filter box") << 0;
+    QTest::newRow("search box") << 1;
+    QTest::newRow("search box on a host's line") << 2;
+}
+
+// The boxes replace the combo box's own list: sorting must still follow the models it shows.
+void tst_SearchComboBox::shouldSortRowsOfAModelSetLater()
+{
+    QFETCH(int, kind);
+    QWidget window;
+    CComboBox* box = kind == 0   ? static_cast<CComboBox*>(new CFilterComboBox(&window))
+                     : kind == 1 ? static_cast<CComboBox*>(new CSearchComboBox(&window))
+                                 : new CSearchLineComboBox(nullptr, false, &window);
+    box->SetSortProperty(true);
+    auto* model = new QStandardItemModel(box);
+    box->setModel(model);
+    for (const char* text : {"Yard", "Gate", "Lobby"})
+        model->appendRow(new QStandardItem(QString::fromLatin1(text)));
+
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->item(row)->text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Gate"), QStringLiteral("Lobby"), QStringLiteral("Yard")}));
 }
 
 QTEST_MAIN(tst_SearchComboBox)
