@@ -420,7 +420,6 @@ void CCombination_ModelPrivate::OnRootModelDestroyed(QObject* object)
 {
     if (!object)
         return;
-    m_bRootDestroyed = true;
     qWarning("---CCombination_ModelPrivate::OnRootModelDestroyed---");
     // A reset that the root model held open ends with this one.
     const int owner = m_resetOwners.indexOf(object);

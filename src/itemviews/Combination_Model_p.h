@@ -127,7 +127,6 @@ public:
     // (model, source parent) to mapping; a model's top level sits under the invalid index.
     QHash<QPair<const QAbstractItemModel*, QPersistentModelIndex>, Mapping*> m_mappings;
     QPointer<QAbstractItemModel> m_pExternalRoot;
-    bool m_bRootDestroyed = false;
     QPointer<QStandardItemModel> m_pInternalRoot;
 
     QVector<QObject*> m_resetOwners;
