@@ -64,8 +64,7 @@ void CCombination_ModelPrivate::ItemsInserted(QAbstractItemModel* model, const Q
     // A mapping made only now already holds the new items.
     Mapping* mapping = FindMapping(model, parent);
     if (!mapping) {
-        CreateMapping(parent, model);
-        mapping = FindMapping(model, parent);
+        mapping = CreateMapping(parent, model);
         if (mapping && start > (orientation == Qt::Vertical ? mapping->proxyRows : mapping->proxyColumns).size())
             qWarning("CCombinationModel: invalid inserted rows reported by source model");
         return;
