@@ -4,6 +4,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/ModelHeaderData_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QStandardItemModel>
 
 #include <algorithm>
@@ -655,13 +656,19 @@ QVariant CCombination_Model::headerData(int section, Qt::Orientation orientation
 bool CCombination_Model::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
 {
     const QVariant stored = StoredHeaderValue(orientation, role, value);
+    // A slot of headerDataChanged (relayed from the root model, or a source's own) may delete this
+    // model; a source's slot may take sources out while they are written.
+    const QPointer<CCombination_Model> guard(this);
     if (!m_pPrivate->RootModel()->setHeaderData(section, orientation, stored, role))
         return false;
-    // A source's slot may take sources out while they are written.
+    if (!guard)
+        return true;
     const QVector<QAbstractItemModel*> models = m_pPrivate->m_models;
     for (QAbstractItemModel* model : models) {
         if (m_pPrivate->IsLive(model))
             model->setHeaderData(section, orientation, stored, role);
+        if (!guard)
+            break;
     }
     return true;
 }

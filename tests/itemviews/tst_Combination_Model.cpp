@@ -209,6 +209,8 @@ private Q_SLOTS:
     void shouldSurviveDeletionFromItsOwnSignals_data();
     void shouldSurviveDeletionFromItsOwnSignals();
     void shouldLetSourcesLiveOnAfterDeletion();
+    void shouldSurviveDeletionFromHeaderDataChanged_data();
+    void shouldSurviveDeletionFromHeaderDataChanged();
 };
 
 void tst_Combination_Model::shouldShowConcatenatedSourcesAfterSourceOperation_data()
@@ -811,6 +813,40 @@ void tst_Combination_Model::shouldLetSourcesLiveOnAfterDeletion()
     root->removeRow(0);
     root.reset();
     QCOMPARE(source->rowCount(), 0);
+}
+
+void tst_Combination_Model::shouldSurviveDeletionFromHeaderDataChanged_data()
+{
+    QTest::addColumn<bool>("fromSource");
+    QTest::newRow("relayed from the root model") << false;
+    QTest::newRow("of a source") << true;
+}
+
+void tst_Combination_Model::shouldSurviveDeletionFromHeaderDataChanged()
+{
+    QFETCH(bool, fromSource);
+
+    // Given a combination model over two sources and a host slot that deletes it when a header
+    // changes
+    QStandardItemModel first;
+    QStandardItemModel second;
+    FillTree(first, "a");
+    FillTree(second, "b");
+    auto* combination = new CCombination_Model;
+    combination->SetColumnCount(2);
+    QVERIFY(combination->AddModel(&first));
+    QVERIFY(combination->AddModel(&second));
+    const QPointer<CCombination_Model> guard(combination);
+    QAbstractItemModel* const emitter = fromSource ? static_cast<QAbstractItemModel*>(&first) : combination;
+    connect(emitter, &QAbstractItemModel::headerDataChanged, this, [combination] { delete combination; });
+
+    // When the header is written through it
+    QVERIFY(combination->setHeaderData(0, Qt::Horizontal, QStringLiteral("title")));
+
+    // Then it is gone and the sources live on
+    QVERIFY(!guard);
+    QCOMPARE(first.rowCount(), 3);
+    QCOMPARE(second.rowCount(), 3);
 }
 
 QTEST_MAIN(tst_Combination_Model)
