@@ -2,6 +2,8 @@
 
 #include "itemviews/ItemDataRole.h"
 
+#include <QtCore/QPointer>
+
 namespace TalvoGUIToolkit {
 
 CCheckableModel::CCheckableModel(QObject* parent)
@@ -54,13 +56,17 @@ QList<QModelIndex> CCheckableModel::GetUncheckedIndexs() const
 
 void CCheckableModel::SetUnChecked(const QModelIndex& index)
 {
+    // A slot of dataChanged may delete this model.
+    const QPointer<CCheckableModel> guard(this);
     const int rows = rowCount(index);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex child = this->index(row, 0, index);
         if (this->index(0, 0, child).isValid())
             SetUnChecked(child);
-        if (HasCheckState(child))
+        if (guard && HasCheckState(child))
             setData(child, Qt::Unchecked, Qt::CheckStateRole);
+        if (!guard)
+            return;
     }
     if (index.isValid() && HasCheckState(index))
         setData(index, Qt::Unchecked, Qt::CheckStateRole);

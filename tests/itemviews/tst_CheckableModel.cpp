@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeView>
 
 #include <memory>
+#include <utility>
 
 using namespace TalvoGUIToolkit;
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void shouldCheckByClickingTheIndicator();
     void shouldListKeptStatesOfEveryLevel();
     void shouldUncheckBranches();
+    void shouldStopUncheckingOnceDeletedFromDataChanged();
     void shouldUncheckOnlyTheFirstRowForAll();
     void shouldUncheckWhatItShowsWhenDestroyed();
     void shouldAppendSourceModels();
@@ -182,6 +184,33 @@ void tst_CheckableModel::shouldUncheckBranches()
     QCOMPARE(fixture.source.item(2)->child(0)->data(kKept).toInt(), int(Qt::Unchecked));
     QCOMPARE(fixture.source.item(2)->child(0)->checkState(), Qt::Checked);
     QVERIFY(!fixture.source.item(2)->data(kKept).isValid());
+}
+
+void tst_CheckableModel::shouldStopUncheckingOnceDeletedFromDataChanged()
+{
+    // Given checked items on every level and a host slot that deletes the model on its first change
+    QStandardItemModel source;
+    ItemModelFill::Tree(source);
+    auto* model = new CCheckableModel;
+    model->SetSourceModel(&source);
+    for (const QModelIndex& index : model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("*"), -1,
+                                                 Qt::MatchRecursive | Qt::MatchWildcard))
+        model->setData(index, Qt::Checked, Qt::CheckStateRole);
+    const QPointer<CCheckableModel> guard(model);
+    // The destructor unchecks too: only the first change deletes.
+    bool deleted = false;
+    connect(model, &QAbstractItemModel::dataChanged, this, [model, &deleted] {
+        if (!std::exchange(deleted, true))
+            delete model;
+    });
+
+    // When a branch is unchecked
+    model->SetUnChecked(model->index(0, 0));
+
+    // Then the model is gone, having cleared on its way out what it had checked
+    QVERIFY(!guard);
+    QCOMPARE(source.match(source.index(0, 0), kKept, int(Qt::Checked), -1, Qt::MatchRecursive), QModelIndexList());
+    QCOMPARE(source.match(source.index(0, 0), kKept, int(Qt::Unchecked), -1, Qt::MatchRecursive).size(), 21);
 }
 
 void tst_CheckableModel::shouldUncheckOnlyTheFirstRowForAll()
