@@ -4,6 +4,7 @@
 #include "itemviews/NaturalOrder_p.h"
 #include "itemviews/StandardItem.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QRegExp>
 
 namespace TalvoGUIToolkit {
@@ -45,8 +46,10 @@ QVariant CStandardItemModel::data(const QModelIndex& index, int role) const
 
 bool CStandardItemModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    // A slot of dataChanged may delete this model.
+    const QPointer<CStandardItemModel> guard(this);
     const bool result = QStandardItemModel::setData(index, value, role);
-    if (!value.isValid())
+    if (guard && !value.isValid())
         Q_EMIT SignalRemoveKeyRole(index, role);
     return result;
 }

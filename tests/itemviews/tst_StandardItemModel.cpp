@@ -627,6 +627,7 @@ void tst_StandardItemModel::slotShouldDeleteTheModelFromItsSignals_data()
     QTest::addColumn<QString>("signal");
     QTest::newRow("SignalRemoveKeyRole") << QStringLiteral("SignalRemoveKeyRole");
     QTest::newRow("dataChanged in SetItemData") << QStringLiteral("dataChanged");
+    QTest::newRow("dataChanged before SignalRemoveKeyRole") << QStringLiteral("dataChanged clearing");
 }
 
 void tst_StandardItemModel::slotShouldDeleteTheModelFromItsSignals()
@@ -640,6 +641,9 @@ void tst_StandardItemModel::slotShouldDeleteTheModelFromItsSignals()
     const auto deleteModel = [model] { delete model; };
     if (signal == QLatin1String("SignalRemoveKeyRole")) {
         connect(model, &CStandardItemModel::SignalRemoveKeyRole, this, deleteModel);
+        model->setData(model->index(0, 0), QVariant(), Qt::DisplayRole);
+    } else if (signal == QLatin1String("dataChanged clearing")) {
+        connect(model, &QAbstractItemModel::dataChanged, this, deleteModel);
         model->setData(model->index(0, 0), QVariant(), Qt::DisplayRole);
     } else {
         connect(model, &QAbstractItemModel::dataChanged, this, deleteModel);
