@@ -20,8 +20,12 @@ CCheckableModel::~CCheckableModel()
 
 QVariant CCheckableModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::CheckStateRole && index.data(CItemDataRole::CheckStateExRole).isValid())
-        role = CItemDataRole::CheckStateExRole;
+    if (role != Qt::CheckStateRole)
+        return CCombination_Model::data(index, role);
+    // The kept state, read once; the source's own state while none is kept.
+    const QVariant kept = CCombination_Model::data(index, CItemDataRole::CheckStateExRole);
+    if (kept.isValid() || index.model() != this)
+        return kept;
     return CCombination_Model::data(index, role);
 }
 
