@@ -144,6 +144,8 @@ bool CCombination_ModelPrivate::RemoveModel(QAbstractItemModel* model)
     if (top && !top->sourceRows.isEmpty() && m_resetOwners.isEmpty() && !m_pLayoutModel) {
         InvalidateNestedPersistentIndexes(model);
         const int first = top->rowOffset;
+        // A slot of rowsRemoved may delete the combination model.
+        const QPointer<CCombination_Model> guard(q);
         q->beginRemoveRows(TopProxyParent(), first, first + top->sourceRows.size() - 1);
         // A slot of the signal may have taken the model out already.
         top = TopMapping(model);
@@ -153,7 +155,7 @@ bool CCombination_ModelPrivate::RemoveModel(QAbstractItemModel* model)
             UpdateRowOffsets();
         }
         q->endRemoveRows();
-        if (!m_models.contains(model))
+        if (!guard || !m_models.contains(model))
             return true;
     }
     QObject::disconnect(model, nullptr, q, nullptr);
@@ -505,14 +507,22 @@ bool CCombination_Model::DeleteModel(QAbstractItemModel* model)
 
 void CCombination_Model::RemoveAllModels()
 {
-    for (int count = GetModelCount(); count > 0 && GetModelCount() > 0; --count)
+    const QPointer<CCombination_Model> guard(this);
+    for (int count = GetModelCount(); count > 0 && GetModelCount() > 0; --count) {
         RemoveModel(GetModel(0));
+        if (!guard)
+            return;
+    }
 }
 
 void CCombination_Model::DeleteAllModels()
 {
-    for (int count = GetModelCount(); count > 0 && GetModelCount() > 0; --count)
+    const QPointer<CCombination_Model> guard(this);
+    for (int count = GetModelCount(); count > 0 && GetModelCount() > 0; --count) {
         DeleteModel(GetModel(0));
+        if (!guard)
+            return;
+    }
 }
 
 QAbstractItemModel* CCombination_Model::GetModel(int i) const

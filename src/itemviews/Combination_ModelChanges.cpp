@@ -277,8 +277,10 @@ void CCombination_ModelPrivate::OnSourceLayoutAboutToBeChanged()
     if (!model || m_pLayoutModel || !m_resetOwners.isEmpty())
         return;
     m_pLayoutModel = model;
+    // A slot may delete the combination model, or take the source out.
+    const QPointer<CCombination_Model> guard(q);
     Q_EMIT q->layoutAboutToBeChanged();
-    if (m_pLayoutModel != model)
+    if (!guard || m_pLayoutModel != model)
         return;
     // Taken after the signal, so the indexes that views made persistent in it are placed too.
     m_layoutProxyIndexes = q->persistentIndexList();

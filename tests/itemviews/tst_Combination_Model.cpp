@@ -178,6 +178,8 @@ public Q_SLOTS:
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+using SelfOperation = std::function<void(TalvoGUIToolkit::CCombination_Model&, QStandardItemModel& first)>;
+Q_DECLARE_METATYPE(SelfOperation)
 
 class tst_Combination_Model : public QObject
 {
@@ -209,8 +211,8 @@ private Q_SLOTS:
     void shouldSurviveDeletionFromItsOwnSignals_data();
     void shouldSurviveDeletionFromItsOwnSignals();
     void shouldLetSourcesLiveOnAfterDeletion();
-    void shouldSurviveDeletionFromHeaderDataChanged_data();
-    void shouldSurviveDeletionFromHeaderDataChanged();
+    void shouldSurviveBeingDeletedFromItsOwnSignals_data();
+    void shouldSurviveBeingDeletedFromItsOwnSignals();
 };
 
 void tst_Combination_Model::shouldShowConcatenatedSourcesAfterSourceOperation_data()
@@ -815,38 +817,66 @@ void tst_Combination_Model::shouldLetSourcesLiveOnAfterDeletion()
     QCOMPARE(source->rowCount(), 0);
 }
 
-void tst_Combination_Model::shouldSurviveDeletionFromHeaderDataChanged_data()
+void tst_Combination_Model::shouldSurviveBeingDeletedFromItsOwnSignals_data()
 {
+    QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<bool>("fromSource");
-    QTest::newRow("relayed from the root model") << false;
-    QTest::newRow("of a source") << true;
+    QTest::addColumn<SelfOperation>("change");
+
+    const SelfOperation writeHeader = [](CCombination_Model& model, QStandardItemModel&) {
+        QVERIFY(model.setHeaderData(0, Qt::Horizontal, QStringLiteral("title")));
+    };
+    const QByteArray header = SIGNAL(headerDataChanged(Qt::Orientation,int,int));
+    const QByteArray removed = SIGNAL(rowsRemoved(QModelIndex,int,int));
+    QTest::newRow("headerDataChanged relayed from the root model") << header << false << writeHeader;
+    QTest::newRow("headerDataChanged of a source") << header << true << writeHeader;
+    QTest::newRow("rowsRemoved in RemoveModel")
+        << removed << false
+        << SelfOperation([](CCombination_Model& model, QStandardItemModel& first) {
+               QVERIFY(model.RemoveModel(&first));
+           });
+    QTest::newRow("rowsRemoved in RemoveAllModels")
+        << removed << false
+        << SelfOperation([](CCombination_Model& model, QStandardItemModel&) { model.RemoveAllModels(); });
+    QTest::newRow("rowsRemoved in DeleteAllModels")
+        << removed << false
+        << SelfOperation([](CCombination_Model& model, QStandardItemModel&) { model.DeleteAllModels(); });
+    QTest::newRow("layoutAboutToBeChanged")
+        << QByteArray(SIGNAL(layoutAboutToBeChanged())) << false
+        << SelfOperation([](CCombination_Model&, QStandardItemModel& first) { first.sort(0, Qt::DescendingOrder); });
 }
 
-void tst_Combination_Model::shouldSurviveDeletionFromHeaderDataChanged()
+void tst_Combination_Model::shouldSurviveBeingDeletedFromItsOwnSignals()
 {
+    QFETCH(QByteArray, signal);
     QFETCH(bool, fromSource);
+    QFETCH(SelfOperation, change);
 
-    // Given a combination model over two sources and a host slot that deletes it when a header
-    // changes
-    QStandardItemModel first;
-    QStandardItemModel second;
-    FillTree(first, "a");
-    FillTree(second, "b");
+    // Given a combination model over two sources and a host slot that deletes it from a signal of
+    // its own or of a source
+    QObject owner;
+    auto* first = new QStandardItemModel(&owner);
+    auto* second = new QStandardItemModel(&owner);
+    FillTree(*first, "a");
+    FillTree(*second, "b");
     auto* combination = new CCombination_Model;
     combination->SetColumnCount(2);
-    QVERIFY(combination->AddModel(&first));
-    QVERIFY(combination->AddModel(&second));
+    QVERIFY(combination->AddModel(first));
+    QVERIFY(combination->AddModel(second));
     const QPointer<CCombination_Model> guard(combination);
-    QAbstractItemModel* const emitter = fromSource ? static_cast<QAbstractItemModel*>(&first) : combination;
-    connect(emitter, &QAbstractItemModel::headerDataChanged, this, [combination] { delete combination; });
+    SignalHook hook;
+    hook.action = [combination] { delete combination; };
+    QObject* const emitter = fromSource ? static_cast<QObject*>(first) : combination;
+    QVERIFY(QObject::connect(emitter, signal.constData(), &hook, SLOT(Fire())));
 
-    // When the header is written through it
-    QVERIFY(combination->setHeaderData(0, Qt::Horizontal, QStringLiteral("title")));
+    // When it changes
+    change(*combination, *first);
 
-    // Then it is gone and the sources live on
+    // Then it is gone, and the sources it did not delete live on
     QVERIFY(!guard);
-    QCOMPARE(first.rowCount(), 3);
-    QCOMPARE(second.rowCount(), 3);
+    QVERIFY(!hook.action);
+    for (QObject* child : owner.children())
+        QCOMPARE(qobject_cast<QStandardItemModel*>(child)->rowCount(), 3);
 }
 
 QTEST_MAIN(tst_Combination_Model)
