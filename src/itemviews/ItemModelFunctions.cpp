@@ -1,11 +1,11 @@
 #include "itemviews/ItemModelFunctions.h"
 
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
 #include <QtCore/QVector>
 #include <QtGui/QStandardItemModel>
 
 #include <limits>
-#include <utility>
 
 namespace TalvoGUIToolkit {
 
@@ -23,11 +23,13 @@ bool LiesInRowsOf(const QModelIndex& parent, const QModelIndex& index)
     return false;
 }
 
-void CopyRows(QStandardItemModel* source, const QModelIndex& sourceParent, QStandardItemModel* target,
-              const QPersistentModelIndex& targetParent, unsigned int row)
+// False once a slot of rowsInserted has deleted either model; the copies not inserted yet are
+// deleted then.
+bool CopyRows(const QPointer<QStandardItemModel>& source, const QModelIndex& sourceParent,
+              const QPointer<QStandardItemModel>& target, const QPersistentModelIndex& targetParent, unsigned int row)
 {
     if (source->rowCount(sourceParent) == 0)
-        return;
+        return true;
     const QStandardItem* sourceItem =
         sourceParent.isValid() ? source->itemFromIndex(sourceParent) : source->invisibleRootItem();
     // Every row is cloned and its column 0 followed before anything is inserted, since copies
@@ -46,7 +48,8 @@ void CopyRows(QStandardItemModel* source, const QModelIndex& sourceParent, QStan
         }
         copies << copy;
     }
-    for (const RowCopy& copy : std::as_const(copies)) {
+    for (int i = 0; i < copies.size(); ++i) {
+        const RowCopy& copy = copies.at(i);
         QStandardItem* targetItem =
             targetParent.isValid() ? target->itemFromIndex(targetParent) : target->invisibleRootItem();
         const int count = targetItem->rowCount();
@@ -54,9 +57,15 @@ void CopyRows(QStandardItemModel* source, const QModelIndex& sourceParent, QStan
         if (row != kAppend)
             ++row;
         targetItem->insertRow(targetRow, copy.items);
-        if (copy.children.isValid())
-            CopyRows(source, copy.children, target, target->index(targetRow, 0, targetParent), kAppend);
+        if (!source || !target
+            || (copy.children.isValid()
+                && !CopyRows(source, copy.children, target, target->index(targetRow, 0, targetParent), kAppend))) {
+            for (int rest = i + 1; rest < copies.size(); ++rest)
+                qDeleteAll(copies.at(rest).items);
+            return false;
+        }
     }
+    return true;
 }
 
 } // namespace

@@ -129,6 +129,8 @@ private Q_SLOTS:
     void shouldCloseUpCellsWithoutItems();
     void shouldIgnoreMissingOrForeignModels_data();
     void shouldIgnoreMissingOrForeignModels();
+    void shouldStopCopyingOnceAModelIsDeletedFromRowsInserted_data();
+    void shouldStopCopyingOnceAModelIsDeletedFromRowsInserted();
 };
 
 void tst_ItemModelFunctions::shouldCountTheCheckedBranches_data()
@@ -332,6 +334,44 @@ void tst_ItemModelFunctions::shouldIgnoreMissingOrForeignModels()
 
     QCOMPARE(ModelTreeText::Dump(target.model), before);
     QCOMPARE(inserted.count(), 0);
+}
+
+void tst_ItemModelFunctions::shouldStopCopyingOnceAModelIsDeletedFromRowsInserted_data()
+{
+    QTest::addColumn<bool>("deleteSource");
+    QTest::addColumn<int>("insertions");
+    QTest::newRow("target deleted at the first row") << false << 1;
+    QTest::newRow("target deleted at a child row") << false << 2;
+    QTest::newRow("source deleted at the first row") << true << 1;
+    QTest::newRow("source deleted at a child row") << true << 2;
+}
+
+void tst_ItemModelFunctions::shouldStopCopyingOnceAModelIsDeletedFromRowsInserted()
+{
+    QFETCH(bool, deleteSource);
+    QFETCH(int, insertions);
+
+    // Given a copy whose host deletes one of the models after some rows have arrived
+    auto* source = new QStandardItemModel;
+    FillCopySource(*source);
+    auto* target = new QStandardItemModel;
+    const QPointer<QStandardItemModel> sourceGuard(source);
+    const QPointer<QStandardItemModel> targetGuard(target);
+    int inserted = 0;
+    connect(target, &QAbstractItemModel::rowsInserted, this, [&] {
+        if (++inserted == insertions)
+            delete (deleteSource ? source : target);
+    });
+
+    // When the rows are copied
+    CopyModelData(source, QModelIndex(), target, QModelIndex(), 0);
+
+    // Then the copy stopped there
+    QCOMPARE(inserted, insertions);
+    QCOMPARE(sourceGuard.isNull(), deleteSource);
+    QCOMPARE(targetGuard.isNull(), !deleteSource);
+    delete sourceGuard;
+    delete targetGuard;
 }
 
 QTEST_GUILESS_MAIN(tst_ItemModelFunctions)
