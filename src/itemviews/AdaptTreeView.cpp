@@ -13,6 +13,8 @@
 #include <QtWidgets/QScrollBar>
 
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,12 @@ namespace {
 TALVO_QT_PRIVATE_DATA_ACCESS int ViewSingleStep(const QScrollBar* bar)
 {
     return static_cast<const QAbstractSliderPrivate*>(QObjectPrivate::get(bar))->singleStepFromItemView;
+}
+
+// What the view's scroll-bar update sets on a bar.
+TALVO_QT_PRIVATE_DATA_ACCESS std::tuple<int, int, int, int> UpdatedState(const QScrollBar* bar)
+{
+    return std::make_tuple(bar->minimum(), bar->maximum(), bar->pageStep(), ViewSingleStep(bar));
 }
 
 // Whether both edges of a rectangle from left, width wide, lie in the range of int.
@@ -139,8 +147,10 @@ void CAdaptTreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
                                  const QVector<int>& roles)
 {
     const QPointer<CAdaptTreeView> guard(this);
+    const auto before = std::make_pair(UpdatedState(verticalScrollBar()), UpdatedState(horizontalScrollBar()));
     QTreeView::dataChanged(topLeft, bottomRight, roles);
-    if (guard)
+    // Qt updates the bars here only when a row height changed.
+    if (guard && std::make_pair(UpdatedState(verticalScrollBar()), UpdatedState(horizontalScrollBar())) != before)
         UpdateScrollBarSteps();
 }
 

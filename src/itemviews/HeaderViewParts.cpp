@@ -155,7 +155,8 @@ bool SetRowsChecked(QHeaderView* header, Qt::CheckState state, int limit)
     const QPointer<QHeaderView> guard(header);
     const int rows = model->rowCount(QModelIndex());
     const int last = limit < 0 ? rows : std::min(limit, rows);
-    for (int row = 0; row < last && guard && model == header->model(); ++row)
+    // A deleted model leaves the header with none, so the model itself is checked too.
+    for (int row = 0; row < last && guard && model && model == header->model(); ++row)
         model->setData(model->index(row, 0), state, Qt::CheckStateRole);
     if (!guard || !model || model != header->model())
         return false;

@@ -3,6 +3,7 @@
 #include "controls/Flick_p.h"
 #include "timeline/MonotonicClock_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QTouchEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QScrollBar>
@@ -13,6 +14,8 @@ namespace TalvoGUIToolkit {
 
 void CTouchScroll::Follow(QAbstractItemView* view, const QEvent* event)
 {
+    // A slot on a bar's valueChanged may delete the view, and this with it.
+    const QPointer<QAbstractItemView> guard(view);
     int dx = 0;
     int rows = 0;
     switch (event->type()) {
@@ -22,6 +25,8 @@ void CTouchScroll::Follow(QAbstractItemView* view, const QEvent* event)
     case QEvent::TouchEnd: {
         // An end without a followed update has nothing to finish.
         const bool ended = m_bTouching && FollowFinger(view, event, dx, rows);
+        if (!guard)
+            return;
         m_bTouching = false;
         if (ended)
             InertiaSliding(view, dx, rows * m_nTouchRowHeight, MonotonicMSecs() - m_touchTime);
@@ -54,8 +59,11 @@ bool CTouchScroll::FollowFinger(QAbstractItemView* view, const QEvent* event, in
     dx = SaturatedInt(delta.x());
     // Rows of no height give no vertical movement.
     rows = m_nTouchRowHeight > 0 ? SaturatedInt(delta.y() / m_nTouchRowHeight) : 0;
+    const QPointer<QAbstractItemView> guard(view);
     if (m_nTouchRowHeight > 0)
         view->verticalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartVertical) - rows));
+    if (!guard)
+        return true;
     view->horizontalScrollBar()->setValue(SaturatedInt(double(m_nTouchStartHorizontal) - dx));
     return true;
 }
@@ -64,6 +72,7 @@ void CTouchScroll::InertiaSliding(QAbstractItemView* view, int dx, int dy, qint6
 {
     if (ms <= 0)
         return;
+    const QPointer<QAbstractItemView> guard(view);
     const double vy = std::abs(double(dy)) / double(ms);
     if (m_nTouchRowHeight > 0 && vy > kMinFlickSpeed) {
         QScrollBar* bar = view->verticalScrollBar();
@@ -72,7 +81,7 @@ void CTouchScroll::InertiaSliding(QAbstractItemView* view, int dx, int dy, qint6
         bar->setValue(MoveAgainstFinger(bar->value(), dy, rows));
     }
     const double vx = std::abs(double(dx)) / double(ms);
-    if (vx > kMinFlickSpeed) {
+    if (guard && vx > kMinFlickSpeed) {
         QScrollBar* bar = view->horizontalScrollBar();
         const int distance = ComputeFlick(vx, m_dAcceleration, double(bar->maximum()) - bar->minimum()).distance;
         bar->setValue(MoveAgainstFinger(bar->value(), dx, distance));

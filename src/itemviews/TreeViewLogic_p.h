@@ -7,6 +7,7 @@
 // indexes of its rows.
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
 
 namespace TalvoGUIToolkit {
 
@@ -25,19 +26,23 @@ void PropagateCheckState(QAbstractItemModel& model, const QModelIndex& index);
 
 // Expands (collapses) index, then every subtree under it in row order. The invalid index stands for
 // the root, which is not expanded itself. Nothing without a model or for an index of another model.
+// The walk stops when a slot on expanded or collapsed deletes the view or changes its model.
 template<typename View>
 void SetSubtreesExpanded(View& view, const QModelIndex& index, bool expanded)
 {
     const QAbstractItemModel* model = view.model();
     if (!model || (index.isValid() && index.model() != model))
         return;
+    const QPointer<View> guard(&view);
+    const QPointer<const QAbstractItemModel> modelGuard(model);
+    const auto unchanged = [&] { return guard && modelGuard && view.model() == model; };
     if (index.isValid()) {
         if (expanded)
             view.expand(index);
         else
             view.collapse(index);
     }
-    for (int row = 0; row < model->rowCount(index); ++row)
+    for (int row = 0; unchanged() && row < model->rowCount(index); ++row)
         SetSubtreesExpanded(view, model->index(row, 0, index), expanded);
 }
 

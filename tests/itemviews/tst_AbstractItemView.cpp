@@ -195,6 +195,8 @@ private Q_SLOTS:
 
     void shouldScrollByTouchWithInertia_data();
     void shouldScrollByTouchWithInertia();
+    void shouldSurviveDeletionFromTouchScrolledBar_data();
+    void shouldSurviveDeletionFromTouchScrolledBar();
 
     void shouldResizeColumnToContentsAfterChanges_data();
     void shouldResizeColumnToContentsAfterChanges();
@@ -919,6 +921,68 @@ void tst_AbstractItemView::shouldScrollByTouchWithInertia()
     QCOMPARE(vertical->value(), verticalStart - rowsInAll);
     // And the overlay follows the real bar
     QCOMPARE(shown.Overlay(kVerticalWhite)->value(), vertical->value());
+}
+
+void tst_AbstractItemView::shouldSurviveDeletionFromTouchScrolledBar_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("onSlide");
+
+    QTest::newRow("vertical bar, finger moves") << true << false;
+    QTest::newRow("horizontal bar, finger moves") << false << false;
+    QTest::newRow("vertical bar, slide after release") << true << true;
+    QTest::newRow("horizontal bar, slide after release") << false << true;
+}
+
+void tst_AbstractItemView::shouldSurviveDeletionFromTouchScrolledBar()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, onSlide);
+
+    // Given a shown view scrolled down and right, whose viewport takes touches
+    QStandardItemModel model;
+    ItemModelFill::Flat(model, 300);
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.setData(model.index(row, 0), QSize(50, 30), Qt::SizeHintRole);
+    QPointer<CAbstractItemView> view = new CAbstractItemView;
+    view->setModel(&model);
+    view->header()->setStretchLastSection(false);
+    view->setColumnWidth(0, 2000);
+    view->resize(300, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QWidget* viewport = view->viewport();
+    viewport->setAttribute(Qt::WA_AcceptTouchEvents);
+    AcceptTouchBegin accept;
+    viewport->installEventFilter(&accept);
+    QCoreApplication::processEvents();
+    view->verticalScrollBar()->setValue(100);
+    view->horizontalScrollBar()->setValue(300);
+    // A host slot on one of the real bars deletes the view
+    ViewDeleter deleter(view);
+    QScrollBar* bar = vertical ? view->verticalScrollBar() : view->horizontalScrollBar();
+    const auto connectDeleter = [&] { QVERIFY(connect(bar, SIGNAL(valueChanged(int)), &deleter, SLOT(Delete()))); };
+    if (!onSlide)
+        connectDeleter();
+    PinMonotonicClock(true);
+
+    // When one finger flicks 150 px down and 200 px left in 100 ms
+    const QPoint from(150, 30);
+    const QPoint to = from + QPoint(-200, 150);
+    QTest::touchEvent(viewport, m_pTouchDevice).press(0, from, viewport);
+    QTest::touchEvent(viewport, m_pTouchDevice).move(0, from, viewport);
+    AdvanceMonotonicClock(100);
+    QTest::touchEvent(viewport, m_pTouchDevice).move(0, to, viewport);
+    if (onSlide) {
+        QVERIFY(view);
+        connectDeleter();
+    }
+    if (view)
+        QTest::touchEvent(viewport, m_pTouchDevice).release(0, to, viewport);
+    PinMonotonicClock(false);
+
+    // Then the slot ran and nothing touched the freed view
+    QVERIFY(!view);
 }
 
 void tst_AbstractItemView::shouldResizeColumnToContentsAfterChanges_data()

@@ -147,6 +147,7 @@ private Q_SLOTS:
     void shouldIgnoreNullModel();
     void shouldReplaceApplicationSingleStep_data();
     void shouldReplaceApplicationSingleStep();
+    void shouldKeepApplicationSingleStepWhenNoRowHeightChanged();
     void shouldPaintBranchesActiveButNeverFocused_data();
     void shouldPaintBranchesActiveButNeverFocused();
     void shouldSendNoAccessibilityEventForCurrentOrSelection();
@@ -327,6 +328,25 @@ void tst_AdaptTreeView::shouldReplaceApplicationSingleStep()
         QVERIFY(expected != kAppStep);
     }
     QCOMPARE(bar->singleStep(), expected);
+}
+
+// A data change that leaves every row height as it was does not update the bars.
+void tst_AdaptTreeView::shouldKeepApplicationSingleStepWhenNoRowHeightChanged()
+{
+    QStandardItemModel model;
+    ItemModelFill::Flat(model, kRows, kColumns);
+    CAdaptTreeView view;
+    view.setModel(&model);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.resize(320, 240);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setSingleStep(kAppStep);
+
+    model.setData(model.index(1, 0), QStringLiteral("renamed"));
+
+    QCOMPARE(bar->singleStep(), kAppStep);
 }
 
 void tst_AdaptTreeView::shouldPaintBranchesActiveButNeverFocused_data()

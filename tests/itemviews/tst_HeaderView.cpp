@@ -134,6 +134,7 @@ private Q_SLOTS:
     void shouldHandleClickOnHeaderBox_data();
     void shouldHandleClickOnHeaderBox();
     void shouldLeaveClickBesideTheBoxToTheBase();
+    void shouldStopCheckingRowsOfADeletedModel();
 
     void shouldReportFilterButtonUnderCursor_data();
     void shouldReportFilterButtonUnderCursor();
@@ -384,6 +385,29 @@ void tst_HeaderView::shouldHandleClickOnHeaderBox()
     }
     QCOMPARE(dataChanged.count(), changed.size());
     QCOMPARE(announced, changed);
+}
+
+void tst_HeaderView::shouldStopCheckingRowsOfADeletedModel()
+{
+    // Given a header box over unchecked rows of a model that a host deletes on its first change
+    auto* model = new QStandardItemModel;
+    ItemModelFill::Checkable(*model, {Qt::Unchecked, Qt::Unchecked, Qt::Unchecked});
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
+    model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    model->setHeaderData(0, Qt::Horizontal, true, CItemDataRole::HeaderCheckableRole);
+    QPointer<QStandardItemModel> guard(model);
+    CHeaderView header(Qt::Horizontal);
+    header.setModel(model);
+    header.resize(300, 30);
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    QObject context;
+    connect(model, &QAbstractItemModel::dataChanged, &context, [model] { delete model; });
+    // When the user clicks the box
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, HeaderBoxRect(&header, 0).center());
+    // Then the check-all stops with the model, and the header lives on without one
+    QVERIFY(!guard);
+    QVERIFY(!header.model());
 }
 
 void tst_HeaderView::shouldLeaveClickBesideTheBoxToTheBase()

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void shouldExpandAndMeasureSubtrees_data();
     void shouldExpandAndMeasureSubtrees();
     void shouldLeaveStateOfLeafUntouched();
+    void shouldStopWalkingSubtreesOfADeletedView_data();
+    void shouldStopWalkingSubtreesOfADeletedView();
 };
 
 void tst_TreeView::initTestCase()
@@ -228,6 +230,41 @@ void tst_TreeView::shouldLeaveStateOfLeafUntouched()
     view.CollapseAll(other.index(0, 0));
     QCOMPARE(state, CTreeView::PartlyExpanded);
     QVERIFY(view.isExpanded(model.index(0, 0)));
+}
+
+void tst_TreeView::shouldStopWalkingSubtreesOfADeletedView_data()
+{
+    QTest::addColumn<bool>("expand");
+    QTest::newRow("expand all") << true;
+    QTest::newRow("collapse all") << false;
+}
+
+void tst_TreeView::shouldStopWalkingSubtreesOfADeletedView()
+{
+    QFETCH(bool, expand);
+    // Given a tree of three levels, all expanded when collapsing, and a host that deletes the view
+    // on the first item it expands or collapses
+    QStandardItemModel model;
+    ItemModelFill::Tree(model);
+    QPointer<CTreeView> view(new CTreeView);
+    view->setModel(&model);
+    if (!expand)
+        view->ExpandAll(QModelIndex());
+    QObject context;
+    const auto remove = [&view] { delete view.data(); };
+    if (expand)
+        connect(view, &QTreeView::expanded, &context, remove);
+    else
+        connect(view, &QTreeView::collapsed, &context, remove);
+
+    // When the host expands or collapses every subtree
+    if (expand)
+        view->ExpandAll(QModelIndex());
+    else
+        view->CollapseAll(QModelIndex());
+
+    // Then the walk stopped with the view
+    QVERIFY(!view);
 }
 
 QTEST_MAIN(tst_TreeView)
