@@ -75,15 +75,7 @@ void CComboBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         textRect = QRect(QPoint(kTextLeft, row.top()), QPoint(width, row.bottom()));
     }
     const QRect fillRect = row.adjusted(1, 0, -1, 0);
-    const auto drawPlain = [&](const QColor& fill) {
-        painter->fillRect(fillRect, fill);
-        if (!icon.isNull())
-            painter->drawPixmap(iconRect, icon.pixmap(kIconSize));
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    };
-
-    const bool current = index.data(kCurrentRole).toBool();
-    if (current) {
+    if (index.data(kCurrentRole).toBool()) {
         painter->fillRect(fillRect, kCurrentFill);
         painter->setPen(Qt::white);
         if (!icon.isNull()) {
@@ -96,17 +88,16 @@ void CComboBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             icon.paint(painter, iconRect, option.decorationAlignment, mode, state);
         }
     } else {
+        // A pressed item keeps its fill over the hover's.
+        if (index.data(kPressedRole).toBool())
+            painter->fillRect(fillRect, kPressedFill);
+        else if (option.state & QStyle::State_MouseOver)
+            painter->fillRect(fillRect, kHoverFill);
         if (!icon.isNull())
             painter->drawPixmap(iconRect, icon.pixmap(kIconSize));
         painter->setPen(kTextColor);
     }
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-
-    painter->setPen(kTextColor);
-    if (!current && (option.state & QStyle::State_MouseOver))
-        drawPlain(kHoverFill);
-    if (!current && index.data(kPressedRole).toBool())
-        drawPlain(kPressedFill);
     painter->restore();
 }
 

@@ -23,16 +23,10 @@ CFilterComboBox::CFilterComboBox(QWidget* parent)
     m_pFilterList->setFocusPolicy(Qt::NoFocus);
     m_pFilterList->setFocusProxy(this);
     m_pFilterModel = CreateFilterModel(this);
-    m_pFilterList->setModel(m_pFilterModel);
 
     connect(lineEdit(), SIGNAL(textEdited(QString)), m_pFilterModel, SLOT(setFilterWildcard(QString)));
     connect(lineEdit(), SIGNAL(textEdited(QString)), this, SLOT(OnShowFilterCompletion()));
-    // The list's own click signal comes once Qt has handled the release: a host may delete the
-    // box, and the list with it, from SignalActivated.
-    connect(m_pFilterList, SIGNAL(SignalClicked(QModelIndex)), this, SLOT(OnComplete(QModelIndex)));
-    connect(this, SIGNAL(SignalActivated(QModelIndex)), m_pFilterList, SLOT(hide()));
-    connect(view(), SIGNAL(SignalModelChanged()), this, SLOT(OnModelChanged()));
-    m_pFilterModel->setSourceModel(model());
+    ConnectFilterPopupList(this, m_pFilterList, m_pFilterModel);
 }
 
 CFilterComboBox::~CFilterComboBox()

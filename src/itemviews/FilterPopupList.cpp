@@ -36,6 +36,17 @@ CListView* CreateFilterPopupList(QComboBox* box)
     return list;
 }
 
+void ConnectFilterPopupList(QComboBox* box, CListView* list, QSortFilterProxyModel* filter)
+{
+    list->setModel(filter);
+    // Completion follows the list's own click signal, which comes once Qt has handled the release:
+    // a host may delete the box, and the list with it, from SignalActivated.
+    QObject::connect(list, SIGNAL(SignalClicked(QModelIndex)), box, SLOT(OnComplete(QModelIndex)));
+    QObject::connect(box, SIGNAL(SignalActivated(QModelIndex)), list, SLOT(hide()));
+    QObject::connect(box->view(), SIGNAL(SignalModelChanged()), box, SLOT(OnModelChanged()));
+    filter->setSourceModel(box->model());
+}
+
 QSortFilterProxyModel* CreateFilterModel(QComboBox* box)
 {
     auto* filter = new QSortFilterProxyModel(box);

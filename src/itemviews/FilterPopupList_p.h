@@ -25,6 +25,11 @@ void SetBoxView(CComboBox* box, CListView* view);
 // deletes it.
 CListView* CreateFilterPopupList(QComboBox* box);
 
+// The list shows the filter model over the box's model. A click on an item goes to the box's
+// OnComplete slot, the box's SignalActivated hides the list, and the box's OnModelChanged slot
+// follows the model of the box's own view.
+void ConnectFilterPopupList(QComboBox* box, CListView* list, QSortFilterProxyModel* filter);
+
 // A child of the box filtering column 0 of the box's model by a wildcard, case-insensitive.
 QSortFilterProxyModel* CreateFilterModel(QComboBox* box);
 

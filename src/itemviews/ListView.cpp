@@ -5,6 +5,7 @@
 #include "itemviews/AbstractItemViewDelegate.h"
 #include "itemviews/DelegateHitTest_p.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QScrollBar>
@@ -143,8 +144,9 @@ COverlayScrollBars CListView::Overlay() const
 CItemDataRole CListView::HitTest(QMouseEvent* event, const QModelIndex& index)
 {
     // The item's rectangle is cut at the viewport's right edge, where the delegate's parts end.
-    const QStyleOptionViewItem option = HitTestOption(viewOptions(), this, index, true,
-                                                      selectedIndexes().contains(index), viewport()->width());
+    const bool selected = selectionModel() && selectionModel()->isSelected(index);
+    const QStyleOptionViewItem option =
+        HitTestOption(viewOptions(), this, index, true, selected, viewport()->width());
     return CallOnMouseEvent<CAbstractItemViewDelegate>(event, this, option, index);
 }
 

@@ -126,17 +126,10 @@ void InitSearchList(CComboBox* box, CListView* list, QSortFilterProxyModel* filt
     list->setWordWrap(true);
     list->setItemDelegate(new CComboBoxDelegate(box));
 
-    list->setModel(filter);
     const auto followCurrent = [box, list, filter] { list->setCurrentIndex(FilterImageOfCurrent(*box, *filter)); };
     QObject::connect(filter, &QAbstractItemModel::rowsInserted, list, followCurrent);
     QObject::connect(filter, &QAbstractItemModel::rowsRemoved, list, followCurrent);
-
-    // Completion follows the list's own click signal, which comes once Qt has handled the release:
-    // a host may delete the box, and the list with it, from SignalActivated.
-    QObject::connect(list, SIGNAL(SignalClicked(QModelIndex)), box, SLOT(OnComplete(QModelIndex)));
-    QObject::connect(box, SIGNAL(SignalActivated(QModelIndex)), list, SLOT(hide()));
-    QObject::connect(view, SIGNAL(SignalModelChanged()), box, SLOT(OnModelChanged()));
-    filter->setSourceModel(box->model());
+    ConnectFilterPopupList(box, list, filter);
 }
 
 void SetViewHorizontalBar(CComboBox* box, bool visible)

@@ -36,8 +36,7 @@ struct CSearchListParts
 };
 
 // Steps common to both boxes' constructors: the box's own view and the search list, the filter
-// model and the connections that do not involve the line. The caller connects the list's clicks
-// and SignalActivated.
+// model and the connections that do not involve the line.
 void InitSearchList(CComboBox* box, CListView* list, QSortFilterProxyModel* filter);
 
 // A horizontal bar as needed for the box's own list, without word wrap, or no bar and wrapped words.
