@@ -1692,8 +1692,14 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
     auto* host = new QWidget;
     host->resize(420, 300);
     const QPointer<QWidget> hostAlive(host);
-    const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
     bool fired = false;
+    // Each gesture names the widget whose signal deletes it; a window row deletes the host instead.
+    QPointer<QWidget> victim;
+    const auto kill = [&] {
+        fired = true;
+        delete victim;
+    };
+    const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
 
     if (gesture.startsWith(QLatin1String("aview "))) {
         auto* view = new CTableViewAdaptable(host);
@@ -1704,11 +1710,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         view->setGeometry(0, 0, 400, 280);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : view;
         const QRect cell = view->visualRect(model->index(1, 0));
         QPoint pos = HitTestDelegate::FirstPart(cell).center();
         if (gesture == QLatin1String("aview click")) {
@@ -1737,11 +1739,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             header->resizeSection(section, 100);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(header);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : header;
         QWidget* viewport = header->viewport();
         const int middle = header->height() / 2;
         if (gesture == QLatin1String("adapt drag") || gesture == QLatin1String("adapt cascade")) {
@@ -1781,11 +1779,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         host->show();
         host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host));
-        const QPointer<QWidget> victim = window ? host : widget;
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : widget;
         if (auto* line = qobject_cast<CSearchLineWithListview*>(widget)) {
             if (pick) {
                 connect(line, &CSearchLine::SignalSearchButtonClicked, line, kill);
@@ -1832,11 +1826,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         model->setData(model->index(0, 0, model->index(0, 0)), true, PopupSelectableRole);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : box;
         auto* container = qobject_cast<CFilterViewContainer*>(box->LocationView()->parentWidget());
         if (gesture == QLatin1String("multilevel pick"))
             connect(static_cast<CMultilevelComboBox*>(box), &CMultilevelComboBox::SignalPressed, box, kill);
@@ -1859,11 +1849,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         CFilterTreeView* view = MakeFilterTree(host);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : view;
         if (gesture == QLatin1String("ftree release")) {
             connect(view, &CFilterTreeView::SignalClickRelease, view, kill);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
@@ -1889,11 +1875,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         table->setGeometry(0, 0, 300, 200);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(table);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : table;
         const bool combo = gesture.startsWith(QLatin1String("combo"));
         if (combo)
             connect(table, &CAbstractItemView::SignalComboBoxTextChanged, table, kill);
@@ -1920,11 +1902,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         list->viewport()->setMouseTracking(true);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(list);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : list;
         const QRect cell = list->visualRect(model->index(1, 0));
         if (gesture == QLatin1String("list click")) {
             connect(list, qOverload<const QModelIndex&>(&CListView::SignalClicked), list, kill);
@@ -1941,11 +1919,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         CMultiComboBox* box = MakeMultiCombo(host);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
-        connect(box, &CMultiComboBox::SignalItemClicked, box, [&] {
-            fired = true;
-            delete victim;
-        });
+        victim = window ? host : box;
+        connect(box, &CMultiComboBox::SignalItemClicked, box, kill);
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, box->geometry().center());
         CListView* list = MultiComboPopup::List();
         QVERIFY(list && list->isVisible());
@@ -1956,11 +1931,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         CMultiPageTreeView* view = MakeMultiPage(host);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        connect(view, &CMultiPageTreeView::SignalTableHeaderClicked, view, [&] {
-            fired = true;
-            delete victim;
-        });
+        victim = window ? host : view;
+        connect(view, &CMultiPageTreeView::SignalTableHeaderClicked, view, kill);
         QHeaderView* header = view->findChild<QTreeView*>()->header();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
@@ -1980,11 +1952,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         view->viewport()->setMouseTracking(true);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : view;
         auto* header = static_cast<CHeaderView*>(view->header());
         const QRect cell = view->visualRect(model->index(1, 0));
         const auto section = [header](int logical) {
