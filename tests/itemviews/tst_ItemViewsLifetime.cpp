@@ -204,6 +204,12 @@ void HeaderSteps(CHeaderView* header, QRandomGenerator& random)
 }
 
 // The model the fuzzed view shows, owned by the view.
+// A hostile size within what the fuzz can lay out.
+void HostileResize(QWidget* widget, QRandomGenerator& random, int maxHeight = 2000)
+{
+    widget->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), maxHeight));
+}
+
 QStandardItemModel* ModelOf(QAbstractItemView* view)
 {
     return qobject_cast<QStandardItemModel*>(view->model());
@@ -271,7 +277,7 @@ void ViewSteps(CAbstractItemView* view, QRandomGenerator& random)
         QTest::qWait(kTimerWait);
         break;
     default:
-        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(view, random);
         break;
     }
 }
@@ -318,7 +324,7 @@ void ListSteps(CListView* list, QRandomGenerator& random)
         QTest::qWait(kTimerWait);
         break;
     default:
-        list->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(list, random);
         break;
     }
 }
@@ -815,7 +821,7 @@ void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
         QCoreApplication::processEvents();
         break;
     default:
-        tree->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(tree, random);
         break;
     }
 }
@@ -935,7 +941,7 @@ void FilterTreeSteps(CFilterTreeView* view, QRandomGenerator& random)
         view->SetOpenMouseState(random.bounded(2));
         break;
     case 18:
-        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(view, random);
         break;
     case 19:
         view->SetDescendingOrder(value);
@@ -1020,7 +1026,7 @@ void LocationSteps(CLocationComboBox* box, QRandomGenerator& random)
             tree->expandAll();
         break;
     default:
-        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 100));
+        HostileResize(box, random, 100);
         break;
     }
 }
@@ -1376,7 +1382,7 @@ void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
         box->OnButtonClicked();
         break;
     default:
-        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(box, random);
         break;
     }
 }
@@ -1432,7 +1438,7 @@ void MultiPageSteps(CMultiPageTreeView* view, QRandomGenerator& random)
         view->OnSortTable(Hostile(random));
         break;
     case 4:
-        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(view, random);
         break;
     case 5:
         if (model)
@@ -2141,7 +2147,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             if (auto* ours = qobject_cast<CListView*>(list))
                 ListSteps(ours, random);
             else if (random.bounded(3) == 0)
-                list->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+                HostileResize(list, random);
             RandomInput(&window, random);
         } else {
             if (!combo)
