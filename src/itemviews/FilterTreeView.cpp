@@ -136,10 +136,7 @@ void CFilterTreeView::ResetFilterModel()
         proxy->SetPageRole(false, QString());
         Refilter(proxy, nullptr);
     }
-    const QPointer<CFilterTreeView> guard(this);
-    DoPaging(false);
-    if (guard)
-        ShowPageModel();
+    EndSearch();
 }
 
 void CFilterTreeView::SetAscendingOrder(int column)

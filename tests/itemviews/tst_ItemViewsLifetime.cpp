@@ -58,6 +58,7 @@
 #include <QtWidgets/QTreeView>
 
 #include <functional>
+#include <vector>
 
 using namespace TalvoGUIToolkit;
 using FuzzInput::AddWidgetSeedRows;
@@ -203,6 +204,12 @@ void HeaderSteps(CHeaderView* header, QRandomGenerator& random)
 }
 
 // The model the fuzzed view shows, owned by the view.
+// A hostile size within what the fuzz can lay out.
+void HostileResize(QWidget* widget, QRandomGenerator& random, int maxHeight = 2000)
+{
+    widget->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), maxHeight));
+}
+
 QStandardItemModel* ModelOf(QAbstractItemView* view)
 {
     return qobject_cast<QStandardItemModel*>(view->model());
@@ -270,7 +277,7 @@ void ViewSteps(CAbstractItemView* view, QRandomGenerator& random)
         QTest::qWait(kTimerWait);
         break;
     default:
-        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(view, random);
         break;
     }
 }
@@ -317,7 +324,7 @@ void ListSteps(CListView* list, QRandomGenerator& random)
         QTest::qWait(kTimerWait);
         break;
     default:
-        list->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(list, random);
         break;
     }
 }
@@ -814,7 +821,7 @@ void AdaptTreeSteps(CAdaptTreeView* tree, QRandomGenerator& random)
         QCoreApplication::processEvents();
         break;
     default:
-        tree->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(tree, random);
         break;
     }
 }
@@ -934,7 +941,7 @@ void FilterTreeSteps(CFilterTreeView* view, QRandomGenerator& random)
         view->SetOpenMouseState(random.bounded(2));
         break;
     case 18:
-        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(view, random);
         break;
     case 19:
         view->SetDescendingOrder(value);
@@ -1019,7 +1026,7 @@ void LocationSteps(CLocationComboBox* box, QRandomGenerator& random)
             tree->expandAll();
         break;
     default:
-        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 100));
+        HostileResize(box, random, 100);
         break;
     }
 }
@@ -1375,7 +1382,7 @@ void MultiComboSteps(CMultiComboBox* box, QRandomGenerator& random)
         box->OnButtonClicked();
         break;
     default:
-        box->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(box, random);
         break;
     }
 }
@@ -1431,7 +1438,7 @@ void MultiPageSteps(CMultiPageTreeView* view, QRandomGenerator& random)
         view->OnSortTable(Hostile(random));
         break;
     case 4:
-        view->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+        HostileResize(view, random);
         break;
     case 5:
         if (model)
@@ -1577,6 +1584,23 @@ void AdaptableDelegateSteps(CAbstractItemViewAdaptable* view, QRandomGenerator& 
     }
 }
 
+// A maker for the every-signal table: the widget's random data come from one fixed seed.
+template <class Maker>
+SignalFuzz::Make Seeded(Maker maker)
+{
+    return [maker](QWidget* host) -> QWidget* {
+        QRandomGenerator random(7);
+        return maker(host, random);
+    };
+}
+
+// The setters of one widget class, called on the table's widget.
+template <class Widget>
+SignalFuzz::Step StepsOf(void (*steps)(Widget*, QRandomGenerator&))
+{
+    return [steps](QWidget* w, QRandomGenerator& r) { steps(static_cast<Widget*>(w), r); };
+}
+
 // A widget, the setters a host calls on it, and the object whose signals delete (empty: the widget).
 struct SignalCase
 {
@@ -1614,65 +1638,56 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal_data()
 {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<bool>("window");
-    for (bool window : {false, true}) {
-        const char* what = window ? "window" : "view";
-        QTest::addRow("click on a cell deletes the %s from SignalClicked(index)", what) << "click" << window;
-        QTest::addRow("click on a painted part deletes the %s from SignalClicked(index, role)", what)
-            << "part" << window;
-        QTest::addRow("move deletes the %s from SignalMouseMove", what) << "move" << window;
-        QTest::addRow("header box click deletes the %s from SignalHeaderCheckStateChanged", what)
-            << "box" << window;
-        QTest::addRow("header box click deletes the %s from SignalHeadClicked", what) << "head" << window;
-        QTest::addRow("filter click deletes the %s from SignalFilterClicked", what) << "filter" << window;
-        QTest::addRow("handle double-click deletes the %s from SignalDoubleClickToResize", what)
-            << "handle" << window;
-        QTest::addRow("list click deletes the %s from SignalClicked(index)", what) << "list click" << window;
-        QTest::addRow("list click on a part deletes the %s from SignalClicked(index, role)", what)
-            << "list part" << window;
-        QTest::addRow("list move deletes the %s from SignalMouseMove", what) << "list move" << window;
-        QTest::addRow("text commit deletes the %s from SignalEditingFinished", what) << "commit" << window;
-        QTest::addRow("choice commit deletes the %s from SignalComboBoxTextChanged", what)
-            << "combo commit" << window;
-        QTest::addRow("adapted edge drag deletes the %s from sectionResized", what) << "adapt drag" << window;
-        QTest::addRow("adapted cascading drag deletes the %s from sectionResized", what)
-            << "adapt cascade" << window;
-        QTest::addRow("adaptable box click deletes the %s from SignalHeadClicked", what) << "adapt head" << window;
-        QTest::addRow("adaptable box click deletes the %s from SignalCheckStateChanged", what)
-            << "adapt box" << window;
-        QTest::addRow("adaptable filter click deletes the %s from SignalFilterClicked", what)
-            << "adapt filter" << window;
-        QTest::addRow("filter list Return deletes the %s from SignalActivated", what) << "filter return" << window;
-        QTest::addRow("filter list click deletes the %s from SignalActivated", what) << "filter pick" << window;
-        QTest::addRow("search list Return deletes the %s from SignalActivated", what) << "search return" << window;
-        QTest::addRow("search list click deletes the %s from SignalActivated", what) << "search pick" << window;
-        QTest::addRow("host line's list Return deletes the %s from SignalActivated", what)
-            << "searchline return" << window;
-        QTest::addRow("suggestion click deletes the %s from SignalSearchButtonClicked", what)
-            << "suggestion pick" << window;
-        QTest::addRow("press on the suggestion line deletes the %s from SignalSearchLineEditClicked", what)
-            << "suggestion press" << window;
-        QTest::addRow("multilevel pick deletes the %s from SignalPressed", what) << "multilevel pick" << window;
-        QTest::addRow("multilevel pick deletes the %s from SignalCurrentIndexChanged", what)
-            << "multilevel current" << window;
-        QTest::addRow("location click deletes the %s from the pop-up's SignalClicked", what)
-            << "location click" << window;
-        QTest::addRow("check click deletes the %s from SignalItemClicked", what) << "multi check" << window;
-    }
-    for (bool window : {false, true}) {
-        const char* what = window ? "window" : "view";
-        QTest::addRow("filter tree release deletes the %s from SignalClickRelease", what) << "ftree release" << window;
-        QTest::addRow("filter tree header click deletes the %s from SignalModelChanged", what)
-            << "ftree sort" << window;
-        QTest::addRow("filter tree resize deletes the %s from SignalReSetColumnWidth", what) << "ftree resize" << window;
-        QTest::addRow("header click deletes the %s from SignalTableHeaderClicked", what) << "page sort" << window;
-        QTest::addRow("Adaptable view click deletes the %s from SignalClicked(index)", what)
-            << "aview click" << window;
-        QTest::addRow("Adaptable view click deletes the %s from SignalPressed", what) << "aview pressed" << window;
-        QTest::addRow("Adaptable view click on the third pixmap deletes the %s from SignalClickedPos", what)
-            << "aview pos" << window;
-        QTest::addRow("Adaptable view click on the third pixmap deletes the %s from SignalClicked(index, role)",
-                      what)
-            << "aview part" << window;
+    // Row name (%s: what is deleted) and gesture; each group runs for the view, then for the window.
+    struct OwnSignalRow
+    {
+        const char* name;
+        const char* gesture;
+    };
+    static const std::vector<OwnSignalRow> kGroups[] = {{
+        {"click on a cell deletes the %s from SignalClicked(index)", "click"},
+        {"click on a painted part deletes the %s from SignalClicked(index, role)", "part"},
+        {"move deletes the %s from SignalMouseMove", "move"},
+        {"header box click deletes the %s from SignalHeaderCheckStateChanged", "box"},
+        {"header box click deletes the %s from SignalHeadClicked", "head"},
+        {"filter click deletes the %s from SignalFilterClicked", "filter"},
+        {"handle double-click deletes the %s from SignalDoubleClickToResize", "handle"},
+        {"list click deletes the %s from SignalClicked(index)", "list click"},
+        {"list click on a part deletes the %s from SignalClicked(index, role)", "list part"},
+        {"list move deletes the %s from SignalMouseMove", "list move"},
+        {"text commit deletes the %s from SignalEditingFinished", "commit"},
+        {"choice commit deletes the %s from SignalComboBoxTextChanged", "combo commit"},
+        {"adapted edge drag deletes the %s from sectionResized", "adapt drag"},
+        {"adapted cascading drag deletes the %s from sectionResized", "adapt cascade"},
+        {"adaptable box click deletes the %s from SignalHeadClicked", "adapt head"},
+        {"adaptable box click deletes the %s from SignalCheckStateChanged", "adapt box"},
+        {"adaptable filter click deletes the %s from SignalFilterClicked", "adapt filter"},
+        {"filter list Return deletes the %s from SignalActivated", "filter return"},
+        {"filter list click deletes the %s from SignalActivated", "filter pick"},
+        {"search list Return deletes the %s from SignalActivated", "search return"},
+        {"search list click deletes the %s from SignalActivated", "search pick"},
+        {"host line's list Return deletes the %s from SignalActivated", "searchline return"},
+        {"suggestion click deletes the %s from SignalSearchButtonClicked", "suggestion pick"},
+        {"press on the suggestion line deletes the %s from SignalSearchLineEditClicked", "suggestion press"},
+        {"multilevel pick deletes the %s from SignalPressed", "multilevel pick"},
+        {"multilevel pick deletes the %s from SignalCurrentIndexChanged", "multilevel current"},
+        {"location click deletes the %s from the pop-up's SignalClicked", "location click"},
+        {"check click deletes the %s from SignalItemClicked", "multi check"},
+    }, {
+        {"filter tree release deletes the %s from SignalClickRelease", "ftree release"},
+        {"filter tree header click deletes the %s from SignalModelChanged", "ftree sort"},
+        {"filter tree resize deletes the %s from SignalReSetColumnWidth", "ftree resize"},
+        {"header click deletes the %s from SignalTableHeaderClicked", "page sort"},
+        {"Adaptable view click deletes the %s from SignalClicked(index)", "aview click"},
+        {"Adaptable view click deletes the %s from SignalPressed", "aview pressed"},
+        {"Adaptable view click on the third pixmap deletes the %s from SignalClickedPos", "aview pos"},
+        {"Adaptable view click on the third pixmap deletes the %s from SignalClicked(index, role)", "aview part"},
+    }};
+    for (const auto& group : kGroups) {
+        for (bool window : {false, true}) {
+            for (const OwnSignalRow& row : group)
+                QTest::addRow(row.name, window ? "window" : "view") << QString::fromLatin1(row.gesture) << window;
+        }
     }
 }
 
@@ -1683,8 +1698,14 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
     auto* host = new QWidget;
     host->resize(420, 300);
     const QPointer<QWidget> hostAlive(host);
-    const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
     bool fired = false;
+    // Each gesture names the widget whose signal deletes it; a window row deletes the host instead.
+    QPointer<QWidget> victim;
+    const auto kill = [&] {
+        fired = true;
+        delete victim;
+    };
+    const auto cleanup = qScopeGuard([&hostAlive] { delete hostAlive; });
 
     if (gesture.startsWith(QLatin1String("aview "))) {
         auto* view = new CTableViewAdaptable(host);
@@ -1695,11 +1716,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         view->setGeometry(0, 0, 400, 280);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : view;
         const QRect cell = view->visualRect(model->index(1, 0));
         QPoint pos = HitTestDelegate::FirstPart(cell).center();
         if (gesture == QLatin1String("aview click")) {
@@ -1728,11 +1745,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
             header->resizeSection(section, 100);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(header);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : header;
         QWidget* viewport = header->viewport();
         const int middle = header->height() / 2;
         if (gesture == QLatin1String("adapt drag") || gesture == QLatin1String("adapt cascade")) {
@@ -1772,11 +1785,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         host->show();
         host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host));
-        const QPointer<QWidget> victim = window ? host : widget;
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : widget;
         if (auto* line = qobject_cast<CSearchLineWithListview*>(widget)) {
             if (pick) {
                 connect(line, &CSearchLine::SignalSearchButtonClicked, line, kill);
@@ -1823,11 +1832,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         model->setData(model->index(0, 0, model->index(0, 0)), true, PopupSelectableRole);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : box;
         auto* container = qobject_cast<CFilterViewContainer*>(box->LocationView()->parentWidget());
         if (gesture == QLatin1String("multilevel pick"))
             connect(static_cast<CMultilevelComboBox*>(box), &CMultilevelComboBox::SignalPressed, box, kill);
@@ -1850,11 +1855,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         CFilterTreeView* view = MakeFilterTree(host);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : view;
         if (gesture == QLatin1String("ftree release")) {
             connect(view, &CFilterTreeView::SignalClickRelease, view, kill);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
@@ -1880,11 +1881,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         table->setGeometry(0, 0, 300, 200);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(table);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : table;
         const bool combo = gesture.startsWith(QLatin1String("combo"));
         if (combo)
             connect(table, &CAbstractItemView::SignalComboBoxTextChanged, table, kill);
@@ -1911,11 +1908,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         list->viewport()->setMouseTracking(true);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(list);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : list;
         const QRect cell = list->visualRect(model->index(1, 0));
         if (gesture == QLatin1String("list click")) {
             connect(list, qOverload<const QModelIndex&>(&CListView::SignalClicked), list, kill);
@@ -1932,11 +1925,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         CMultiComboBox* box = MakeMultiCombo(host);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(box);
-        connect(box, &CMultiComboBox::SignalItemClicked, box, [&] {
-            fired = true;
-            delete victim;
-        });
+        victim = window ? host : box;
+        connect(box, &CMultiComboBox::SignalItemClicked, box, kill);
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, box->geometry().center());
         CListView* list = MultiComboPopup::List();
         QVERIFY(list && list->isVisible());
@@ -1947,11 +1937,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         CMultiPageTreeView* view = MakeMultiPage(host);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        connect(view, &CMultiPageTreeView::SignalTableHeaderClicked, view, [&] {
-            fired = true;
-            delete victim;
-        });
+        victim = window ? host : view;
+        connect(view, &CMultiPageTreeView::SignalTableHeaderClicked, view, kill);
         QHeaderView* header = view->findChild<QTreeView*>()->header();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
@@ -1971,11 +1958,7 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromOwnSignal()
         view->viewport()->setMouseTracking(true);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host));
-        const QPointer<QWidget> victim = window ? host : static_cast<QWidget*>(view);
-        const auto kill = [&] {
-            fired = true;
-            delete victim;
-        };
+        victim = window ? host : view;
         auto* header = static_cast<CHeaderView*>(view->header());
         const QRect cell = view->visualRect(model->index(1, 0));
         const auto section = [header](int logical) {
@@ -2164,7 +2147,7 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
             if (auto* ours = qobject_cast<CListView*>(list))
                 ListSteps(ours, random);
             else if (random.bounded(3) == 0)
-                list->resize(qBound(0, Hostile(random), 2000), qBound(0, Hostile(random), 2000));
+                HostileResize(list, random);
             RandomInput(&window, random);
         } else {
             if (!combo)
@@ -2180,58 +2163,21 @@ void tst_ItemViewsLifetime::shouldSurviveHostileSettersAndInput()
 void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
 {
     QTest::addColumn<SignalCase>("signalCase");
-    QTest::newRow("CAbstractItemView") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeView(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { ViewSteps(static_cast<CAbstractItemView*>(w), r); },
-        {}};
+    const SignalFuzz::Step viewSteps = StepsOf(ViewSteps);
+    QTest::newRow("CAbstractItemView") << SignalCase{Seeded(MakeView), viewSteps, {}};
     QTest::newRow("CHeaderView") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeView(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { ViewSteps(static_cast<CAbstractItemView*>(w), r); },
+        Seeded(MakeView), viewSteps,
         [](QWidget* w) -> QObject* { return static_cast<CAbstractItemView*>(w)->header(); }};
-    QTest::newRow("CListView") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeList(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { ListSteps(static_cast<CListView*>(w), r); },
-        {}};
-    QTest::newRow("CTableView") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeDelegateView<CTableView>(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { TableSteps(static_cast<CTableView*>(w), r); },
-        {},
-        kDelegateViewRounds};
-    QTest::newRow("CTreeView") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeDelegateView<CTreeView>(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { TreeSteps(static_cast<CTreeView*>(w), r); },
-        {},
-        kDelegateViewRounds};
-    QTest::newRow("CTableWidget") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeTableWidget(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { TableWidgetSteps(static_cast<CTableWidget*>(w), r); },
-        {},
-        kDelegateViewRounds};
+    QTest::newRow("CListView") << SignalCase{Seeded(MakeList), StepsOf(ListSteps), {}};
+    QTest::newRow("CTableView")
+        << SignalCase{Seeded(MakeDelegateView<CTableView>), StepsOf(TableSteps), {}, kDelegateViewRounds};
+    QTest::newRow("CTreeView")
+        << SignalCase{Seeded(MakeDelegateView<CTreeView>), StepsOf(TreeSteps), {}, kDelegateViewRounds};
+    QTest::newRow("CTableWidget")
+        << SignalCase{Seeded(MakeTableWidget), StepsOf(TableWidgetSteps), {}, kDelegateViewRounds};
     QTest::newRow("CHeaderViewAdaptable") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeAdaptHeader(host, random, true);
-        },
-        [](QWidget* w, QRandomGenerator& r) { AdaptHeaderSteps(static_cast<CAdaptHeaderView*>(w), r); },
-        {}};
+        Seeded([](QWidget* host, QRandomGenerator& random) { return MakeAdaptHeader(host, random, true); }),
+        StepsOf(AdaptHeaderSteps), {}};
     for (const char* kind : {"filtercombo", "searchcombo", "searchlinecombo", "suggestionline"}) {
         const QString name = QString::fromLatin1(kind);
         const QByteArray className = name == QLatin1String("filtercombo")       ? "CFilterComboBox"
@@ -2241,13 +2187,8 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
         QTest::newRow(className.constData())
             << SignalCase{[name](QWidget* host) { return MakeSearchWidget(host, name); }, SearchWidgetSteps, {}};
     }
-    const auto makeMultilevel = [](QWidget* host) -> QWidget* {
-        QRandomGenerator random(7);
-        return MakeMultilevel(host, random);
-    };
-    const auto multilevelSteps = [](QWidget* w, QRandomGenerator& r) {
-        MultilevelSteps(static_cast<CMultilevelComboBox*>(w), r);
-    };
+    const SignalFuzz::Make makeMultilevel = Seeded(MakeMultilevel);
+    const SignalFuzz::Step multilevelSteps = StepsOf(MultilevelSteps);
     const auto containerOf = [](QWidget* w) -> QObject* {
         QAbstractItemView* view = static_cast<CLocationComboBox*>(w)->LocationView();
         return view ? view->parentWidget() : nullptr;
@@ -2255,61 +2196,23 @@ void tst_ItemViewsLifetime::shouldSurviveDeletionFromEverySignal_data()
     QTest::newRow("CMultilevelComboBox") << SignalCase{makeMultilevel, multilevelSteps, {}};
     QTest::newRow("CFilterViewContainer of CMultilevelComboBox")
         << SignalCase{makeMultilevel, multilevelSteps, containerOf};
-    QTest::newRow("CFilterViewContainer of CLocationComboBox") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeLocation(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) { LocationSteps(static_cast<CLocationComboBox*>(w), r); },
-        containerOf};
-    QTest::newRow("CMultiComboBox") << SignalCase{
-        [](QWidget* host) -> QWidget* { return MakeMultiCombo(host); },
-        [](QWidget* w, QRandomGenerator& r) { MultiComboSteps(static_cast<CMultiComboBox*>(w), r); },
-        {}};
-    QTest::newRow("CFilterTreeView") << SignalCase{
-        [](QWidget* host) -> QWidget* { return MakeFilterTree(host); },
-        [](QWidget* w, QRandomGenerator& r) { FilterTreeSteps(static_cast<CFilterTreeView*>(w), r); },
-        {},
-        kDelegateViewRounds};
-    QTest::newRow("CMultiPageTreeView") << SignalCase{
-        [](QWidget* host) -> QWidget* { return MakeMultiPage(host); },
-        [](QWidget* w, QRandomGenerator& r) { MultiPageSteps(static_cast<CMultiPageTreeView*>(w), r); },
-        {}};
-    const SignalFuzz::Step adaptableSteps = [](QWidget* w, QRandomGenerator& r) {
-        AdaptableViewSteps(static_cast<CAbstractItemViewAdaptable*>(w), r);
-    };
+    QTest::newRow("CFilterViewContainer of CLocationComboBox")
+        << SignalCase{Seeded(MakeLocation), StepsOf(LocationSteps), containerOf};
+    QTest::newRow("CMultiComboBox") << SignalCase{MakeMultiCombo, StepsOf(MultiComboSteps), {}};
+    QTest::newRow("CFilterTreeView")
+        << SignalCase{MakeFilterTree, StepsOf(FilterTreeSteps), {}, kDelegateViewRounds};
+    QTest::newRow("CMultiPageTreeView") << SignalCase{MakeMultiPage, StepsOf(MultiPageSteps), {}};
+    const SignalFuzz::Step adaptableSteps = StepsOf(AdaptableViewSteps);
     QTest::newRow("CAbstractItemViewAdaptable") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeAdaptableView<CAbstractItemViewAdaptable>(host, random);
-        },
-        adaptableSteps, {}, kDelegateViewRounds};
-    QTest::newRow("CTableViewAdaptable") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeAdaptableView<CTableViewAdaptable>(host, random);
-        },
-        adaptableSteps, {}, kDelegateViewRounds};
+        Seeded(MakeAdaptableView<CAbstractItemViewAdaptable>), adaptableSteps, {}, kDelegateViewRounds};
+    QTest::newRow("CTableViewAdaptable")
+        << SignalCase{Seeded(MakeAdaptableView<CTableViewAdaptable>), adaptableSteps, {}, kDelegateViewRounds};
     QTest::newRow("ClickChangeToDbclickTableView") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeAdaptableView<ClickChangeToDbclickTableView>(host, random);
-        },
-        adaptableSteps, {}, kDelegateViewRounds};
-    QTest::newRow("CTreeViewAdaptable") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeAdaptableView<CTreeViewAdaptable>(host, random);
-        },
-        adaptableSteps, {}, kDelegateViewRounds};
+        Seeded(MakeAdaptableView<ClickChangeToDbclickTableView>), adaptableSteps, {}, kDelegateViewRounds};
+    QTest::newRow("CTreeViewAdaptable")
+        << SignalCase{Seeded(MakeAdaptableView<CTreeViewAdaptable>), adaptableSteps, {}, kDelegateViewRounds};
     QTest::newRow("CTableDelegateAdaptable") << SignalCase{
-        [](QWidget* host) -> QWidget* {
-            QRandomGenerator random(7);
-            return MakeAdaptableDelegateView(host, random);
-        },
-        [](QWidget* w, QRandomGenerator& r) {
-            AdaptableDelegateSteps(static_cast<CAbstractItemViewAdaptable*>(w), r);
-        },
+        Seeded(MakeAdaptableDelegateView), StepsOf(AdaptableDelegateSteps),
         [](QWidget* w) -> QObject* { return static_cast<CAbstractItemViewAdaptable*>(w)->itemDelegate(); },
         kDelegateViewRounds};
 }
