@@ -1,0 +1,8 @@
+#include "GalleryPages.h"
+
+#include <QtWidgets/QWidget>
+
+QWidget* CreateTabsPage()
+{
+    return new QWidget;
+}
