@@ -1,3 +1,4 @@
+#include "charts/HollowPieChart.h"
 #include "charts/PieChartStruct.h"
 
 #include "FuzzInput.h"
@@ -9,7 +10,9 @@
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace TalvoGUIToolkit;
 
@@ -56,14 +59,117 @@ void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& 
 
 // The ring chart.
 
+QList<PieChartStruct> RingSlices()
+{
+    return {{QStringLiteral("Online"), 0xFF43A047u, 3}, {QStringLiteral("Offline"), 0xFFE53935u, 1}};
+}
+
+// A ring of 180 x 180 in the style, with a clickable content number.
+std::function<QWidget*()> Ring(CHollowPieChart::DrawStyle style)
+{
+    return [style] {
+        auto* chart = new CHollowPieChart;
+        chart->resize(180, 180);
+        chart->SetDrawStyle(style);
+        chart->SetContentNum(QStringLiteral("12"));
+        chart->SetContent(QStringLiteral("Cameras"));
+        chart->PrepareElements(RingSlices());
+        return chart;
+    };
+}
+
+// A left click at an offset from the centre, after a paint that records the ring.
+std::function<void(QWidget*)> ClickRing(const QPoint& offset)
+{
+    return [offset](QWidget* chart) {
+        chart->grab();
+        QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, chart->rect().center() + QPoint(1, 1) + offset);
+    };
+}
+
 void AddRingCases(QMap<QString, LifetimeCase>& cases)
 {
-    Q_UNUSED(cases)
+    cases["ring, number style click, SignalMouseClicked"] = {
+        Ring(CHollowPieChart::NumberCaptionStyle), DeleteOn<CHollowPieChart>(&CHollowPieChart::SignalMouseClicked),
+        ClickRing(QPoint())};
+    // The centre also passes the unrecorded ring's radius 0, so both signals come from one release.
+    cases["ring, number style click at the centre, SignalClickedException"] = {
+        Ring(CHollowPieChart::LargeNumberCaptionStyle),
+        DeleteOn<CHollowPieChart>(&CHollowPieChart::SignalClickedException), ClickRing(QPoint())};
+    cases["ring, slice click, SignalClickedException"] = {
+        Ring(CHollowPieChart::ClickableRingStyle),
+        DeleteOn<CHollowPieChart>(&CHollowPieChart::SignalClickedException), ClickRing(QPoint(-30, 60))};
+}
+
+double HostileDouble(QRandomGenerator& random)
+{
+    static const double kValues[] = {0, 1, -1, 0.005, -0.005, 1e-300, 1e300, -1e300,
+                                     std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                                     std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(), std::nan("")};
+    return kValues[random.bounded(int(sizeof(kValues) / sizeof(kValues[0])))];
+}
+
+QString HostileText(QRandomGenerator& random)
+{
+    switch (random.bounded(5)) {
+    case 0:
+        return QString();
+    case 1:
+        return QString(100000, QLatin1Char('|'));
+    case 2:
+        return QString(20000, QChar(0x4E2D)) + QStringLiteral("|%");
+    case 3:
+        return QString::number(FuzzInput::Hostile(random));
+    default:
+        return QStringLiteral("99999999999999999999");
+    }
+}
+
+QList<PieChartStruct> HostileSlices(QRandomGenerator& random)
+{
+    QList<PieChartStruct> slices;
+    const int count = random.bounded(4) == 0 ? 5000 : random.bounded(6);
+    for (int i = 0; i < count; ++i) {
+        slices.append({i % 7 == 0 ? QString(3000, QLatin1Char('W')) : QString::number(i), FuzzInput::HostileUnsigned(random),
+                       HostileDouble(random)});
+    }
+    return slices;
 }
 
 void AddRingFuzzRows(QMap<QString, FuzzRow>& rows)
 {
-    Q_UNUSED(rows)
+    rows["ring chart"] = {
+        [](QWidget* host) -> QWidget* {
+            auto* chart = new CHollowPieChart(host);
+            chart->setGeometry(10, 10, 300, 200);
+            chart->SetDrawStyle(CHollowPieChart::NumberCaptionStyle);
+            chart->SetContentNum(QStringLiteral("12"));
+            chart->PrepareElements(RingSlices());
+            chart->show();
+            return chart;
+        },
+        {Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) { c->SetTitle(HostileText(r)); }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) { c->SetContent(HostileText(r)); }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) { c->SetContentNum(HostileText(r)); }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) {
+             // Mostly the styles, the limits and other values now and then.
+             const int style = r.bounded(2) ? r.bounded(10) : FuzzInput::Hostile(r);
+             c->SetDrawStyle(CHollowPieChart::DrawStyle(style));
+             c->update();
+         }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) { c->PrepareElements(HostileSlices(r)); }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator&) { c->ClearAllElements(); }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) {
+             QVector<int> items;
+             for (int i = r.bounded(4); i > 0; --i)
+                 items.append(FuzzInput::Hostile(r));
+             c->SetExceptionItems(items);
+         }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator& r) {
+             c->resize(qBound(0, FuzzInput::Hostile(r), 2000), qBound(0, FuzzInput::Hostile(r), 2000));
+         }),
+         Set<CHollowPieChart>([](CHollowPieChart* c, QRandomGenerator&) { c->grab(); })}};
 }
 
 // The pie chart widget, its container, the legend strip and the group box.
