@@ -404,7 +404,9 @@ void tst_HollowPieChart::shouldActAsAButtonWhileTheNumberIsPositive()
     const QPointF inHole = ring.centre() - QPointF(ring.hole * 0.75, 0);
     QCOMPARE(PixelAt(Grab(chart), inHole), QColor(Qt::white));
 
-    // When the pointer enters the chart
+    // When the pointer enters the chart from the window's margin
+    FuzzInput::MovePointer(host->window->mapToGlobal(QPoint(5, 5)));
+    QVERIFY(!chart->underMouse());
     FuzzInput::MovePointer(chart->mapToGlobal(ring.centre().toPoint()));
     QTRY_VERIFY(chart->underMouse());
 
@@ -770,7 +772,7 @@ void tst_HollowPieChart::shouldPlaceNumberAndCaptionOnTheRing_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("number");
     for (int style : {7, 9}) {
-        for (const QSize& size : {QSize(180, 180), QSize(300, 180), QSize(180, 260)}) {
+        for (const QSize& size : {QSize(180, 180), QSize(300, 180), QSize(180, 400)}) {
             const QString name = QStringLiteral("style %1, %2 x %3, ").arg(style).arg(size.width()).arg(size.height());
             QTest::newRow(qPrintable(name + "5")) << style << size << QStringLiteral("5");
             QTest::newRow(qPrintable(name + "0")) << style << size << QStringLiteral("0");
