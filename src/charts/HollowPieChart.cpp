@@ -537,6 +537,7 @@ void CHollowPieChart::DrawingStyle7()
               &m_listSliceAngles);
 }
 
+// The content number and its caption in a hole of a third of the side.
 void CHollowPieChart::DrawingStyle8()
 {
     DrawNumberAndCaption(m_fLayoutRatios[0], m_fLayoutRatios[1], m_fLayoutRatios[2], m_fLayoutRatios[3],
@@ -552,6 +553,7 @@ void CHollowPieChart::DrawingStyle9()
     PaintRing(painter, m_listElements, CalcSum(), square, holeRadius, Qt::white, false);
 }
 
+// A larger number and caption in a hole of 0.35 of the side.
 void CHollowPieChart::DrawingStyle10()
 {
     DrawNumberAndCaption(m_fLayoutRatios[6], m_fLayoutRatios[7], m_fLayoutRatios[8], m_fLayoutRatios[9],

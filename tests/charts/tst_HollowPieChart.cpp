@@ -12,8 +12,6 @@
 
 using namespace TalvoGUIToolkit;
 
-Q_DECLARE_METATYPE(CHollowPieChart::DrawStyle)
-
 namespace {
 
 using Style = CHollowPieChart::DrawStyle;
@@ -538,10 +536,8 @@ void tst_HollowPieChart::shouldPaintNothingWithoutSlicesOrSize()
     if (cleared) {
         chart->ClearAllElements();
     } else {
-        chart->resize(300, 0);
-        QCoreApplication::processEvents();
-        chart->setGeometry(20, 20, 300, 200);
-        // Without a resize event the chart keeps the smaller side 0 while it has its old size.
+        // grab() gives a never-resized widget its pending resize first, so the last resize is sent
+        // here: a smaller side of 0 while the widget keeps its size.
         QResizeEvent zero(QSize(300, 0), QSize(300, 200));
         QCoreApplication::sendEvent(chart, &zero);
     }
@@ -746,7 +742,8 @@ void tst_HollowPieChart::shouldPlaceTheLegendValues()
 
     // Then the truncated value stands after the whole name (style 0) or after a fixed column (style 3)
     double valueX = 0;
-    const int rowTop = (style == 0 ? int((200 - 120) * 0.5) : int((200 - 120) * 0.5)) + 24;
+    // Both legends start at (200 - 120) / 2; the first row is one row lower.
+    const int rowTop = int((200 - 120) * 0.5) + 24;
     if (style == 0) {
         const int nameW = metrics.horizontalAdvance(name);
         valueX = right + colStep + 25 + qMax(nameW + 10, 2 * colStep);
