@@ -22,11 +22,11 @@ struct TitleBar
 
 // The painting of CPieChartWidget: a ring with outlines and optional slice labels, a pie with a
 // legend table and a total row, or a semicircular gauge with a needle. Setters ignore -1; other
-// values are stored and paint nothing.
-enum DrawStyle { DrawRingStyle = 0, DrawLegendPieStyle = 1, DrawGaugeStyle = 2 };
+// values are stored and paint nothing (the fixed type makes every int a valid value).
+enum DrawStyle : int { DrawRingStyle = 0, DrawLegendPieStyle = 1, DrawGaugeStyle = 2 };
 
 // The slice labels of the ring style: none, or each slice's value; any other value draws empty labels.
-enum DrawType { DrawNoText = 0, DrawValueText = 1 };
+enum DrawType : int { DrawNoText = 0, DrawValueText = 1 };
 
 } // namespace TalvoGUIToolkit
 

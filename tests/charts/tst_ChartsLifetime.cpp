@@ -1,5 +1,10 @@
 #include "charts/HollowPieChart.h"
+#include "charts/InfomationFrame.h"
+#include "charts/PieChartContainer.h"
+#include "charts/PieChartGroupBox.h"
 #include "charts/PieChartStruct.h"
+#include "charts/PieChartWidget.h"
+#include "charts/TitleInformationWidget.h"
 
 #include "FuzzInput.h"
 #include "InputGestures.h"
@@ -174,14 +179,117 @@ void AddRingFuzzRows(QMap<QString, FuzzRow>& rows)
 
 // The pie chart widget, its container, the legend strip and the group box.
 
-void AddPieWidgetCases(QMap<QString, LifetimeCase>& cases)
+// No user gesture makes these widgets emit: they declare no signals.
+double HostilePieValue(QRandomGenerator& random)
 {
-    Q_UNUSED(cases)
+    static const double values[] = {0, -1, 1, 1.7, 12.5, 0.001, 1e300, -1e300, std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
+}
+
+QString HostilePieText(QRandomGenerator& random)
+{
+    switch (random.bounded(3)) {
+    case 0:
+        return QString();
+    case 1:
+        return QString(2000, QLatin1Char('W'));
+    default:
+        return QStringLiteral("Camera %1").arg(FuzzInput::Hostile(random));
+    }
+}
+
+// Empty, short or long lists (a long one makes hundreds of legend entries) of hostile slices.
+QList<PieChartStruct> HostilePieSlices(QRandomGenerator& random)
+{
+    static const int counts[] = {0, 1, 2, 7, 400};
+    const int count = counts[random.bounded(int(sizeof(counts) / sizeof(counts[0])))];
+    QList<PieChartStruct> slices;
+    for (int i = 0; i < count; ++i)
+        slices.append(PieChartStruct{HostilePieText(random), FuzzInput::HostileUnsigned(random), HostilePieValue(random)});
+    return slices;
+}
+
+// The three styles often, any int now and then.
+DrawStyle HostileDrawStyle(QRandomGenerator& random)
+{
+    return DrawStyle(random.bounded(2) ? random.bounded(-1, 3) : FuzzInput::Hostile(random));
+}
+
+void HostilePieResize(QWidget* widget, QRandomGenerator& random)
+{
+    widget->resize(qBound(0, FuzzInput::Hostile(random), 2000), qBound(0, FuzzInput::Hostile(random), 2000));
 }
 
 void AddPieWidgetFuzzRows(QMap<QString, FuzzRow>& rows)
 {
-    Q_UNUSED(rows)
+    rows.insert(QStringLiteral("CPieChartWidget"),
+        {[](QWidget* host) {
+             auto* chart = new CPieChartWidget(host);
+             chart->setGeometry(10, 10, 400, 300);
+             return chart;
+         },
+         {Set<CPieChartWidget>([](CPieChartWidget* w, QRandomGenerator& r) { w->PrepareElements(HostilePieSlices(r)); }),
+          Set<CPieChartWidget>([](CPieChartWidget* w, QRandomGenerator&) { w->ClearAllElements(); }),
+          Set<CPieChartWidget>([](CPieChartWidget* w, QRandomGenerator& r) {
+              w->SetTextDrawType(DrawType(r.bounded(2) ? r.bounded(3) : FuzzInput::Hostile(r)));
+          }),
+          Set<CPieChartWidget>([](CPieChartWidget* w, QRandomGenerator& r) { w->SetDrawStyle(HostileDrawStyle(r)); }),
+          Set<CPieChartWidget>([](CPieChartWidget* w, QRandomGenerator& r) { HostilePieResize(w, r); })}});
+    rows.insert(QStringLiteral("CPieChartContainer"),
+        {[](QWidget* host) {
+             auto* container = new CPieChartContainer(host);
+             container->setGeometry(10, 10, 400, 300);
+             return container;
+         },
+         {Set<CPieChartContainer>([](CPieChartContainer* w, QRandomGenerator& r) { w->PrepareElements(HostilePieSlices(r)); }),
+          Set<CPieChartContainer>([](CPieChartContainer* w, QRandomGenerator& r) { w->SetDrawStyle(HostileDrawStyle(r)); }),
+          Set<CPieChartContainer>([](CPieChartContainer* w, QRandomGenerator& r) {
+              w->SetInformationLabelText(HostilePieText(r));
+          }),
+          Set<CPieChartContainer>([](CPieChartContainer* w, QRandomGenerator& r) { HostilePieResize(w, r); })}});
+    rows.insert(QStringLiteral("CTitleInformationWidget"),
+        {[](QWidget* host) {
+             auto* strip = new CTitleInformationWidget(host);
+             strip->setGeometry(10, 10, 600, 60);
+             return strip;
+         },
+         {Set<CTitleInformationWidget>([](CTitleInformationWidget* w, QRandomGenerator& r) {
+              QList<TitleBar> titles;
+              for (const PieChartStruct& slice : HostilePieSlices(r))
+                  titles.append(TitleBar{slice.name, slice.colour});
+              w->LayoutElements(titles);
+          }),
+          Set<CTitleInformationWidget>([](CTitleInformationWidget* w, QRandomGenerator& r) { HostilePieResize(w, r); })}});
+    rows.insert(QStringLiteral("CInfomationFrame"),
+        {[](QWidget* host) {
+             QRandomGenerator random(7);
+             auto* entry = new CInfomationFrame(HostilePieText(random), FuzzInput::HostileUnsigned(random), host);
+             entry->move(10, 10);
+             return entry;
+         },
+         {Set<CInfomationFrame>([](CInfomationFrame* w, QRandomGenerator& r) { HostilePieResize(w, r); })}});
+    rows.insert(QStringLiteral("CPieChartGroupBox"),
+        {[](QWidget* host) {
+             auto* box = new CPieChartGroupBox(host);
+             box->setGeometry(10, 10, 500, 400);
+             return box;
+         },
+         {Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) { w->PrepareElements(HostilePieSlices(r)); }),
+          Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) { w->SetDrawStyle(HostileDrawStyle(r)); }),
+          Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) {
+              w->SetInformationLabelText(HostilePieText(r));
+          }),
+          Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) { w->SetModuleText(HostilePieText(r)); }),
+          Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) {
+              static const int sides[] = {0, 1, 64};
+              QPixmap icon(sides[r.bounded(3)], sides[r.bounded(3)]);
+              icon.fill(QColor(QRgb(FuzzInput::HostileUnsigned(r))));
+              w->SetModulePixmap(icon);
+          }),
+          Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) { w->SetStyle(FuzzInput::Hostile(r)); }),
+          Set<CPieChartGroupBox>([](CPieChartGroupBox* w, QRandomGenerator& r) { HostilePieResize(w, r); })}});
 }
 
 // The pie chart item view.
@@ -201,7 +309,6 @@ QMap<QString, LifetimeCase> Cases()
 {
     QMap<QString, LifetimeCase> cases;
     AddRingCases(cases);
-    AddPieWidgetCases(cases);
     AddPieViewCases(cases);
     return cases;
 }
