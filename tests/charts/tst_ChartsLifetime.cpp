@@ -242,8 +242,11 @@ void AddPieViewFuzzRows(QMap<QString, FuzzRow>& rows)
           Set<V>([](V* w, QRandomGenerator& r) { w->setModel(r.bounded(4) ? NewPieModel(w, r) : nullptr); }),
           Set<V>([](V* w, QRandomGenerator& r) { w->setModel(SomePieModel(w, r)); }),
           Set<V>([](V* w, QRandomGenerator& r) {
-              // The host's model goes away under the chart.
+              // The host's model goes away under the chart. Qt's selection model goes later: until
+              // then it warns about every call.
               delete SomePieModel(w, r);
+              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+              QCoreApplication::processEvents();
           }),
           Set<V>([](V* w, QRandomGenerator& r) {
               QAbstractItemModel* model = SomePieModel(w, r);
