@@ -3,8 +3,11 @@
 #include "charts/PieChartContainer.h"
 #include "charts/PieChartGroupBox.h"
 #include "charts/PieChartStruct.h"
+#include "charts/PieChartView.h"
 #include "charts/PieChartWidget.h"
 #include "charts/TitleInformationWidget.h"
+#include "itemviews/TreeViewItem.h"
+#include "itemviews/TreeViewModel.h"
 
 #include "FuzzInput.h"
 #include "InputGestures.h"
@@ -13,7 +16,12 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 
 #include <cmath>
 #include <functional>
@@ -294,16 +302,213 @@ void AddPieWidgetFuzzRows(QMap<QString, FuzzRow>& rows)
 
 // The pie chart item view.
 
+constexpr int kPieColorRole = Qt::UserRole + 1;
+
+// What a host's model may hold where the view reads a value or a colour.
+QVariant HostilePieData(QRandomGenerator& random)
+{
+    switch (random.bounded(10)) {
+    case 0:
+        return QVariant();
+    case 1:
+        return std::numeric_limits<double>::quiet_NaN();
+    case 2:
+        return random.bounded(2) ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    case 3:
+        return random.bounded(2) ? std::numeric_limits<double>::max() : std::numeric_limits<double>::denorm_min();
+    case 4:
+        return QStringLiteral("#zz00ff");
+    case 5:
+        return QStringLiteral("#%1").arg(random.generate() & 0xffffff, 6, 16, QLatin1Char('0'));
+    default:
+        return FuzzInput::Hostile(random);
+    }
+}
+
+// A flat model of the tree-view item type or a two-level tree, parented to the view.
+QAbstractItemModel* NewPieModel(QObject* parent, QRandomGenerator& random)
+{
+    const int rows = random.bounded(1, 12);
+    if (random.bounded(2)) {
+        auto* model = new CTreeViewModel(parent);
+        for (int column = 0; column < 3; ++column)
+            model->setHeaderData(column, Qt::Horizontal, QStringLiteral("Column %1").arg(column));
+        QList<CTreeViewItem*> items;
+        for (int row = 0; row < rows; ++row) {
+            auto* item = new CTreeViewItem;
+            for (int column = 0; column < 3; ++column) {
+                item->SetData(column, Qt::DisplayRole, random.bounded(-2, 20));
+                item->SetData(column, kPieColorRole, HostilePieData(random));
+            }
+            items.append(item);
+        }
+        model->insertRows(0, items);
+        return model;
+    }
+    auto* model = new QStandardItemModel(parent);
+    for (int row = 0; row < rows; ++row) {
+        auto* item = new QStandardItem;
+        item->setData(random.bounded(-2, 20), Qt::DisplayRole);
+        item->setData(QStringLiteral("#3050d0"), kPieColorRole);
+        for (int child = random.bounded(4); child > 0; --child) {
+            auto* childItem = new QStandardItem;
+            childItem->setData(random.bounded(0, 9), Qt::DisplayRole);
+            childItem->setData(QStringLiteral("#e04040"), kPieColorRole);
+            item->appendRow({childItem, new QStandardItem(QStringLiteral("2"))});
+        }
+        model->appendRow({item, new QStandardItem(QStringLiteral("1"))});
+    }
+    return model;
+}
+
+// An index of the model at some depth, or an invalid one.
+QModelIndex SomePieIndex(const QAbstractItemModel* model, QRandomGenerator& random)
+{
+    if (!model || random.bounded(8) == 0)
+        return QModelIndex();
+    QModelIndex index;
+    do {
+        const int rows = model->rowCount(index);
+        if (rows == 0)
+            break;
+        index = model->index(random.bounded(rows), random.bounded(model->columnCount(index) + 1), index);
+    } while (index.isValid() && random.bounded(3) == 0);
+    return index;
+}
+
+// Some model among those parented to the view, the view's own or another.
+QAbstractItemModel* SomePieModel(CPieChartView* view, QRandomGenerator& random)
+{
+    const QList<QAbstractItemModel*> models = view->findChildren<QAbstractItemModel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (models.isEmpty() || random.bounded(3) == 0)
+        return view->model();
+    return models.at(random.bounded(models.size()));
+}
+
+void ChartSomeIndexes(CPieChartView* view, QRandomGenerator& random)
+{
+    QList<QModelIndex> indexes;
+    for (int i = random.bounded(40); i > 0; --i)
+        indexes.append(SomePieIndex(SomePieModel(view, random), random));
+    view->ReDrawChart(indexes, random.bounded(2));
+}
+
+// A right press whose menu gets an entry or Escape from a timer.
+void RunPieMenu(CPieChartView* view, QRandomGenerator& random)
+{
+    const int choice = random.bounded(3) - 1;
+    QTimer::singleShot(0, view, [choice] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (choice < 0 || choice >= menu->actions().size())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(choice)).center());
+    });
+    const QPoint point(random.bounded(qMax(1, view->viewport()->width())), random.bounded(qMax(1, view->viewport()->height())));
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, point);
+}
+
 void AddPieViewCases(QMap<QString, LifetimeCase>& cases)
 {
-    Q_UNUSED(cases)
+    // The view declares no signals, and Qt's own view signals go on with the view after their emit
+    // (a host deletes with deleteLater() from them). What the view's own code must survive: a host
+    // deleting it while its context menu runs.
+    cases.insert(QStringLiteral("PieView deleted while its menu runs"),
+                 {[] {
+                      auto* view = new CPieChartView;
+                      QRandomGenerator random(7);
+                      view->setModel(NewPieModel(view, random));
+                      view->ReDrawChart({view->model()->index(0, 0), view->model()->index(1, 0)}, true);
+                      view->resize(400, 250);
+                      return view;
+                  },
+                  [](QWidget* widget, const std::function<void()>& deleteIt) {
+                      QTimer::singleShot(0, widget, [deleteIt] {
+                          if (QApplication::activePopupWidget())
+                              deleteIt();
+                      });
+                  },
+                  [](QWidget* widget) {
+                      auto* view = static_cast<CPieChartView*>(widget);
+                      QTest::mousePress(view->viewport(), Qt::RightButton, {}, QPoint(100, 100));
+                  }});
 }
 
 void AddPieViewFuzzRows(QMap<QString, FuzzRow>& rows)
 {
-    Q_UNUSED(rows)
+    using V = CPieChartView;
+    rows.insert(
+        QStringLiteral("PieView"),
+        {[](QWidget* host) {
+             auto* view = new CPieChartView(host);
+             QRandomGenerator random(11);
+             view->setModel(NewPieModel(view, random));
+             ChartSomeIndexes(view, random);
+             view->resize(400, 250);
+             return view;
+         },
+         {Set<V>([](V* w, QRandomGenerator& r) { ChartSomeIndexes(w, r); }),
+          Set<V>([](V* w, QRandomGenerator& r) { w->setModel(r.bounded(4) ? NewPieModel(w, r) : nullptr); }),
+          Set<V>([](V* w, QRandomGenerator& r) { w->setModel(SomePieModel(w, r)); }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              // The host's model goes away under the chart. Qt's selection model goes later: until
+              // then it warns about every call.
+              delete SomePieModel(w, r);
+              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+              QCoreApplication::processEvents();
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              QAbstractItemModel* model = SomePieModel(w, r);
+              const QModelIndex parent = SomePieIndex(model, r).parent();
+              if (model)
+                  model->removeRows(FuzzInput::Hostile(r), r.bounded(1, 4), parent);
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              QAbstractItemModel* model = SomePieModel(w, r);
+              const QModelIndex index = SomePieIndex(model, r);
+              if (index.isValid())
+                  const_cast<QAbstractItemModel*>(index.model())
+                      ->setData(index, HostilePieData(r), r.bounded(2) ? Qt::DisplayRole : kPieColorRole);
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              if (auto* model = qobject_cast<QStandardItemModel*>(SomePieModel(w, r)))
+                  model->clear();
+              else if (auto* flat = qobject_cast<CTreeViewModel*>(SomePieModel(w, r)))
+                  flat->Clear();
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              if (w->model())
+                  w->model()->insertRows(FuzzInput::Hostile(r), r.bounded(1, 3));
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) { w->setRootIndex(SomePieIndex(w->model(), r)); }),
+          Set<V>([](V* w, QRandomGenerator& r) { w->setCurrentIndex(SomePieIndex(w->model(), r)); }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              // Qt's selection model warns about a call between the deletion of a model and the
+              // view's delayed reset.
+              if (!w->model())
+                  return;
+              w->setSelectionMode(r.bounded(2) ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+              if (r.bounded(2))
+                  w->selectAll();
+              else
+                  w->clearSelection();
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              w->horizontalScrollBar()->setValue(FuzzInput::Hostile(r));
+              w->verticalScrollBar()->setValue(FuzzInput::Hostile(r));
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) { w->scrollTo(SomePieIndex(w->model(), r)); }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              w->indexAt(QPoint(FuzzInput::Hostile(r), FuzzInput::Hostile(r)));
+              w->visualRect(SomePieIndex(SomePieModel(w, r), r));
+          }),
+          Set<V>([](V* w, QRandomGenerator& r) { RunPieMenu(w, r); }),
+          Set<V>([](V* w, QRandomGenerator& r) {
+              w->resize(qBound(0, FuzzInput::Hostile(r), 2000), qBound(0, FuzzInput::Hostile(r), 1500));
+          })}});
 }
-
 
 QMap<QString, LifetimeCase> Cases()
 {
