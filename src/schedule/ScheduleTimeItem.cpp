@@ -230,8 +230,7 @@ void ScheduleTimeItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     }
     if (int(x()) == oldX && m_nWidth == oldWidth)
         return;
-    m_timeStart = PosToTime(int(x()));
-    m_timeEnd = PosToTime(int(x() + m_nWidth));
+    GetTimes(&m_timeStart, &m_timeEnd);
     const QPointer<ScheduleTimeItem> guard(this);
     EmitChange(event->screenPos());
     if (guard)
