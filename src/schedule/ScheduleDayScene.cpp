@@ -58,6 +58,13 @@ QList<ScheduleTimeItem*> ScheduleDayScene::TimeItems() const
     return timeItems;
 }
 
+void ScheduleDayScene::RemoveTimeItems()
+{
+    m_bDrawing = false;
+    m_pDrawingItem = nullptr;
+    DeleteItems(items());
+}
+
 void ScheduleDayScene::NeighbourEdges(const ScheduleTimeItem* item, qreal* previousRight, qreal* nextLeft) const
 {
     QList<ScheduleTimeItem*> ordered = TimeItems();
@@ -91,12 +98,8 @@ void ScheduleDayScene::DeleteSelectItem()
 {
     if (!m_bSelected)
         return;
-    // Each deletion changes the selection: its signal waits until every segment is gone.
     const QPointer<ScheduleDayScene> guard(this);
-    m_pendingEmits.Run(nullptr, [this] {
-        qDeleteAll(selectedItems());
-        return true;
-    });
+    DeleteItems(selectedItems());
     if (!guard)
         return;
     MarkModified();
@@ -186,6 +189,14 @@ ScheduleTimeItem* ScheduleDayScene::CreateTimeItem(ScheduleData::ScheduleItemTyp
     connect(item, &ScheduleTimeItem::SignalTimeItemChange, this, &ScheduleDayScene::SignalTimeItemChange);
     connect(item, &ScheduleTimeItem::SignalTimeItemModify, this, &ScheduleDayScene::OnTimeItemModify);
     return item;
+}
+
+void ScheduleDayScene::DeleteItems(const QList<QGraphicsItem*>& segments)
+{
+    m_pendingEmits.Run(nullptr, [&segments] {
+        qDeleteAll(segments);
+        return true;
+    });
 }
 
 } // namespace TalvoGUIToolkit

@@ -35,6 +35,9 @@ public:
     void SetEditable(bool editable);
     // The row's segments in the order they were added.
     QList<ScheduleTimeItem*> TimeItems() const;
+    // Deletes every segment, ending a drawing in progress; a change of the selection is reported
+    // once all are gone, so that a slot may delete the row.
+    void RemoveTimeItems();
     // The right edge of the segment before item and the left edge of the segment after it, in the
     // order of their x; the row's ends where there is none.
     void NeighbourEdges(const ScheduleTimeItem* item, qreal* previousRight, qreal* nextLeft) const;
@@ -92,6 +95,9 @@ private:
     QPointF LimitDragPos(const QPointF& pos);
     // A segment of the row's steps and editability, added and connected.
     ScheduleTimeItem* CreateTimeItem(ScheduleData::ScheduleItemType type);
+    // Each deletion of a selected segment changes the selection: its signal waits until all are
+    // gone.
+    void DeleteItems(const QList<QGraphicsItem*>& segments);
 };
 
 } // namespace TalvoGUIToolkit

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void shouldShowTheTypeCursorOverFreeSpace();
     void shouldDeleteTheSelectedSegmentsOnlyInTheSelectedRow_data();
     void shouldDeleteTheSelectedSegmentsOnlyInTheSelectedRow();
+    void shouldRemoveEverySegmentAndEndTheDrawing();
     void shouldSetTheBackgroundFromThePixmapProperty();
 };
 
@@ -414,6 +415,29 @@ void tst_ScheduleDayScene::shouldDeleteTheSelectedSegmentsOnlyInTheSelectedRow()
     row.m_scene->DeleteSelectItem();
     QCOMPARE(modified.count(), signalCount);
     QCOMPARE(deleted.count(), 2 * signalCount);
+}
+
+void tst_ScheduleDayScene::shouldRemoveEverySegmentAndEndTheDrawing()
+{
+    DayRow row;
+    row.Add(0, 48);
+    row.Add(240, 288);
+    row.Segments().first()->setSelected(true);
+    QSignalSpy selection(row.m_scene, &ScheduleDayScene::SignalScenceSelect);
+    row.Press(400);
+    row.MoveHeld(450);
+    QCOMPARE(selection.count(), 1);
+
+    row.m_scene->RemoveTimeItems();
+
+    QCOMPARE(row.Spans(), QString());
+    QVERIFY(!row.m_scene->m_bDrawing);
+    QCOMPARE(row.m_scene->m_pDrawingItem, nullptr);
+    // The rest of the drag draws nothing.
+    row.MoveHeld(500);
+    row.Release(500);
+    QCOMPARE(row.Spans(), QString());
+    QCOMPARE(selection.count(), 1);
 }
 
 void tst_ScheduleDayScene::shouldSetTheBackgroundFromThePixmapProperty()

@@ -213,12 +213,9 @@ QVector<Setter> DayRowSetters()
                 s->m_nMaxItemNum = FuzzInput::Hostile(r);
             }
         },
-        [scene](QWidget* w, QRandomGenerator& r) {
-            if (ScheduleDayScene* s = scene(w)) {
-                const QList<ScheduleTimeItem*> items = s->TimeItems();
-                if (!items.isEmpty())
-                    items.at(r.bounded(items.size()))->setSelected(r.bounded(2));
-            }
+        [scene](QWidget* w, QRandomGenerator&) {
+            if (ScheduleDayScene* s = scene(w))
+                s->RemoveTimeItems();
         },
         [scene, time](QWidget* w, QRandomGenerator& r) {
             if (ScheduleDayScene* s = scene(w))
