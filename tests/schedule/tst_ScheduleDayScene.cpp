@@ -39,6 +39,7 @@ private Q_SLOTS:
     void shouldKeepAddedSegmentsInsideTheDay();
     void shouldDrawASegmentAlongTheDrag_data();
     void shouldDrawASegmentAlongTheDrag();
+    void shouldStopADrawnSegmentAtANeighbourOffTheGrid();
     void shouldDrawNothingWithoutAMove();
     void shouldRefuseDrawingInAFullRow_data();
     void shouldRefuseDrawingInAFullRow();
@@ -248,6 +249,21 @@ void tst_ScheduleDayScene::shouldDrawASegmentAlongTheDrag()
     QCOMPARE(changes.count(), 0);
     QVERIFY(!row.m_scene->m_bDrawing);
     QCOMPARE(row.m_scene->m_pDrawingItem, nullptr);
+}
+
+void tst_ScheduleDayScene::shouldStopADrawnSegmentAtANeighbourOffTheGrid()
+{
+    // Given 10-pixel steps, which do not divide the row, and a segment moved flush to its end
+    DayRow row(1500, 1500);
+    row.Add(480, 504);
+    row.Drag(490, {700});
+    QCOMPARE(row.Spans(), QStringLiteral("546+30"));
+
+    // A segment drawn up to it ends at its edge, not on the grid beyond.
+    row.Drag(500, {520, 600});
+
+    QCOMPARE(row.Spans(), QStringLiteral("500+46 546+30"));
+    QCOMPARE(row.Problems(10), QString());
 }
 
 void tst_ScheduleDayScene::shouldDrawNothingWithoutAMove()
