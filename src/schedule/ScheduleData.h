@@ -15,8 +15,9 @@ namespace TalvoGUIToolkit {
 class TALVOGUITOOLKIT_EXPORT ScheduleData
 {
 public:
-    // Signals and slots spell the parameter "ScheduleData::ScheduleItemType".
-    enum ScheduleItemType { Continuous = 1, Event = 2, Command = 3, IntellRecord = 16 };
+    // Signals and slots spell the parameter "ScheduleData::ScheduleItemType". Any int is a valid
+    // value (a host may store other kinds); those are painted as Event.
+    enum ScheduleItemType : int { Continuous = 1, Event = 2, Command = 3, IntellRecord = 16 };
 
     QTime m_startTime;
     QTime m_endTime;

@@ -2,8 +2,10 @@
 #define TALVOGUITOOLKIT_SCHEDULE_SCHEDULEDAYSCENE_P_H
 
 #include "TalvoGUIToolkitGlobal.h"
+#include "controls/PendingEmits_p.h"
 #include "schedule/ScheduleData.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QTime>
@@ -31,6 +33,14 @@ public:
     int TimeToPos(QTime time);
     // Given to every segment of the row and to those created later.
     void SetEditable(bool editable);
+    // The row's segments in the order they were added.
+    QList<ScheduleTimeItem*> TimeItems() const;
+    // Deletes every segment, ending a drawing in progress; a change of the selection is reported
+    // once all are gone, so that a slot may delete the row.
+    void RemoveTimeItems();
+    // The right edge of the segment before item and the left edge of the segment after it, in the
+    // order of their x; the row's ends where there is none.
+    void NeighbourEdges(const ScheduleTimeItem* item, qreal* previousRight, qreal* nextLeft) const;
 
     bool m_bDrawing = false;
     bool m_bEditable = true;
@@ -51,6 +61,9 @@ public:
     // Steps in pixels given to segments created afterwards; 0 does not snap.
     int m_nMoveStep = 0;
     int m_nResizeStep = 0;
+    // Signals of the scene and its segments raised while a view handles an event wait until the
+    // view is done: a slot may delete the view, the scene or a segment.
+    CPendingEmits m_pendingEmits{this};
 
 Q_SIGNALS:
     // Relayed from a segment: its start, end and the global mouse position.
@@ -82,6 +95,9 @@ private:
     QPointF LimitDragPos(const QPointF& pos);
     // A segment of the row's steps and editability, added and connected.
     ScheduleTimeItem* CreateTimeItem(ScheduleData::ScheduleItemType type);
+    // Each deletion of a selected segment changes the selection: its signal waits until all are
+    // gone.
+    void DeleteItems(const QList<QGraphicsItem*>& segments);
 };
 
 } // namespace TalvoGUIToolkit

@@ -15,6 +15,7 @@
 #include <QtTest/QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace TalvoGUIToolkit;
 
@@ -51,6 +52,8 @@ struct FuzzRow
 {
     SignalFuzz::Make make;
     QVector<Setter> setters;
+    // The object whose signals delete, when not the widget (a row's scene or segment).
+    SignalFuzz::Emitter emitter = {};
 };
 
 void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
@@ -61,14 +64,189 @@ void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& 
 
 // Day rows: the view with its scene and segments.
 
+// A row as the frame builds it, 576 x 14 with 12-pixel steps and segments at 10:00-12:00 and
+// 16:00-17:00: the view, its scene a child of the view; in `container`, both children of a row
+// widget, as in the frame.
+QWidget* MakeDayRow(QWidget* parent, bool container)
+{
+    QWidget* widget = container ? new QWidget(parent) : nullptr;
+    auto* view = new CGraphicsView(nullptr, widget ? widget : parent);
+    auto* scene = new ScheduleDayScene(0, 0, 576, 14, widget ? static_cast<QObject*>(widget) : view);
+    view->setScene(scene);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setFixedSize(576, 14);
+    view->m_bReadOnly = false;
+    scene->m_nMoveStep = 1800 / scene->m_nSecsPerPixel;
+    scene->m_nResizeStep = 1800 / scene->m_nSecsPerPixel;
+    scene->AddTimeItem(QTime(10, 0), QTime(12, 0), ScheduleData::Continuous);
+    scene->AddTimeItem(QTime(16, 0), QTime(17, 0), ScheduleData::Event);
+    if (widget)
+        widget->setFixedSize(600, 30);
+    return widget ? widget : view;
+}
+
+CGraphicsView* RowView(QWidget* widget)
+{
+    if (auto* view = qobject_cast<CGraphicsView*>(widget))
+        return view;
+    return widget->findChild<CGraphicsView*>();
+}
+
+ScheduleDayScene* RowScene(QWidget* widget)
+{
+    CGraphicsView* view = RowView(widget);
+    return view ? qobject_cast<ScheduleDayScene*>(view->scene()) : nullptr;
+}
+
+// A press at row x, held moves to each of `moves`, a release; it stops once the row is gone.
+void RowGesture(QWidget* widget, int press, const QVector<int>& moves)
+{
+    const QPointer<QWidget> viewport(RowView(widget)->viewport());
+    QCursor::setPos(viewport->mapToGlobal(QPoint(press, 7)));
+    QCoreApplication::processEvents();
+    if (viewport)
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(press, 7));
+    int last = press;
+    for (int x : moves) {
+        if (!viewport)
+            return;
+        InputGestures::MoveHeld(viewport, QPoint(x, 7));
+        last = x;
+    }
+    if (viewport)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(last, 7));
+}
+
+template <typename Signal>
+std::function<void(QWidget*, const std::function<void()>&)> DeleteOnSceneSignal(Signal signal, int emission = 1)
+{
+    return [signal, emission](QWidget* widget, const std::function<void()>& deleteIt) {
+        auto count = std::make_shared<int>(0);
+        QObject::connect(RowScene(widget), signal, widget, [count, emission, deleteIt] {
+            if (++*count == emission)
+                deleteIt();
+        });
+    };
+}
+
 void AddDayRowCases(QMap<QString, LifetimeCase>& cases)
 {
-    Q_UNUSED(cases)
+    for (const bool container : {false, true}) {
+        const QString prefix = container ? QStringLiteral("DayRow in a row widget, ") : QStringLiteral("DayRow view, ");
+        const auto create = [container] { return MakeDayRow(nullptr, container); };
+        const auto add = [&](const char* name, std::function<void(QWidget*, const std::function<void()>&)> connect,
+                             std::function<void(QWidget*)> gesture) {
+            cases.insert(prefix + QLatin1String(name), {create, connect, gesture});
+        };
+        add("SignalTimeItemChange on a press",
+            DeleteOnSceneSignal(&ScheduleDayScene::SignalTimeItemChange),
+            [](QWidget* w) { RowGesture(w, 260, {}); });
+        add("SignalTimeItemChange on a move", DeleteOnSceneSignal(&ScheduleDayScene::SignalTimeItemChange, 2),
+            [](QWidget* w) { RowGesture(w, 260, {270, 300}); });
+        add("SignalTimeItemChange on a resize", DeleteOnSceneSignal(&ScheduleDayScene::SignalTimeItemChange, 2),
+            [](QWidget* w) { RowGesture(w, 287, {300, 320}); });
+        add("SetSaveBtnEnable on a move", DeleteOnSceneSignal(&ScheduleDayScene::SetSaveBtnEnable),
+            [](QWidget* w) { RowGesture(w, 260, {280, 300}); });
+        add("SetSaveBtnEnable while drawing", DeleteOnSceneSignal(&ScheduleDayScene::SetSaveBtnEnable),
+            [](QWidget* w) { RowGesture(w, 100, {150, 200}); });
+        add("SignalScenceSelect on a press on a segment", DeleteOnSceneSignal(&ScheduleDayScene::SignalScenceSelect),
+            [](QWidget* w) { RowGesture(w, 260, {280}); });
+        // The segment is selected before the slot is there; the press deselects it.
+        add("SignalScenceSelect on a press on free space",
+            [](QWidget* w, const std::function<void()>& deleteIt) {
+                RowScene(w)->TimeItems().first()->setSelected(true);
+                DeleteOnSceneSignal(&ScheduleDayScene::SignalScenceSelect)(w, deleteIt);
+            },
+            [](QWidget* w) { RowGesture(w, 100, {150}); });
+        add("SignalTimeItemDeleteSelect", DeleteOnSceneSignal(&ScheduleDayScene::SignalTimeItemDeleteSelect),
+            [](QWidget* w) {
+                RowGesture(w, 260, {});
+                ScheduleDayScene* scene = RowScene(w);
+                scene->m_bSelected = true;
+                scene->DeleteSelectItem();
+            });
+    }
+}
+
+// Random input seldom meets a segment of a 14-pixel row: the user drags one.
+void DragSomeSegment(QWidget* widget, QRandomGenerator& random)
+{
+    ScheduleDayScene* scene = RowScene(widget);
+    const QList<ScheduleTimeItem*> items = scene ? scene->TimeItems() : QList<ScheduleTimeItem*>();
+    if (items.isEmpty() || !RowView(widget)->isVisible())
+        return;
+    const ScheduleTimeItem* item = items.at(random.bounded(items.size()));
+    const int press = int(item->x()) + random.bounded(item->m_nWidth + 1);
+    RowGesture(widget, press, {press + random.bounded(-60, 61), press + random.bounded(-60, 61)});
+}
+
+// The calls a frame or a host makes on a row, with hostile values.
+QVector<Setter> DayRowSetters()
+{
+    const auto scene = [](QWidget* w) { return RowScene(w); };
+    const auto time = [](QRandomGenerator& r) {
+        return r.bounded(8) == 0 ? QTime() : QTime(0, 0).addSecs(FuzzInput::Hostile(r));
+    };
+    return {
+        [scene, time](QWidget* w, QRandomGenerator& r) {
+            if (ScheduleDayScene* s = scene(w))
+                s->AddTimeItem(time(r), time(r), ScheduleData::ScheduleItemType(FuzzInput::Hostile(r)));
+        },
+        [scene](QWidget* w, QRandomGenerator& r) {
+            if (ScheduleDayScene* s = scene(w))
+                s->SetEditable(r.bounded(2));
+        },
+        [scene](QWidget* w, QRandomGenerator& r) {
+            if (ScheduleDayScene* s = scene(w))
+                s->OnTypeChange(ScheduleData::ScheduleItemType(FuzzInput::Hostile(r)));
+        },
+        [scene](QWidget* w, QRandomGenerator& r) {
+            if (ScheduleDayScene* s = scene(w)) {
+                s->m_bSelected = r.bounded(2);
+                s->DeleteSelectItem();
+            }
+        },
+        [scene](QWidget* w, QRandomGenerator& r) {
+            if (ScheduleDayScene* s = scene(w)) {
+                s->m_nMoveStep = FuzzInput::Hostile(r);
+                s->m_nResizeStep = FuzzInput::Hostile(r);
+                s->m_nMaxItemNum = FuzzInput::Hostile(r);
+            }
+        },
+        [scene](QWidget* w, QRandomGenerator&) {
+            if (ScheduleDayScene* s = scene(w))
+                s->RemoveTimeItems();
+        },
+        [scene, time](QWidget* w, QRandomGenerator& r) {
+            if (ScheduleDayScene* s = scene(w))
+                s->TimeToPos(time(r));
+        },
+        DragSomeSegment,
+        [](QWidget* w, QRandomGenerator& r) {
+            if (CGraphicsView* view = RowView(w)) {
+                view->m_bReadOnly = r.bounded(2);
+                view->m_cursor = QCursor(Qt::CursorShape(r.bounded(Qt::LastCursor + 1)));
+                QPixmap pixmap(r.bounded(1, 20), r.bounded(1, 20));
+                pixmap.fill(Qt::gray);
+                view->SetBackground(r.bounded(2) ? pixmap : QPixmap());
+            }
+        },
+    };
 }
 
 void AddDayRowFuzzRows(QMap<QString, FuzzRow>& rows)
 {
-    Q_UNUSED(rows)
+    const auto makeView = [](QWidget* host) { return MakeDayRow(host, false); };
+    const auto makeRow = [](QWidget* host) { return MakeDayRow(host, true); };
+    rows.insert(QStringLiteral("DayRow view"), {makeView, DayRowSetters(), [](QWidget* w) -> QObject* {
+                                                    return RowScene(w);
+                                                }});
+    rows.insert(QStringLiteral("DayRow in a row widget"), {makeRow, DayRowSetters(), [](QWidget* w) -> QObject* {
+                                                               return RowScene(w);
+                                                           }});
+    rows.insert(QStringLiteral("DayRow segment"), {makeView, {DragSomeSegment}, [](QWidget* w) -> QObject* {
+                                                       return RowScene(w)->TimeItems().first();
+                                                   }});
 }
 
 // The frame of day rows and the copy pop-up.
@@ -210,7 +388,7 @@ void tst_ScheduleLifetime::shouldSurviveDeletionFromEverySignal()
             else
                 CallOne(row.setters, w, r);
         },
-        1u, 40);
+        1u, 40, row.emitter);
 }
 
 QTEST_MAIN(tst_ScheduleLifetime)
