@@ -7,6 +7,7 @@
 #include "schedule/ScheduleTimeItem_p.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QPushButton>
@@ -327,17 +328,15 @@ void ScheduleFrame::OnBtnClickedDay()
             m_nSelectedDay = row;
             font.setUnderline(true);
             button->setObjectName(kSelectedDayBtn);
-            const QList<ScheduleTimeItem*> items = TimeItems(scene);
-            // Each selection change is reported to the host, whose slot may change the rows.
-            const QVector<QPointer<ScheduleTimeItem>> guarded(items.begin(), items.end());
-            for (const QPointer<ScheduleTimeItem>& item : guarded) {
-                if (item)
-                    item->setSelected(true);
-                if (!guard)
-                    return;
-            }
+            // All at once: the scene reports the change once, when Qt is done with its segments
+            // (a slot may delete the frame); per segment it would report while Qt still uses it.
+            QPainterPath wholeRow;
+            wholeRow.addRect(scene->sceneRect().united(scene->itemsBoundingRect()));
+            scene->setSelectionArea(wholeRow);
+            if (!guard)
+                return;
             SetRowSelected(scene, true);
-            Q_EMIT SignalScenceSelected(!items.isEmpty());
+            Q_EMIT SignalScenceSelected(!TimeItems(scene).isEmpty());
             if (!guard)
                 return;
         } else {

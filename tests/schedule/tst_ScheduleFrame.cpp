@@ -174,6 +174,8 @@ private Q_SLOTS:
     void shouldShowTheTouchedSegmentsTimesBelowItsRow();
     void shouldHideTheTimeFieldAgain_data();
     void shouldHideTheTimeFieldAgain();
+    void shouldStopOnceASlotDeletedTheFrame_data();
+    void shouldStopOnceASlotDeletedTheFrame();
 };
 
 void tst_ScheduleFrame::initTestCase()
@@ -623,8 +625,54 @@ void tst_ScheduleFrame::shouldHideTheTimeFieldAgain()
         frame->ClearAll();
     }
 
-    // Then
-    QVERIFY(frame->m_pTimeTip->isHidden());
+    // Then (the scene may report a selection change once Qt is done with its segments)
+    QTRY_VERIFY(frame->m_pTimeTip->isHidden());
+}
+
+void tst_ScheduleFrame::shouldStopOnceASlotDeletedTheFrame_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("deletingSignal");
+    for (const char* operation : {"set data", "clear all", "copy onto Wednesday"}) {
+        for (const char* signal : {"SetSaveBtnEnable", "SignalScenceSelected"})
+            QTest::addRow("%s, %s", operation, signal) << operation << signal;
+    }
+    QTest::newRow("segment report, SignalScenceSelected") << "segment report" << "SignalScenceSelected";
+}
+
+void tst_ScheduleFrame::shouldStopOnceASlotDeletedTheFrame()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, deletingSignal);
+
+    // Given Tuesday changed and a Wednesday segment selected
+    QPointer<ScheduleFrame> frame = MakeFrame().release();
+    frame->SetScheduleData(Week(kMondayThree + QStringLiteral("; 2: 09:00-10:00/3")));
+    QVERIFY(ShowAndWait(*frame));
+    frame->OnCopy(0, 2);
+    QPainterPath wholeRow;
+    wholeRow.addRect(frame->m_vecScenes.at(2)->sceneRect());
+    frame->m_vecScenes.at(2)->setSelectionArea(wholeRow);
+    const auto deleteFrame = [&frame] { delete frame.data(); };
+    if (deletingSignal == QLatin1String("SetSaveBtnEnable")) {
+        for (ScheduleDayScene* scene : frame->m_vecScenes)
+            connect(scene, &ScheduleDayScene::SetSaveBtnEnable, frame, deleteFrame);
+    } else {
+        connect(frame, &ScheduleFrame::SignalScenceSelected, frame, deleteFrame);
+    }
+
+    // When the operation reports through a slot that deletes the frame
+    if (operation == QLatin1String("set data"))
+        frame->SetScheduleData(Week(kMondayThree));
+    else if (operation == QLatin1String("clear all"))
+        frame->ClearAll();
+    else if (operation == QLatin1String("copy onto Wednesday"))
+        frame->OnCopy(0, 3);
+    else
+        Q_EMIT frame->m_vecScenes.at(1)->SignalTimeItemChange(QTime(9, 0), QTime(10, 0), QCursor::pos());
+
+    // Then it stops there
+    QVERIFY(frame.isNull());
 }
 
 QTEST_MAIN(tst_ScheduleFrame)
