@@ -14,6 +14,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 namespace TalvoGUIToolkit {
 
 namespace {
@@ -179,7 +181,7 @@ ScheduleMap ScheduleFrame::GetScheduleData()
 void ScheduleFrame::ClearAll()
 {
     const QPointer<ScheduleFrame> guard(this);
-    for (ScheduleDayScene* scene : m_vecScenes) {
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes)) {
         scene->OnTimeItemModify();
         if (!guard || !RemoveTimeItems(scene))
             return;
@@ -189,7 +191,7 @@ void ScheduleFrame::ClearAll()
 
 bool ScheduleFrame::IsModified()
 {
-    for (ScheduleDayScene* scene : m_vecScenes) {
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes)) {
         if (scene->m_bModified)
             return true;
     }
@@ -203,7 +205,7 @@ void ScheduleFrame::SetMaxItemNum(int count)
     m_nMaxItemNum = count;
     if (count < 0 || count > 8)
         return;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->m_nMaxItemNum = count;
 }
 
@@ -212,33 +214,33 @@ void ScheduleFrame::SetEditable(bool editable)
     if (editable == m_bEditable)
         return;
     m_bEditable = editable;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->SetEditable(editable);
 }
 
 void ScheduleFrame::SetReadOnly(bool readOnly)
 {
-    for (CGraphicsView* view : m_vecViews)
+    for (CGraphicsView* view : std::as_const(m_vecViews))
         view->m_bReadOnly = readOnly;
 }
 
 void ScheduleFrame::SetViewCursor(const QCursor& cursor)
 {
-    for (CGraphicsView* view : m_vecViews)
+    for (CGraphicsView* view : std::as_const(m_vecViews))
         view->m_cursor = cursor;
 }
 
 void ScheduleFrame::SetMoveStep(int seconds)
 {
     m_nMoveStepSecs = seconds;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->m_nMoveStep = scene->m_nSecsPerPixel > 0 ? seconds / scene->m_nSecsPerPixel : 0;
 }
 
 void ScheduleFrame::SetResizeStep(int seconds)
 {
     m_nResizeStepSecs = seconds;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->m_nResizeStep = scene->m_nSecsPerPixel > 0 ? seconds / scene->m_nSecsPerPixel : 0;
 }
 
@@ -341,8 +343,7 @@ void ScheduleFrame::OnBtnClickedDay()
                 return;
         } else {
             button->setObjectName(QString());
-            if (scene->m_bSelected)
-                SetRowSelected(scene, false);
+            SetRowSelected(scene, false);
         }
         RestyleButton(style(), button, font);
     }
