@@ -21,7 +21,8 @@ public:
     ScheduleDaySelect(QWidget* parent, bool holiday);
     ~ScheduleDaySelect() override;
 
-    // The day being copied: its box is checked and disabled, the others unchecked and enabled.
+    // The day being copied: its box is checked and disabled, the others unchecked and enabled. The
+    // same day again keeps the user's checks.
     void SetSourceDay(int dayId);
 
     int m_nSourceDay = -1;
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void OnAllChkStateChanged(int state);
 
 protected:
+    // A press outside hides the pop-up and goes no further.
     void mousePressEvent(QMouseEvent* event) override;
 };
 

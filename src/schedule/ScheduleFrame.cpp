@@ -7,10 +7,14 @@
 #include "schedule/ScheduleTimeItem_p.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
+
+#include <utility>
 
 namespace TalvoGUIToolkit {
 
@@ -18,6 +22,13 @@ namespace {
 
 constexpr int kRowWidth = 576;
 constexpr int kRowHeight = 14;
+constexpr int kHolidayRow = 7;
+// The time field sits just below the touched row, a little left of the mouse.
+constexpr int kTimeTipLeftOffset = 10;
+constexpr int kTimeTipBelowRow = 45;
+const QString kTimeFormat = QStringLiteral("hh:mm");
+// Style sheets select the selected row's day button by this name.
+const QString kSelectedDayBtn = QStringLiteral("SelectedDayBtn");
 
 // The row's segments in the order they were added.
 QList<ScheduleTimeItem*> TimeItems(ScheduleDayScene* scene)
@@ -30,12 +41,36 @@ QList<ScheduleTimeItem*> TimeItems(ScheduleDayScene* scene)
     return timeItems;
 }
 
-// Also ends a drawing in progress, whose segment goes with the others.
-void RemoveTimeItems(ScheduleDayScene* scene)
+// Empties the row, ending a drawing in progress, whose segment goes with the others. The selection
+// is cleared first, so that the host hears of it once and not once per deleted segment; false when
+// a slot of that report deleted the row.
+bool RemoveTimeItems(ScheduleDayScene* scene)
 {
+    const QPointer<ScheduleDayScene> guard(scene);
+    scene->clearSelection();
+    if (!guard)
+        return false;
     scene->m_bDrawing = false;
     scene->m_pDrawingItem = nullptr;
     qDeleteAll(TimeItems(scene));
+    return true;
+}
+
+// Only the selected row outlines its selected segments, so the row repaints when that changes.
+void SetRowSelected(ScheduleDayScene* scene, bool selected)
+{
+    if (scene->m_bSelected == selected)
+        return;
+    scene->m_bSelected = selected;
+    scene->update();
+}
+
+// A changed object name takes effect in style sheets only once the button is polished again.
+void RestyleButton(QStyle* style, QPushButton* button, const QFont& font)
+{
+    button->setFont(font);
+    style->unpolish(button);
+    style->polish(button);
 }
 
 } // namespace
@@ -48,7 +83,7 @@ ScheduleFrame::ScheduleFrame(QWidget* parent)
     m_pFormLayout->setHorizontalSpacing(0);
     m_pFormLayout->setVerticalSpacing(9);
     m_pFormLayout->setContentsMargins(8, 15, 10, 15);
-    for (int day = 0; day < 7; ++day)
+    for (int day = 0; day < kHolidayRow; ++day)
         AddDayRow(day);
     m_pTimeTip = new CLineEdit(this);
     m_pTimeTip->setReadOnly(true);
@@ -56,12 +91,21 @@ ScheduleFrame::ScheduleFrame(QWidget* parent)
     m_pTimeTip->hide();
 }
 
-ScheduleFrame::~ScheduleFrame() = default;
+ScheduleFrame::~ScheduleFrame()
+{
+    // Qt's scene destructor deletes the segments; a selected one would report the selection change
+    // through the half-destroyed scene to this half-destroyed frame.
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
+        scene->blockSignals(true);
+}
 
 void ScheduleFrame::AddDayRow(int day)
 {
+    // Row index = key of the schedule map: rows come in order, the holiday row last.
+    if (day != m_vecScenes.size() || day > kHolidayRow)
+        return;
     auto* button = new QPushButton(this);
-    button->setText(day == 7 ? tr("Holiday") : GetGuiLocale().dayName(day + 1, QLocale::ShortFormat));
+    button->setText(day == kHolidayRow ? tr("Holiday") : GetGuiLocale().dayName(day + 1, QLocale::ShortFormat));
     button->setFixedSize(50, 34);
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
     m_vecDayBtns.append(button);
@@ -104,7 +148,8 @@ void ScheduleFrame::SetScheduleData(const ScheduleMap& data)
             if (!guard)
                 return;
         }
-        RemoveTimeItems(scene);
+        if (!RemoveTimeItems(scene))
+            return;
         scene->SetEditable(m_bEditable);
         const std::vector<ScheduleData> segments = data.value(row);
         int added = 0;
@@ -136,21 +181,17 @@ ScheduleMap ScheduleFrame::GetScheduleData()
 void ScheduleFrame::ClearAll()
 {
     const QPointer<ScheduleFrame> guard(this);
-    for (ScheduleDayScene* scene : m_vecScenes) {
-        if (!scene->m_bModified) {
-            scene->m_bModified = true;
-            Q_EMIT scene->SetSaveBtnEnable(true);
-            if (!guard)
-                return;
-        }
-        RemoveTimeItems(scene);
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes)) {
+        scene->OnTimeItemModify();
+        if (!guard || !RemoveTimeItems(scene))
+            return;
     }
     m_pTimeTip->hide();
 }
 
 bool ScheduleFrame::IsModified()
 {
-    for (ScheduleDayScene* scene : m_vecScenes) {
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes)) {
         if (scene->m_bModified)
             return true;
     }
@@ -164,7 +205,7 @@ void ScheduleFrame::SetMaxItemNum(int count)
     m_nMaxItemNum = count;
     if (count < 0 || count > 8)
         return;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->m_nMaxItemNum = count;
 }
 
@@ -173,70 +214,148 @@ void ScheduleFrame::SetEditable(bool editable)
     if (editable == m_bEditable)
         return;
     m_bEditable = editable;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->SetEditable(editable);
 }
 
 void ScheduleFrame::SetReadOnly(bool readOnly)
 {
-    for (CGraphicsView* view : m_vecViews)
+    for (CGraphicsView* view : std::as_const(m_vecViews))
         view->m_bReadOnly = readOnly;
 }
 
 void ScheduleFrame::SetViewCursor(const QCursor& cursor)
 {
-    for (CGraphicsView* view : m_vecViews)
+    for (CGraphicsView* view : std::as_const(m_vecViews))
         view->m_cursor = cursor;
 }
 
 void ScheduleFrame::SetMoveStep(int seconds)
 {
     m_nMoveStepSecs = seconds;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->m_nMoveStep = scene->m_nSecsPerPixel > 0 ? seconds / scene->m_nSecsPerPixel : 0;
 }
 
 void ScheduleFrame::SetResizeStep(int seconds)
 {
     m_nResizeStepSecs = seconds;
-    for (ScheduleDayScene* scene : m_vecScenes)
+    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
         scene->m_nResizeStep = scene->m_nSecsPerPixel > 0 ? seconds / scene->m_nSecsPerPixel : 0;
 }
 
 void ScheduleFrame::SetSelectedScene(ScheduleDayScene* scene)
 {
-    Q_UNUSED(scene)
+    const QPointer<ScheduleFrame> guard(this);
+    for (int row = 0; row < m_vecScenes.size(); ++row) {
+        ScheduleDayScene* rowScene = m_vecScenes.at(row);
+        QPushButton* button = m_vecDayBtns.at(row);
+        QFont font;
+        if (rowScene == scene) {
+            font.setUnderline(true);
+            SetRowSelected(rowScene, true);
+            Q_EMIT SignalScenceSelected(true);
+            if (!guard)
+                return;
+            m_nSelectedDay = row;
+            button->setObjectName(kSelectedDayBtn);
+        } else if (!rowScene->m_bSelected) {
+            continue;
+        } else {
+            SetRowSelected(rowScene, false);
+            button->setObjectName(QString());
+        }
+        RestyleButton(style(), button, font);
+    }
 }
 
 void ScheduleFrame::OnCheckdDay(int dayId)
 {
-    Q_UNUSED(dayId)
+    OnCopy(m_nSelectedDay, dayId);
 }
 
 void ScheduleFrame::OnTimeItemDeleteSelect()
 {
+    m_pTimeTip->hide();
 }
 
 void ScheduleFrame::OnTimeItemChange(QTime start, QTime end, QPoint globalPos)
 {
-    Q_UNUSED(start)
-    Q_UNUSED(end)
-    Q_UNUSED(globalPos)
+    auto* scene = qobject_cast<ScheduleDayScene*>(sender());
+    const int row = m_vecScenes.indexOf(scene);
+    if (row < 0)
+        return;
+    const QPointer<ScheduleFrame> guard(this);
+    SetSelectedScene(scene);
+    if (!guard)
+        return;
+    // 64 bits: the position comes from the event, and a host may relay any point.
+    const qint64 x = qint64(mapFromGlobal(globalPos).x()) - kTimeTipLeftOffset;
+    m_pTimeTip->move(int(qBound<qint64>(INT_MIN, x, INT_MAX)),
+                     m_vecViews.at(row)->parentWidget()->y() + kTimeTipBelowRow);
+    m_pTimeTip->setText(start.toString(kTimeFormat) + QLatin1Char('-') + end.toString(kTimeFormat));
+    if (!guard)
+        return;
+    m_pTimeTip->raise();
+    m_pTimeTip->show();
+    update();
 }
 
 void ScheduleFrame::OnCopy(int sourceRow, int targetId)
 {
-    Q_UNUSED(sourceRow)
-    Q_UNUSED(targetId)
+    // Day id = row + 1.
+    if (sourceRow < 0 || sourceRow >= m_vecScenes.size() || targetId < 1 || targetId > m_vecScenes.size()
+        || targetId - 1 == sourceRow)
+        return;
+    ScheduleDayScene* target = m_vecScenes.at(targetId - 1);
+    if (!RemoveTimeItems(target))
+        return;
+    for (ScheduleTimeItem* item : TimeItems(m_vecScenes.at(sourceRow))) {
+        QTime start;
+        QTime end;
+        item->GetTimes(&start, &end);
+        target->AddTimeItem(start, end, item->m_eType);
+    }
+    target->OnTimeItemModify();
 }
 
 void ScheduleFrame::OnBtnClickedDay()
 {
+    const QPointer<ScheduleFrame> guard(this);
+    for (int row = 0; row < m_vecScenes.size(); ++row) {
+        ScheduleDayScene* scene = m_vecScenes.at(row);
+        QPushButton* button = m_vecDayBtns.at(row);
+        QFont font;
+        if (button == sender()) {
+            m_nSelectedDay = row;
+            font.setUnderline(true);
+            button->setObjectName(kSelectedDayBtn);
+            // All at once: the scene reports the change once, when Qt is done with its segments
+            // (a slot may delete the frame); per segment it would report while Qt still uses it.
+            QPainterPath wholeRow;
+            wholeRow.addRect(scene->sceneRect().united(scene->itemsBoundingRect()));
+            scene->setSelectionArea(wholeRow);
+            if (!guard)
+                return;
+            SetRowSelected(scene, true);
+            Q_EMIT SignalScenceSelected(!TimeItems(scene).isEmpty());
+            if (!guard)
+                return;
+        } else {
+            button->setObjectName(QString());
+            SetRowSelected(scene, false);
+        }
+        RestyleButton(style(), button, font);
+    }
+    m_pTimeTip->hide();
 }
 
 void ScheduleFrame::OnSceneSelectChaned(bool selected)
 {
-    Q_UNUSED(selected)
+    const QPointer<ScheduleFrame> guard(this);
+    Q_EMIT SignalScenceSelected(selected);
+    if (guard && !selected)
+        m_pTimeTip->hide();
 }
 
 } // namespace TalvoGUIToolkit

@@ -30,7 +30,8 @@ public:
     explicit ScheduleFrame(QWidget* parent = nullptr);
     ~ScheduleFrame() override;
 
-    // Adds row day (7: the holiday row); settings made before reach it only when set again.
+    // Adds row day (7: the holiday row), only as the next row; settings made before reach it only
+    // when set again.
     void AddDayRow(int day);
     // Loads every row from its key (empty when missing), at most m_nMaxItemNum segments each,
     // skipping entries whose start equals their end; the rows count as unchanged again.
@@ -49,7 +50,8 @@ public:
     // Steps in seconds for segments created afterwards (1800: 12 pixels).
     void SetMoveStep(int seconds);
     void SetResizeStep(int seconds);
-    // Marks the row of scene selected and every other row not; null deselects every row.
+    // Marks the row of scene selected (SignalScenceSelected(true)) and every other row not; null
+    // deselects every row and keeps m_nSelectedDay.
     void SetSelectedScene(ScheduleDayScene* scene);
 
     QVector<QPushButton*> m_vecDayBtns;
@@ -69,6 +71,8 @@ public:
 Q_SIGNALS:
     void SignalTypeChange(ScheduleData::ScheduleItemType type);
     void SignalDeleteSelectItem();
+    // A row was selected by a segment or a day button (false: the clicked day has no segments),
+    // or a row's selection of segments changed.
     void SignalScenceSelected(bool selected);
 
 public Q_SLOTS:
