@@ -81,6 +81,8 @@ private:
     bool TestOptions(Options options) const;
     void InitSchedule();
     void ResetStyleSheet();
+    // The type of new segments: announced to the rows, then highlighted.
+    void ChooseType(ScheduleData::ScheduleItemType type);
     void ReturnToSelectionMode();
     void InitTempByType(int index);
     bool TemplateNameModified();
