@@ -25,7 +25,8 @@ class TALVOGUITOOLKIT_EXPORT ScheduleWidget : public CBaseDialogWithBottom
     Q_OBJECT
 
 public:
-    enum Options { RecordSchedule = 0, CaptureSchedule = 1, EventSchedule = 2 };
+    // Int-based, so another value is well defined: it shows the record buttons and no template is editable.
+    enum Options : int { RecordSchedule = 0, CaptureSchedule = 1, EventSchedule = 2 };
 
     // Steps in seconds: 1800 snaps to half hours.
     ScheduleWidget(Options options, int moveStepSecs, int resizeStepSecs, QWidget* parent = nullptr);
