@@ -231,6 +231,8 @@ private Q_SLOTS:
     void invalidNamesShouldKeepTheDialogOpen_data();
     void invalidNamesShouldKeepTheDialogOpen();
     void acceptedNamesShouldBeReported();
+    void confirmKeysShouldCheckTheNamesFirst_data();
+    void confirmKeysShouldCheckTheNamesFirst();
     void cancelShouldRejectWithoutAsking();
     void closeButtonShouldAskOnlyAfterChanges_data();
     void closeButtonShouldAskOnlyAfterChanges();
@@ -801,6 +803,39 @@ void tst_ScheduleWidget::acceptedNamesShouldBeReported()
     QCOMPARE(accepted.at(4), QStringLiteral("Template02"));
     QCOMPARE(accepted.at(5), QStringLiteral("day template"));
     QCOMPARE(editor->GetTempTextByIndex(3), QStringLiteral("Garage"));
+}
+
+void tst_ScheduleWidget::confirmKeysShouldCheckTheNamesFirst_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Select") << int(Qt::Key_Select);
+}
+
+void tst_ScheduleWidget::confirmKeysShouldCheckTheNamesFirst()
+{
+    QFETCH(int, key);
+
+    // Given a name field emptied by the user, who still types in it
+    const auto editor = Editor();
+    QVERIFY(Show(editor.get()));
+    Rename(editor.get(), 3, QString());
+    QSignalSpy okSpy(editor.get(), &CBaseDialogWithBottom::SignalOk);
+
+    // When the user presses a confirming key, the names are checked and the dialog stays open
+    QVERIFY(ModalDriver::SendKey(editor.get(), key));
+    QVERIFY(editor->isVisible());
+    QVERIFY(ToolTipWindows::ShownTip());
+    QCOMPARE(ToolTipWindows::ShownTip()->text(), QStringLiteral("Template name cannot be empty."));
+
+    // When the name is valid, the same key accepts the dialog, without the base's SignalOk
+    QTest::keyClicks(NameField(editor.get(), 3), QStringLiteral("Garage"));
+    QVERIFY(ModalDriver::SendKey(editor.get(), key));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+    QCOMPARE(okSpy.count(), 0);
 }
 
 void tst_ScheduleWidget::cancelShouldRejectWithoutAsking()
