@@ -1,5 +1,8 @@
 #include "schedule/GraphicsView_p.h"
 
+#include "schedule/ScheduleDayScene_p.h"
+
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 
 namespace TalvoGUIToolkit {
@@ -28,12 +31,42 @@ void CGraphicsView::SetBackground(const QPixmap& pixmap)
 
 bool CGraphicsView::event(QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (m_bReadOnly) {
+        if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::GraphicsSceneMouseMove) {
+            if (underMouse())
+                unsetCursor();
+            return true;
+        }
+    } else if (type == QEvent::Enter) {
+        if (!itemAt(viewport()->mapFromGlobal(QCursor::pos())))
+            setCursor(m_cursor);
+    } else if (type == QEvent::Leave) {
+        unsetCursor();
+    }
     return QGraphicsView::event(event);
 }
 
 void CGraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_bReadOnly)
+        return;
+    if (!itemAt(event->pos()))
+        setCursor(m_cursor);
     QGraphicsView::mouseMoveEvent(event);
+}
+
+bool CGraphicsView::viewportEvent(QEvent* event)
+{
+    auto* dayScene = qobject_cast<ScheduleDayScene*>(scene());
+    if (!dayScene)
+        return QGraphicsView::viewportEvent(event);
+    const QPointer<CGraphicsView> guard(this);
+    const bool handled = dayScene->m_pendingEmits.Run(event, [this, event] { return QGraphicsView::viewportEvent(event); });
+    if (guard)
+        return handled;
+    event->accept();
+    return true;
 }
 
 } // namespace TalvoGUIToolkit

@@ -32,6 +32,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The row's signals raised meanwhile wait until Qt is done with the event: a slot may delete
+    // this view.
+    bool viewportEvent(QEvent* event) override;
 };
 
 } // namespace TalvoGUIToolkit

@@ -2,8 +2,10 @@
 #define TALVOGUITOOLKIT_SCHEDULE_SCHEDULEDAYSCENE_P_H
 
 #include "TalvoGUIToolkitGlobal.h"
+#include "controls/PendingEmits_p.h"
 #include "schedule/ScheduleData.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QTime>
@@ -31,6 +33,11 @@ public:
     int TimeToPos(QTime time);
     // Given to every segment of the row and to those created later.
     void SetEditable(bool editable);
+    // The row's segments in the order they were added.
+    QList<ScheduleTimeItem*> TimeItems() const;
+    // The right edge of the segment before item and the left edge of the segment after it, in the
+    // order of their x; the row's ends where there is none.
+    void NeighbourEdges(const ScheduleTimeItem* item, qreal* previousRight, qreal* nextLeft) const;
 
     bool m_bDrawing = false;
     bool m_bEditable = true;
@@ -51,6 +58,9 @@ public:
     // Steps in pixels given to segments created afterwards; 0 does not snap.
     int m_nMoveStep = 0;
     int m_nResizeStep = 0;
+    // Signals of the scene and its segments raised while a view handles an event wait until the
+    // view is done: a slot may delete the view, the scene or a segment.
+    CPendingEmits m_pendingEmits{this};
 
 Q_SIGNALS:
     // Relayed from a segment: its start, end and the global mouse position.

@@ -29,6 +29,8 @@ public:
     // Places the segment with its start rounded down and its end rounded up to the resize step,
     // kept inside the row.
     void SetPosAndWidth(int x, int width);
+    // Places the segment as given, without snapping.
+    void SetGeometry(int x, int width);
     // The times of the segment's two edges; a null pointer is skipped.
     void GetTimes(QTime* start, QTime* end);
     // The cursor for a point in item coordinates: Qt::SizeHorCursor in an edge zone (m_nEdge tells
@@ -77,6 +79,16 @@ private:
     // The time of a row position: 00:00 at or left of the row's start, 23:59:59 at or right of its
     // end, else whole minutes.
     QTime PosToTime(int x) const;
+    // The offsets a body drag may take from its press: up to the row's ends and the neighbours.
+    void MoveLimits(int* low, int* high) const;
+    // The offsets the dragged edge may take: up to the row's ends and the neighbours, leaving one
+    // resize step of width.
+    void ResizeLimits(int* low, int* high) const;
+    // The cursor of every view of the row that has the mouse over it; Qt::BitmapCursor unsets it.
+    void SetViewCursors(Qt::CursorShape shape);
+    // The signals wait while a view of the row handles an event.
+    void EmitChange(const QPoint& globalPos);
+    void EmitModify();
 };
 
 } // namespace TalvoGUIToolkit
