@@ -9,6 +9,7 @@
 #include "schedule/ScheduleFrame_p.h"
 
 #include "EnUsLocale.h"
+#include "InputGestures.h"
 #include "ModalDriver.h"
 #include "PlatformNoise.h"
 #include "ToolTipWindows.h"
@@ -191,6 +192,19 @@ void Rename(ScheduleWidget* editor, int slot, const QString& name)
     QTest::keyClicks(field, name);
 }
 
+// A drag over free space of a day row, from x to x in row coordinates, as the user draws.
+void Draw(ScheduleWidget* editor, int row, int fromX, int toX)
+{
+    CGraphicsView* view = Frame(editor)->m_vecViews.at(row);
+    QWidget* port = view->viewport();
+    const auto at = [view](int x) { return view->mapFromScene(QPointF(x, 7)); };
+    QCursor::setPos(port->mapToGlobal(at(fromX)));
+    QTest::mousePress(port, Qt::LeftButton, {}, at(fromX));
+    InputGestures::MoveHeld(port, at((fromX + toX) / 2));
+    InputGestures::MoveHeld(port, at(toX));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at(toX));
+}
+
 const ScheduleMap kMondayWeek = Week({{0, {Seg("08:00", "12:00"), Seg("13:00", "14:30", ScheduleData::Event)}}});
 
 } // namespace
@@ -211,6 +225,8 @@ private Q_SLOTS:
     void typeButtonShouldBeHighlightedAndGiveItsCursor_data();
     void typeButtonShouldBeHighlightedAndGiveItsCursor();
     void eventScheduleShouldDrawEventSegments();
+    void drawingShouldFollowTheTemplateAndType_data();
+    void drawingShouldFollowTheTemplateAndType();
     void editabilityShouldFollowTheTemplate_data();
     void editabilityShouldFollowTheTemplate();
     void removeAndCopyShouldNeedAnEditableSelection_data();
@@ -382,6 +398,43 @@ void tst_ScheduleWidget::eventScheduleShouldDrawEventSegments()
         QCOMPARE(scene->m_eCurType, ScheduleData::Event);
     QCOMPARE(VisibleTexts(TypeButtons(editor.get()), editor.get()), QString());
     QCOMPARE(TypeButtons(editor.get()).at(1)->objectName(), QStringLiteral("CurSelectedBtn"));
+}
+
+void tst_ScheduleWidget::drawingShouldFollowTheTemplateAndType_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("typeButton");
+    QTest::addColumn<QString>("monday");
+
+    QTest::newRow("read-only template draws nothing") << 0 << 0 << -1 << QString();
+    QTest::newRow("Template01, continuous") << 0 << 3 << -1 << QStringLiteral("02:00-04:00:00/1");
+    QTest::newRow("Template01, command") << 0 << 3 << 2 << QStringLiteral("02:00-04:00:00/3");
+    QTest::newRow("event schedule") << 2 << 2 << -1 << QStringLiteral("02:00-04:00:00/2");
+    QTest::newRow("customized") << 1 << kCustom << 1 << QStringLiteral("02:00-04:00:00/2");
+}
+
+void tst_ScheduleWidget::drawingShouldFollowTheTemplateAndType()
+{
+    QFETCH(int, options);
+    QFETCH(int, index);
+    QFETCH(int, typeButton);
+    QFETCH(QString, monday);
+
+    // Given a template shown and a type chosen
+    const auto editor = Editor(options);
+    QVERIFY(Show(editor.get()));
+    editor->SetCurrentTemplate(index);
+    if (typeButton >= 0)
+        QTest::mouseClick(TypeButtons(editor.get()).at(typeButton), Qt::LeftButton);
+
+    // When the user drags over Monday's free space from 02:00 to 04:00
+    Draw(editor.get(), 0, 48, 96);
+
+    // Then an editable template gets a segment of that type, a read-only one nothing
+    const ScheduleMap week = editor->GetRecordParameters();
+    QCOMPARE(Dump({{0, week.value(0)}}), QStringLiteral("0:") + monday);
+    QCOMPARE(Frame(editor.get())->IsModified(), !monday.isEmpty());
 }
 
 void tst_ScheduleWidget::editabilityShouldFollowTheTemplate_data()
@@ -689,12 +742,12 @@ void tst_ScheduleWidget::roundTripShouldKeepEveryDayValid()
 
 void tst_ScheduleWidget::confirmShouldSaveTheEditedTemplate()
 {
-    // Given Template01 edited by the user, then Template02 chosen
+    // Given Template01 drawn in by the user, then Template02 chosen
     const auto editor = Editor();
     QVERIFY(Show(editor.get()));
     editor->AddScheduleTemplate({{}, {}, {}, kMondayWeek, kMondayWeek});
     QVERIFY(ChooseUserTemplate(editor.get(), 3));
-    QTest::mouseClick(Button(editor.get(), "m_pBtnEmpty"), Qt::LeftButton);
+    Draw(editor.get(), 2, 240, 264);
     QVERIFY(ChooseUserTemplate(editor.get(), 4));
     QCOMPARE(Dump(editor->GetRecordParameters()), Dump(kMondayWeek));
     QCOMPARE(editor->GetTempText(), QStringLiteral("Template02"));
@@ -718,7 +771,9 @@ void tst_ScheduleWidget::confirmShouldSaveTheEditedTemplate()
     editor->GetModifiedTempData(&templates, nullptr);
     QVERIFY(templates.isEmpty());
     editor->GetModifiedTempData(&templates, &flags);
-    QCOMPARE(Dump(templates.at(3)), Dump(Week({})));
+    ScheduleMap drawn = kMondayWeek;
+    drawn[2] = {Seg("10:00", "11:00")};
+    QCOMPARE(Dump(templates.at(3)), Dump(drawn));
     QCOMPARE(Dump(templates.at(4)), Dump(kMondayWeek));
     QList<bool> expected;
     for (int slot = 0; slot < 12; ++slot)
