@@ -303,11 +303,11 @@ void ScheduleWidget::OnConfirm()
 {
     if (m_nCurTemplate != kCustomIndex && !SaveTemplateName())
         return;
+    const QPointer<ScheduleWidget> guard(this);
     ScheduleFrame* frame = ui->m_pScheduleFrame;
     if (frame->IsModified()) {
         if (m_nCurTemplate == kCustomIndex && !m_listTemplates.isEmpty()
             && !m_listTemplates.contains(frame->GetScheduleData())) {
-            const QPointer<ScheduleWidget> guard(this);
             const int answer = CWarningDlg::CheckMessageInfo(
                 tr("Customized template was modified, do you want to save as schedule template?"), this, QString(),
                 QString());
@@ -320,7 +320,6 @@ void ScheduleWidget::OnConfirm()
         if (std::any_of(m_listModifiedFlags.cbegin(), m_listModifiedFlags.cend() - 1, [](bool flag) { return flag; }))
             m_bTemplateModified = true;
     }
-    const QPointer<ScheduleWidget> guard(this);
     if (m_bTemplateModified) {
         m_bTemplateModified = false;
         Q_EMIT SignalSaveTemplateModified();
@@ -357,11 +356,9 @@ void ScheduleWidget::OnCloseClicked()
 void ScheduleWidget::OnCustomizedTemplateSaveAs()
 {
     const ScheduleMap week = ui->m_pScheduleFrame->GetScheduleData();
+    // A text tip with its picture, following this dialog's window.
     struInfoTipsData tip;
-    tip.nTipKind = 0;
     tip.pFollowWnd = GetParentWindow(this);
-    tip.bMatchFlag = false;
-    tip.bCloseToTop = false;
     for (int slot = 0; slot < kCustomSlot && slot < m_listTemplates.size(); ++slot) {
         if (m_listTemplates.at(slot) == week) {
             tip.strText = tr("The same template is existed.");
@@ -390,10 +387,6 @@ void ScheduleWidget::InitSchedule()
     SetCloseBtnVisible(true);
     SetTitle(tr("Templates Management"));
     SetConfirmBtnText(tr("OK"));
-    m_bTemplateModified = false;
-    m_bTemplateNameModified = false;
-    m_nCurTemplate = -1;
-    m_pDaySelect = nullptr;
 
     ui->setupUi(GetSetUpUiWidget());
     ScheduleFrame* frame = ui->m_pScheduleFrame;

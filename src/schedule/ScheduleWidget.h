@@ -55,11 +55,14 @@ public:
     void GetModifiedTempName(QList<QString>* names);
 
 Q_SIGNALS:
+    // A type button was clicked (and once at construction with EventSchedule); every row draws that
+    // type from then on.
     void SignalTypeChange(ScheduleData::ScheduleItemType type);
+    // The remove button was clicked: the selected row deletes its selected segments.
     void SignalDeleteSelectItem();
-    // At Confirm (or Save-as), when a template was saved.
+    // At Confirm when a template was saved, or at once by the Save-as button; no host call fires it.
     void SignalSaveTemplateModified();
-    // At Confirm, when a template name changed.
+    // At Confirm, when the user renamed a template; no host call fires it.
     void SignalSaveTempNameModified();
 
 private Q_SLOTS:
@@ -92,11 +95,14 @@ private:
     void SaveCurrentTemplate();
     int GetEmptyTemplate() const;
 
+    // Owned, deleted with the dialog.
     Ui::ScheduleWidgetClass* ui;
+    // The template shown: 0..10, or 1000 for the customized schedule; -1 before any.
     int m_nCurTemplate = -1;
     ScheduleDaySelect* m_pDaySelect = nullptr;
     Options m_eOptions;
     bool m_bHoliday;
+    // The template shown may be edited.
     bool m_bEditable = false;
     ScheduleData::ScheduleItemType m_eCurType = ScheduleData::Continuous;
     bool m_bTemplateModified = false;
