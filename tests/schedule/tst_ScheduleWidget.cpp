@@ -205,6 +205,14 @@ void Draw(ScheduleWidget* editor, int row, int fromX, int toX)
     QTest::mouseRelease(port, Qt::LeftButton, {}, at(toX));
 }
 
+// The cursor the row shows once the mouse moves over its free space at x.
+Qt::CursorShape CursorOverFreeSpace(ScheduleWidget* editor, int row, int x)
+{
+    CGraphicsView* view = Frame(editor)->m_vecViews.at(row);
+    InputGestures::MoveHeld(view->viewport(), view->mapFromScene(QPointF(x, 7)), Qt::NoButton);
+    return view->viewport()->cursor().shape();
+}
+
 const ScheduleMap kMondayWeek = Week({{0, {Seg("08:00", "12:00"), Seg("13:00", "14:30", ScheduleData::Event)}}});
 
 } // namespace
@@ -384,6 +392,7 @@ void tst_ScheduleWidget::typeButtonShouldBeHighlightedAndGiveItsCursor()
         QCOMPARE(cursor.size(), QSize(16, 16));
         QCOMPARE(cursor.pixelColor(8, 8), iconColour);
     }
+    QCOMPARE(CursorOverFreeSpace(editor.get(), 1, 300), Qt::BitmapCursor);
 }
 
 void tst_ScheduleWidget::eventScheduleShouldDrawEventSegments()
@@ -484,6 +493,7 @@ void tst_ScheduleWidget::editabilityShouldFollowTheTemplate()
         QCOMPARE(scene->m_bEditable, editable);
     QCOMPARE(frame->m_bEditable, editable);
     QCOMPARE(editor->findChild<QPushButton*>(QStringLiteral("CurSelectedBtn")) != nullptr, editable);
+    QCOMPARE(CursorOverFreeSpace(editor.get(), 1, 300) == Qt::BitmapCursor, editable);
     QCOMPARE(Dump(editor->GetRecordParameters()), Dump(kMondayWeek));
 }
 
