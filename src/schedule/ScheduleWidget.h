@@ -25,7 +25,8 @@ class TALVOGUITOOLKIT_EXPORT ScheduleWidget : public CBaseDialogWithBottom
     Q_OBJECT
 
 public:
-    enum Options { RecordSchedule = 0, CaptureSchedule = 1, EventSchedule = 2 };
+    // Int-based, so another value is well defined: it shows the record buttons and no template is editable.
+    enum Options : int { RecordSchedule = 0, CaptureSchedule = 1, EventSchedule = 2 };
 
     // Steps in seconds: 1800 snaps to half hours.
     ScheduleWidget(Options options, int moveStepSecs, int resizeStepSecs, QWidget* parent = nullptr);
@@ -54,11 +55,14 @@ public:
     void GetModifiedTempName(QList<QString>* names);
 
 Q_SIGNALS:
+    // A type button was clicked (and once at construction with EventSchedule); every row draws that
+    // type from then on.
     void SignalTypeChange(ScheduleData::ScheduleItemType type);
+    // The remove button was clicked: the selected row deletes its selected segments.
     void SignalDeleteSelectItem();
-    // At Confirm (or Save-as), when a template was saved.
+    // At Confirm when a template was saved, or at once by the Save-as button; no host call fires it.
     void SignalSaveTemplateModified();
-    // At Confirm, when a template name changed.
+    // At Confirm, when the user renamed a template; no host call fires it.
     void SignalSaveTempNameModified();
 
 private Q_SLOTS:
@@ -81,6 +85,8 @@ private:
     bool TestOptions(Options options) const;
     void InitSchedule();
     void ResetStyleSheet();
+    // The type of new segments: announced to the rows, then highlighted.
+    void ChooseType(ScheduleData::ScheduleItemType type);
     void ReturnToSelectionMode();
     void InitTempByType(int index);
     bool TemplateNameModified();
@@ -89,11 +95,14 @@ private:
     void SaveCurrentTemplate();
     int GetEmptyTemplate() const;
 
+    // Owned, deleted with the dialog.
     Ui::ScheduleWidgetClass* ui;
+    // The template shown: 0..10, or 1000 for the customized schedule; -1 before any.
     int m_nCurTemplate = -1;
     ScheduleDaySelect* m_pDaySelect = nullptr;
     Options m_eOptions;
     bool m_bHoliday;
+    // The template shown may be edited.
     bool m_bEditable = false;
     ScheduleData::ScheduleItemType m_eCurType = ScheduleData::Continuous;
     bool m_bTemplateModified = false;
