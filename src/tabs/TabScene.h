@@ -37,9 +37,9 @@ class TALVOGUITOOLKIT_EXPORT CTabScene : public QGraphicsScene
     Q_OBJECT
 
 public:
-    enum LayoutDirect { LayoutHorizontal = 0, LayoutVertical = 1 };
+    enum LayoutDirect : int { LayoutHorizontal = 0, LayoutVertical = 1 };
     Q_ENUM(LayoutDirect)
-    enum TabStyle { IconAndText = 0, IconOnly = 1, TextOnly = 2 };
+    enum TabStyle : int { IconAndText = 0, IconOnly = 1, TextOnly = 2 };
     Q_ENUM(TabStyle)
 
     explicit CTabScene(QObject* parent = nullptr);

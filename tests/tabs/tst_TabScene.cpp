@@ -6,6 +6,7 @@
 #include "InputGestures.h"
 #include "PlatformNoise.h"
 #include "PopupInput.h"
+#include "TabStripInput.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -18,39 +19,9 @@
 #include <memory>
 
 using namespace TalvoGUIToolkit;
+using namespace TabStripInput;
 
 namespace {
-
-// A drag as another strip (or window) of the host starts it.
-std::unique_ptr<QMimeData> TabMime(const QString& text, const QVariant& data, int index = 0)
-{
-    auto mimeData = std::make_unique<QMimeData>();
-    mimeData->setProperty("TabItemText", text);
-    mimeData->setProperty("TabItemData", data);
-    mimeData->setProperty("TabItemIndex", index);
-    mimeData->setProperty("TabItemTips", QStringLiteral("tips of %1").arg(text));
-    mimeData->setImageData(QVariant::fromValue(QIcon()));
-    return mimeData;
-}
-
-// Enter and move at pos; the move's result.
-bool DragOver(QWidget* viewport, const QMimeData* mimeData, const QPoint& pos)
-{
-    QDragEnterEvent enter(pos, Qt::MoveAction, mimeData, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, mimeData, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &move);
-    return move.isAccepted();
-}
-
-// Enter, move and drop at pos: the action the drop was accepted with, or IgnoreAction.
-Qt::DropAction DropOn(QWidget* viewport, const QMimeData* mimeData, const QPoint& pos)
-{
-    DragOver(viewport, mimeData, pos);
-    QDropEvent drop(pos, Qt::MoveAction, mimeData, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &drop);
-    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-}
 
 // A scene whose drags end where the test says: dropped on another strip's viewport, or nowhere.
 class DragScene : public CTabScene
@@ -110,16 +81,7 @@ struct Strip
         return texts;
     }
 
-    CTabItem* Tab(const QString& text) const
-    {
-        const QList<QGraphicsItem*> items = scene->items();
-        for (QGraphicsItem* item : items) {
-            auto* tab = qobject_cast<CTabItem*>(item->toGraphicsObject());
-            if (tab && tab->m_strText == text)
-                return tab;
-        }
-        return nullptr;
-    }
+    CTabItem* Tab(const QString& text) const { return FindTab(scene, text); }
 
     CArrowItem* Arrow() const
     {
@@ -131,22 +93,9 @@ struct Strip
         return nullptr;
     }
 
-    // A point of the tab at a fraction of its width, in viewport coordinates.
-    QPoint At(const QString& text, qreal fraction = 0.5) const
-    {
-        const QRectF rect = Tab(text)->sceneBoundingRect();
-        return view->mapFromScene(QPointF(rect.left() + rect.width() * fraction, rect.center().y()));
-    }
+    QPoint At(const QString& text, qreal fraction = 0.5) const { return TabPoint(view, text, fraction); }
 
-    // The middle of a tab's close zone: 12 square, 2 from the top, 17 in from the trailing corner
-    // (3 from the left one right to left).
-    QPoint CloseZone(const QString& text) const
-    {
-        CTabItem* tab = Tab(text);
-        const QRectF rect = tab->boundingRect();
-        const QPointF zone = LeftToRight() ? QPointF(rect.width() - 11, 8) : QPointF(9, 8);
-        return view->mapFromScene(tab->mapToScene(zone));
-    }
+    QPoint CloseZone(const QString& text) const { return CloseZonePoint(view, text); }
 
     QPoint ArrowCentre() const { return view->mapFromScene(Arrow()->sceneBoundingRect().center()); }
 
