@@ -184,6 +184,7 @@ private Q_SLOTS:
     void shouldRefuseADragBeforeTheFirstTab();
     void shouldNotReopenTheMenuWithTheClickThatClosedIt();
     void shouldShowTheTabsThatFitAndListAllInTheMenu();
+    void shouldStackAColumn();
     void shouldLayOutNothingBeforeTheFirstResize();
     void shouldSelectTheNewCurrentTabOnceOnRemoval();
     void shouldPaintTheSceneColours();
@@ -585,6 +586,51 @@ void tst_TabScene::shouldShowTheTabsThatFitAndListAllInTheMenu()
     strip.view->resize(1600, 45);
     QCOMPARE(strip.scene->CurrentShowTabNum(), texts.size());
     QVERIFY(!strip.Arrow()->isVisible());
+}
+
+void tst_TabScene::shouldStackAColumn()
+{
+    QWidget window;
+    auto* scene = new CTabScene(&window);
+    scene->SetLayoutDirect(CTabScene::LayoutVertical);
+    auto* view = new CTabView(scene, &window);
+    view->setGeometry(0, 0, 120, 230);
+    window.resize(120, 230);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList texts = Numbered(QStringLiteral("Row "), 7);
+    for (const QString& text : texts)
+        scene->AddTab(text);
+
+    // Tabs 44 high from y -2 while the height less the arrow's 17 plus 6 holds them.
+    const int fitting = int(scene->sceneRect().height() - 17 + 6) / 44;
+    QVERIFY(fitting > 0 && fitting < texts.size());
+    QCOMPARE(scene->CurrentShowTabNum(), fitting);
+    for (int i = 0; i < fitting; ++i) {
+        const CTabItem* tab = FindTab(scene, texts.at(i));
+        QCOMPARE(tab->pos(), QPointF(0, -2 + 44 * i));
+        QCOMPARE(tab->boundingRect(), QRectF(0, 0, scene->sceneRect().width(), 44));
+    }
+    QVERIFY(!FindTab(scene, texts.constLast())->isVisible());
+    const QList<QGraphicsItem*> items = scene->items();
+    for (QGraphicsItem* item : items) {
+        if (auto* arrow = qobject_cast<CArrowItem*>(item->toGraphicsObject())) {
+            QVERIFY(arrow->isVisible());
+            QCOMPARE(arrow->pos(), QPointF(2, scene->sceneRect().height() - 15));
+            QCOMPARE(arrow->boundingRect(), QRectF(0, 0, 41, 17));
+        }
+    }
+
+    // A hidden tab made current comes first; the wheel steps through the shown ones.
+    QSignalSpy movedSpy(scene, &CTabScene::SignalTabMoved);
+    scene->SetCurrentIndex(6);
+    QCOMPARE(movedSpy.count(), 1);
+    QCOMPARE(movedSpy.at(0), (QVariantList{6, 0}));
+    QCOMPARE(scene->TabText(scene->CurrentIndex()), QStringLiteral("Row 7"));
+    InputGestures::Wheel(view->viewport(), QPoint(50, 50), -120);
+    QCOMPARE(scene->CurrentIndex(), 1);
+    InputGestures::Wheel(view->viewport(), QPoint(50, 50), 120);
+    QCOMPARE(scene->CurrentIndex(), 0);
 }
 
 void tst_TabScene::shouldLayOutNothingBeforeTheFirstResize()
