@@ -1,14 +1,21 @@
 #include "Widgets/ArbaricSetting.h"
+#include "tabs/ArrowItem_p.h"
+#include "tabs/TabItem_p.h"
+#include "tabs/TabScene.h"
+#include "tabs/TabView.h"
 
 
 #include "FuzzInput.h"
 #include "InputGestures.h"
 #include "PlatformNoise.h"
+#include "PopupInput.h"
 #include "SignalFuzz.h"
+#include "TabStripInput.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
+#include <QtWidgets/QMenu>
 
 #include <functional>
 
@@ -47,6 +54,8 @@ struct FuzzRow
 {
     SignalFuzz::Make make;
     QVector<Setter> setters;
+    // The object whose signals the host deletes from, when not the widget (a scene behind its view).
+    SignalFuzz::Emitter emitter = {};
 };
 
 void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
@@ -57,14 +66,210 @@ void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& 
 
 // The tab strip: scene, items and view.
 
+CTabScene* SceneOf(QWidget* view)
+{
+    return qobject_cast<CTabScene*>(static_cast<CTabView*>(view)->scene());
+}
+
+// A view owning its scene, with two fixed tabs and more tabs than fit in its width.
+CTabView* MakeTabStrip(QWidget* parent, int width = 420)
+{
+    auto* scene = new CTabScene;
+    auto* view = new CTabView(scene, parent);
+    scene->setParent(view);
+    view->resize(width, 45);
+    scene->InsertTab(0, QIcon(), QStringLiteral("Fixed 1"), 1, true);
+    scene->InsertTab(1, QIcon(), QStringLiteral("Fixed 2"), 2, true);
+    for (int i = 3; i <= 12; ++i)
+        scene->InsertTab(-1, QIcon(), QStringLiteral("Tab %1").arg(i), i, false);
+    return view;
+}
+
+template <typename Signal>
+std::function<void(QWidget*, const std::function<void()>&)> DeleteOnScene(Signal signal)
+{
+    return [signal](QWidget* view, const std::function<void()>& deleteIt) {
+        QObject::connect(SceneOf(view), signal, view, deleteIt);
+    };
+}
+
+// A press and, unless it deleted the view, a release (QTest::mouseClick goes on with the widget).
+void ClickAt(QWidget* view, const QPoint& pos)
+{
+    const QPointer<QWidget> viewport = static_cast<CTabView*>(view)->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pos);
+    if (viewport)
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+}
+
+void ClickTab(QWidget* view, const QString& text)
+{
+    ClickAt(view, TabStripInput::TabPoint(static_cast<CTabView*>(view), text));
+}
+
+// Presses on a tab, then moves with the button held by small steps to a point.
+void PressAndMove(QWidget* view, const QPoint& from, const QPoint& to)
+{
+    const QPointer<QWidget> viewport = static_cast<CTabView*>(view)->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 20 && viewport; ++i)
+        InputGestures::MoveHeld(viewport, from + (to - from) * i / 20);
+}
+
 void AddTabStripCases(QMap<QString, LifetimeCase>& cases)
 {
-    Q_UNUSED(cases)
+    const auto make = [] { return MakeTabStrip(nullptr); };
+    cases.insert(QStringLiteral("tab strip: SignalCurrentChanged from a tab click"),
+                 {make, DeleteOnScene(&CTabScene::SignalCurrentChanged),
+                  [](QWidget* view) { ClickTab(view, QStringLiteral("Tab 4")); }});
+    cases.insert(QStringLiteral("tab strip: SignalCurrentChanged from the wheel"),
+                 {make, DeleteOnScene(&CTabScene::SignalCurrentChanged), [](QWidget* view) {
+                      InputGestures::Wheel(static_cast<CTabView*>(view)->viewport(), QPoint(60, 20), -120);
+                  }});
+    cases.insert(QStringLiteral("tab strip: SignalTabAboutToClose from a close zone"),
+                 {make, DeleteOnScene(&CTabScene::SignalTabAboutToClose), [](QWidget* view) {
+                      ClickAt(view, TabStripInput::CloseZonePoint(static_cast<CTabView*>(view),
+                                                                  QStringLiteral("Tab 3")));
+                  }});
+    cases.insert(QStringLiteral("tab strip: SignalTabMoved from a menu entry"),
+                 {make, DeleteOnScene(&CTabScene::SignalTabMoved), [](QWidget* view) {
+                      auto* tabView = static_cast<CTabView*>(view);
+                      const QList<QGraphicsItem*> items = tabView->scene()->items();
+                      for (QGraphicsItem* item : items) {
+                          if (auto* arrow = qobject_cast<CArrowItem*>(item->toGraphicsObject()))
+                              ClickAt(view, tabView->mapFromScene(arrow->sceneBoundingRect().center()));
+                      }
+                      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                      QVERIFY(menu);
+                      PopupInput::Click(menu, menu->actionGeometry(menu->actions().constLast()).center());
+                  }});
+    cases.insert(QStringLiteral("tab strip: SignalTabMoved from a reorder"),
+                 {make, DeleteOnScene(&CTabScene::SignalTabMoved), [](QWidget* view) {
+                      auto* tabView = static_cast<CTabView*>(view);
+                      const QPoint to = TabStripInput::TabPoint(tabView, QStringLiteral("Tab 4"));
+                      PressAndMove(view, TabStripInput::TabPoint(tabView, QStringLiteral("Tab 3")), to);
+                      QTest::mouseRelease(tabView->viewport(), Qt::LeftButton, {}, to);
+                  }});
+    cases.insert(QStringLiteral("tab strip: SignalTabDragAdded from a drop"),
+                 {make, DeleteOnScene(&CTabScene::SignalTabDragAdded), [](QWidget* view) {
+                      auto* tabView = static_cast<CTabView*>(view);
+                      const auto mimeData = TabStripInput::TabMime(QStringLiteral("Dropped"), 99);
+                      TabStripInput::DropOn(tabView->viewport(), mimeData.get(),
+                                            TabStripInput::TabPoint(tabView, QStringLiteral("Tab 3")));
+                  }});
+    const auto dragOut = [](QWidget* view) {
+        auto* tabView = static_cast<CTabView*>(view);
+        const QPoint from = TabStripInput::TabPoint(tabView, QStringLiteral("Tab 3"));
+        PressAndMove(view, from, QPoint(from.x(), -40));
+    };
+    cases.insert(QStringLiteral("tab strip: SignalDragLeaveTabBar from a drag out"),
+                 {make, DeleteOnScene(&CTabScene::SignalDragLeaveTabBar), dragOut});
+    cases.insert(QStringLiteral("tab strip: SignalDragOutTabBar from a drag out"),
+                 {make, DeleteOnScene(&CTabScene::SignalDragOutTabBar), dragOut});
+}
+
+QString HostileText(QRandomGenerator& random)
+{
+    return random.bounded(3) ? QStringLiteral("Tab %1").arg(FuzzInput::Hostile(random)) : QString();
+}
+
+QVariant HostileData(QRandomGenerator& random)
+{
+    return random.bounded(3) ? QVariant(FuzzInput::Hostile(random)) : QVariant();
+}
+
+QPixmap HostilePixmap(QRandomGenerator& random)
+{
+    if (random.bounded(3) == 0)
+        return QPixmap();
+    QPixmap pixmap(random.bounded(1, 40), random.bounded(1, 40));
+    pixmap.fill(Qt::darkCyan);
+    return pixmap;
+}
+
+QColor HostileColor(QRandomGenerator& random)
+{
+    return random.bounded(3) ? QColor(QRgb(random.generate())) : QColor();
 }
 
 void AddTabStripFuzzRows(QMap<QString, FuzzRow>& rows)
 {
-    Q_UNUSED(rows)
+    using Scene = CTabScene;
+    const auto onScene = [](std::function<void(Scene*, QRandomGenerator&)> call) {
+        return Set<CTabView>([call](CTabView* view, QRandomGenerator& random) {
+            if (auto* scene = qobject_cast<Scene*>(view->scene()))
+                call(scene, random);
+        });
+    };
+    const QVector<Setter> setters{
+        onScene([](Scene* s, QRandomGenerator& r) {
+            s->InsertTab(FuzzInput::Hostile(r), QIcon(), HostileText(r), HostileData(r), r.bounded(2));
+        }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->AddTab(HostileText(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->InsertTab(FuzzInput::Hostile(r), HostileText(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->RemoveTab(FuzzInput::Hostile(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->RemoveTab(r.bounded(qMax(1, s->Count()))); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetCurrentIndex(FuzzInput::Hostile(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetCurrentIndex(r.bounded(qMax(1, s->Count()))); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetTabFixed(FuzzInput::Hostile(r), r.bounded(2)); }),
+        onScene([](Scene* s, QRandomGenerator& r) {
+            s->SetTabFixed(r.bounded(qMax(1, s->Count())), r.bounded(2));
+        }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetCloseBtnVisiable(FuzzInput::Hostile(r), r.bounded(2)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetTabToolTip(FuzzInput::Hostile(r), HostileText(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetTabData(FuzzInput::Hostile(r), HostileData(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) {
+            const int index = FuzzInput::Hostile(r);
+            s->TabText(index);
+            s->TabIcon(index);
+            s->TabToolTip(index);
+            s->TabData(index);
+            s->GetDragOutTab();
+            s->GetDragOutTabData();
+        }),
+        onScene([](Scene* s, QRandomGenerator& r) {
+            s->SetLayoutDirect(static_cast<Scene::LayoutDirect>(FuzzInput::Hostile(r)));
+        }),
+        onScene([](Scene* s, QRandomGenerator& r) {
+            s->SetLayoutDirect(r.bounded(2) ? Scene::LayoutVertical : Scene::LayoutHorizontal);
+        }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetTabStyle(static_cast<Scene::TabStyle>(FuzzInput::Hostile(r))); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetDragEnable(r.bounded(2)); }),
+        onScene([](Scene* s, QRandomGenerator& r) { s->SetDragOutImage(HostilePixmap(r)); }),
+        onScene([](Scene* s, QRandomGenerator& r) {
+            QFont font;
+            font.setPixelSize(qMax(1, FuzzInput::Hostile(r) % 200));
+            s->SetTabItemFont(font);
+            s->setFont(font);
+        }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetBkgroundPixmap(HostilePixmap(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetArrowItemUnselPixmap(HostilePixmap(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetSelPixmap(HostilePixmap(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetClosePixmap(HostilePixmap(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetTabLinePixmap(HostilePixmap(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetTabTextColor(HostileColor(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) { v->SetTabSelTextColor(HostileColor(r)); }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) {
+            v->setLayoutDirection(r.bounded(2) ? Qt::RightToLeft : Qt::LeftToRight);
+        }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) {
+            v->resize(qMax(0, FuzzInput::Hostile(r) % 2000), qMax(0, FuzzInput::Hostile(r) % 200));
+        }),
+        Set<CTabView>([](CTabView* v, QRandomGenerator& r) {
+            const auto mimeData = TabStripInput::TabMime(HostileText(r), HostileData(r), FuzzInput::Hostile(r));
+            TabStripInput::DropOn(v->viewport(), mimeData.get(), QPoint(r.bounded(-10, 500), r.bounded(-10, 60)));
+        }),
+    };
+    rows.insert(QStringLiteral("tab strip"),
+                {[](QWidget* host) { return MakeTabStrip(host); }, setters,
+                 [](QWidget* view) -> QObject* { return SceneOf(view); }});
+    rows.insert(QStringLiteral("tab strip, right to left"),
+                {[](QWidget* host) {
+                     CTabView* view = MakeTabStrip(host);
+                     view->setLayoutDirection(Qt::RightToLeft);
+                     return view;
+                 },
+                 setters, [](QWidget* view) -> QObject* { return SceneOf(view); }});
 }
 
 // The side tab list, the tab bar and the tab widget.
@@ -192,7 +397,7 @@ void tst_TabsLifetime::shouldSurviveDeletionFromEverySignal()
             else
                 CallOne(row.setters, w, r);
         },
-        1u, 40);
+        1u, 40, row.emitter);
 }
 
 QTEST_MAIN(tst_TabsLifetime)
