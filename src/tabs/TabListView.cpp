@@ -131,6 +131,8 @@ QRect CTabListView::GetTabGlobalGeometry(const QString& text)
 
 void CTabListView::SetStableHeight(int height)
 {
+    if (height < 0 || height > QWIDGETSIZE_MAX)
+        return;
     // Without a parent the view widens leftwards from its own right edge.
     const int right = parentWidget() ? parentWidget()->width() : geometry().right() + 1;
     resize(kCollapsedWidth, height);

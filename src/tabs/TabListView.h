@@ -45,7 +45,8 @@ public:
     // text; else QRect(QPoint(-1, -1), QSize(-1, -1)).
     QRect GetTabGlobalGeometry(const QString& text);
     // Collapses the view to 64 x height and anchors the widening at the parent's left edge, or at
-    // its right edge when reading right to left (the view's own right edge without a parent).
+    // its right edge when reading right to left (the view's own right edge without a parent). A
+    // height outside 0 to QWIDGETSIZE_MAX is ignored.
     void SetStableHeight(int height);
     // Renames the overlays "..._black_" (the default) or "..._white_"; another value keeps the names.
     void SetColorType(ColorType type);

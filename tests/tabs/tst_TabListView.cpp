@@ -177,6 +177,9 @@ private Q_SLOTS:
 
     void shouldWidenToTheLongestTextAfterTheCursorRested_data();
     void shouldWidenToTheLongestTextAfterTheCursorRested();
+    void shouldWidenAWindowLeftwardsFromItsRightEdgeRightToLeft();
+    void shouldIgnoreAHeightNoWidgetCanTake_data();
+    void shouldIgnoreAHeightNoWidgetCanTake();
     void shouldNarrowFromWhereItWasWhenLeftWhileWidening();
     void shouldNotWidenWhenLeftBeforeTheDelay();
 
@@ -369,6 +372,51 @@ void tst_TabListView::shouldWidenToTheLongestTextAfterTheCursorRested()
     QCursor::setPos(kFarAway);
     QTRY_COMPARE_WITH_TIMEOUT(list.view->geometry(), QRect(rightToLeft ? right - kCollapsed : 0, 0, kCollapsed, 250),
                               kAnimation + kSlack);
+}
+
+void tst_TabListView::shouldWidenAWindowLeftwardsFromItsRightEdgeRightToLeft()
+{
+    ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
+    const QString text = QStringLiteral("Alarm event center");
+    CTabListView view;
+    // A window frame would shift what the animation sets
+    view.setWindowFlags(Qt::FramelessWindowHint);
+    view.setGeometry(300, 0, 100, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    // Without a parent, the view's own right edge anchors it
+    view.AddTab(QString(), QString(), text);
+    QCOMPARE(view.size(), QSize(kCollapsed, 200));
+    QCursor::setPos(view.mapToGlobal(QPoint(20, 20)));
+
+    const int expanded = ExpandedWidth(text);
+    QTRY_COMPARE_WITH_TIMEOUT(view.width(), expanded, kExpandDelay + kAnimation + kSlack);
+    QCOMPARE(view.x(), 400 - expanded);
+}
+
+void tst_TabListView::shouldIgnoreAHeightNoWidgetCanTake_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("QWIDGETSIZE_MAX") << QWIDGETSIZE_MAX << QWIDGETSIZE_MAX;
+    QTest::newRow("-1") << -1 << 120;
+    QTest::newRow("INT_MIN") << INT_MIN << 120;
+    QTest::newRow("INT_MAX") << INT_MAX << 120;
+}
+
+void tst_TabListView::shouldIgnoreAHeightNoWidgetCanTake()
+{
+    QFETCH(int, height);
+    QFETCH(int, expected);
+    CTabListView view;
+    view.SetStableHeight(120);
+
+    view.SetStableHeight(height);
+
+    QCOMPARE(view.size(), QSize(kCollapsed, expected));
 }
 
 void tst_TabListView::shouldNarrowFromWhereItWasWhenLeftWhileWidening()
