@@ -4,6 +4,7 @@
 #include "controls/OverlayScrollBars_p.h"
 #include "tabs/TabItemDelegate_p.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
@@ -75,8 +76,11 @@ CTabListView::~CTabListView() = default;
 
 void CTabListView::AddTab(const QString& icon, const QString& selectedIcon, const QString& text)
 {
+    // A slot on the model's or the selection model's signals may delete the view.
+    const QPointer<CTabListView> guard(this);
     m_pTabModel->appendRow(NewTab(icon, selectedIcon, text));
-    TabAdded(text);
+    if (guard)
+        TabAdded(text);
 }
 
 void CTabListView::InsertTab(const QString& icon, const QString& selectedIcon, const QString& text, int row)
@@ -84,14 +88,20 @@ void CTabListView::InsertTab(const QString& icon, const QString& selectedIcon, c
     // Qt would drop the item of a row outside the list without owning it.
     if (row < 0 || row > m_pTabModel->rowCount())
         return;
+    const QPointer<CTabListView> guard(this);
     m_pTabModel->insertRow(row, NewTab(icon, selectedIcon, text));
-    TabAdded(text);
+    if (guard)
+        TabAdded(text);
 }
 
 void CTabListView::TabAdded(const QString& text)
 {
-    if (m_pTabModel->rowCount() == 1)
+    if (m_pTabModel->rowCount() == 1) {
+        const QPointer<CTabListView> guard(this);
         setCurrentIndex(m_pTabModel->index(0, 0));
+        if (!guard)
+            return;
+    }
     QFont font;
     font.setPixelSize(kMeasurePixelSize);
     const int width = QFontMetrics(font).horizontalAdvance(text) + kTextMargins;
@@ -110,7 +120,8 @@ void CTabListView::SetCurrentTab(int row)
 
 void CTabListView::RemoveTab(const QString& text)
 {
-    for (;;) {
+    const QPointer<CTabListView> guard(this);
+    while (guard) {
         const QModelIndexList hits =
             m_pTabModel->match(m_pTabModel->index(0, 0), kTabTextRole, text, -1, Qt::MatchRecursive);
         if (hits.isEmpty())

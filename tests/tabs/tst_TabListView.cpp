@@ -52,24 +52,8 @@ QFont RowFont()
     return font;
 }
 
-QScrollBar* Overlay(QObject* view, const QString& prefix)
-{
-    for (auto* bar : view->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (bar->objectName().startsWith(prefix))
-            return bar;
-    }
-    return nullptr;
-}
-
-QScrollBar* VerticalOverlay(QObject* view)
-{
-    return Overlay(view, QStringLiteral("ptr_vertical_scroll_bar_"));
-}
-
-QScrollBar* HorizontalOverlay(QObject* view)
-{
-    return Overlay(view, QStringLiteral("ptr_horizontal_scroll_bar_"));
-}
+using OverlayNames::HorizontalOverlay;
+using OverlayNames::VerticalOverlay;
 
 QStringList Texts(const QAbstractItemModel* model)
 {

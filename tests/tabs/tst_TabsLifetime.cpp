@@ -89,10 +89,11 @@ QString SomeTabText(QRandomGenerator& random)
     }
 }
 
+// A list with a repeated text, as a child of the host or as a window.
 CTabListView* MakeTabList(QWidget* host)
 {
     auto* list = new CTabListView(host);
-    list->SetStableHeight(host->height());
+    list->SetStableHeight(host ? host->height() : 300);
     for (const char* text : {"Live view", "Playback", "Map", "Map"})
         list->AddTab(QStringLiteral(":/Brisel/Public/Images/placeholder.svg"),
                      QStringLiteral(":/Brisel/Public/Images/check.svg"), QString::fromLatin1(text));
@@ -129,6 +130,27 @@ void AddTabListCases(QMap<QString, LifetimeCase>& cases)
     cases["tab bar, current tab changed by the keyboard"] = {
         [] { return WithTabs(new CTabBar); }, DeleteOn<QTabBar>(&QTabBar::currentChanged),
         [](QWidget* w) { PressRightOnTheBar(static_cast<QTabBar*>(w)); }};
+    // The list's own calls go on after the model's and the selection's signals only while it exists.
+    const auto deleteOnModel = [](auto signal) {
+        return [signal](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CTabListView*>(w)->model(), signal, w, deleteIt);
+        };
+    };
+    cases["tab list, tab added, rowsInserted"] = {
+        [] { return new CTabListView; }, deleteOnModel(&QAbstractItemModel::rowsInserted),
+        [](QWidget* w) { static_cast<CTabListView*>(w)->AddTab(QString(), QString(), QStringLiteral("Map")); }};
+    cases["tab list, tab removed, rowsRemoved"] = {
+        [] { return MakeTabList(nullptr); }, deleteOnModel(&QAbstractItemModel::rowsRemoved),
+        [](QWidget* w) { static_cast<CTabListView*>(w)->RemoveTab(QStringLiteral("Map")); }};
+    cases["tab list, first tab made current, currentChanged"] = {
+        [] { return new CTabListView; },
+        [](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CTabListView*>(w)->selectionModel(), &QItemSelectionModel::currentChanged, w,
+                             deleteIt);
+        },
+        [](QWidget* w) {
+            static_cast<CTabListView*>(w)->InsertTab(QString(), QString(), QStringLiteral("Map"), 0);
+        }};
     cases["tab widget, current page changed by the keyboard"] = {
         [] { return WithTabs(new CTabWidget); }, DeleteOn<QTabWidget>(&QTabWidget::currentChanged),
         [](QWidget* w) { PressRightOnTheBar(static_cast<QTabWidget*>(w)->tabBar()); }};
