@@ -125,8 +125,8 @@ void PressRightOnTheBar(QTabBar* bar)
 
 void AddTabListCases(QMap<QString, LifetimeCase>& cases)
 {
-    // The list and the bars add no signals; Qt's own mouse handlers go on with the widget after
-    // theirs, the keyboard's change of the current tab ends with it.
+    // The list and the bars add no signals. Qt's own mouse handlers and the selection model go on
+    // with the widget after their signals; the keyboard's change of the current tab ends with it.
     cases["tab bar, current tab changed by the keyboard"] = {
         [] { return WithTabs(new CTabBar); }, DeleteOn<QTabBar>(&QTabBar::currentChanged),
         [](QWidget* w) { PressRightOnTheBar(static_cast<QTabBar*>(w)); }};
@@ -142,15 +142,6 @@ void AddTabListCases(QMap<QString, LifetimeCase>& cases)
     cases["tab list, tab removed, rowsRemoved"] = {
         [] { return MakeTabList(nullptr); }, deleteOnModel(&QAbstractItemModel::rowsRemoved),
         [](QWidget* w) { static_cast<CTabListView*>(w)->RemoveTab(QStringLiteral("Map")); }};
-    cases["tab list, first tab made current, currentChanged"] = {
-        [] { return new CTabListView; },
-        [](QWidget* w, const std::function<void()>& deleteIt) {
-            QObject::connect(static_cast<CTabListView*>(w)->selectionModel(), &QItemSelectionModel::currentChanged, w,
-                             deleteIt);
-        },
-        [](QWidget* w) {
-            static_cast<CTabListView*>(w)->InsertTab(QString(), QString(), QStringLiteral("Map"), 0);
-        }};
     cases["tab widget, current page changed by the keyboard"] = {
         [] { return WithTabs(new CTabWidget); }, DeleteOn<QTabWidget>(&QTabWidget::currentChanged),
         [](QWidget* w) { PressRightOnTheBar(static_cast<QTabWidget*>(w)->tabBar()); }};
