@@ -1,8 +1,11 @@
 #include "Widgets/ArbaricSetting.h"
 #include "tabs/ArrowItem_p.h"
+#include "tabs/TabBar.h"
 #include "tabs/TabItem_p.h"
+#include "tabs/TabListView.h"
 #include "tabs/TabScene.h"
 #include "tabs/TabView.h"
+#include "tabs/TabWidget.h"
 
 
 #include "FuzzInput.h"
@@ -15,6 +18,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
 #include <functional>
@@ -274,16 +279,135 @@ void AddTabStripFuzzRows(QMap<QString, FuzzRow>& rows)
 
 // The side tab list, the tab bar and the tab widget.
 
+// Texts a host gives tabs: empty, repeated, long.
+QString SomeTabText(QRandomGenerator& random)
+{
+    switch (random.bounded(4)) {
+    case 0:
+        return QString();
+    case 1:
+        return QStringLiteral("Map");
+    case 2:
+        return QStringLiteral("Alarm event center");
+    default:
+        return QString(int(random.bounded(2000)), QLatin1Char('W'));
+    }
+}
+
+// A list with a repeated text, as a child of the host or as a window.
+CTabListView* MakeTabList(QWidget* host)
+{
+    auto* list = new CTabListView(host);
+    list->SetStableHeight(host ? host->height() : 300);
+    for (const char* text : {"Live view", "Playback", "Map", "Map"})
+        list->AddTab(QStringLiteral(":/Brisel/Public/Images/placeholder.svg"),
+                     QStringLiteral(":/Brisel/Public/Images/check.svg"), QString::fromLatin1(text));
+    return list;
+}
+
+template <typename Widget>
+Widget* WithTabs(Widget* widget)
+{
+    for (const char* text : {"General", "A title longer than the tab", "Network"})
+        widget->addTab(QString::fromLatin1(text));
+    return widget;
+}
+
+template <>
+CTabWidget* WithTabs(CTabWidget* widget)
+{
+    for (const char* text : {"General", "A title longer than the tab", "Network"})
+        widget->addTab(new QLabel(QString::fromLatin1(text)), QString::fromLatin1(text));
+    return widget;
+}
+
+// The next tab by the keyboard: the press only, the bar may be gone before a release.
+void PressRightOnTheBar(QTabBar* bar)
+{
+    bar->setFocus();
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
+}
+
 void AddTabListCases(QMap<QString, LifetimeCase>& cases)
 {
-    Q_UNUSED(cases)
+    // The list and the bars add no signals. Qt's own mouse handlers and the selection model go on
+    // with the widget after their signals; the keyboard's change of the current tab ends with it.
+    cases["tab bar, current tab changed by the keyboard"] = {
+        [] { return WithTabs(new CTabBar); }, DeleteOn<QTabBar>(&QTabBar::currentChanged),
+        [](QWidget* w) { PressRightOnTheBar(static_cast<QTabBar*>(w)); }};
+    // The list's own calls go on after the model's and the selection's signals only while it exists.
+    const auto deleteOnModel = [](auto signal) {
+        return [signal](QWidget* w, const std::function<void()>& deleteIt) {
+            QObject::connect(static_cast<CTabListView*>(w)->model(), signal, w, deleteIt);
+        };
+    };
+    cases["tab list, tab added, rowsInserted"] = {
+        [] { return new CTabListView; }, deleteOnModel(&QAbstractItemModel::rowsInserted),
+        [](QWidget* w) { static_cast<CTabListView*>(w)->AddTab(QString(), QString(), QStringLiteral("Map")); }};
+    cases["tab list, tab removed, rowsRemoved"] = {
+        [] { return MakeTabList(nullptr); }, deleteOnModel(&QAbstractItemModel::rowsRemoved),
+        [](QWidget* w) { static_cast<CTabListView*>(w)->RemoveTab(QStringLiteral("Map")); }};
+    cases["tab widget, current page changed by the keyboard"] = {
+        [] { return WithTabs(new CTabWidget); }, DeleteOn<QTabWidget>(&QTabWidget::currentChanged),
+        [](QWidget* w) { PressRightOnTheBar(static_cast<QTabWidget*>(w)->tabBar()); }};
 }
 
 void AddTabListFuzzRows(QMap<QString, FuzzRow>& rows)
 {
-    Q_UNUSED(rows)
-}
+    using FuzzInput::Hostile;
+    rows["tab list view"] = {
+        [](QWidget* host) -> QWidget* { return MakeTabList(host); },
+        {Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             list->AddTab(QString(), QStringLiteral(":/Brisel/missing.png"), SomeTabText(random));
+         }),
+         Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             list->InsertTab(QString(), QString(), SomeTabText(random), Hostile(random));
+         }),
+         Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             list->InsertTab(QString(), QString(), SomeTabText(random), int(random.bounded(3)));
+         }),
+         Set<CTabListView>(
+             [](CTabListView* list, QRandomGenerator& random) { list->SetCurrentTab(Hostile(random)); }),
+         Set<CTabListView>(
+             [](CTabListView* list, QRandomGenerator& random) { list->RemoveTab(SomeTabText(random)); }),
+         Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             list->GetTabGlobalGeometry(SomeTabText(random));
+         }),
+         Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             // Either reading direction; the direction is the process's, so it is put back.
+             if (random.bounded(2))
+                 ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::RightToLeft);
+             list->SetStableHeight(Hostile(random));
+             ArbaricSetting::Instance().SetReadDirection(ArbaricSetting::LeftToRight);
+         }),
+         Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             list->SetColorType(CTabListView::ColorType(Hostile(random)));
+         }),
+         Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
+             list->SetVerticalScrollBarLocation(CTabListView::VerticalScrollBarLocation(Hostile(random)));
+         })}};
 
+    const auto barSetters = [](auto bar) {
+        using Bar = std::remove_pointer_t<decltype(bar)>;
+        return QVector<Setter>{
+            Set<Bar>([](Bar* w, QRandomGenerator& random) { w->setCurrentIndex(Hostile(random)); }),
+            Set<Bar>([](Bar* w, QRandomGenerator& random) { w->removeTab(Hostile(random)); }),
+            Set<Bar>([](Bar* w, QRandomGenerator& random) {
+                w->setStyleSheet(random.bounded(2) ? QStringLiteral("QTabBar::tab{width:%1px;}").arg(Hostile(random))
+                                                   : QString());
+            })};
+    };
+    QVector<Setter> tabBar = barSetters(static_cast<CTabBar*>(nullptr));
+    tabBar << Set<CTabBar>([](CTabBar* bar, QRandomGenerator& random) {
+        bar->insertTab(Hostile(random), SomeTabText(random));
+    });
+    rows["tab bar"] = {[](QWidget* host) -> QWidget* { return WithTabs(new CTabBar(host)); }, tabBar};
+    QVector<Setter> tabWidget = barSetters(static_cast<CTabWidget*>(nullptr));
+    tabWidget << Set<CTabWidget>([](CTabWidget* widget, QRandomGenerator& random) {
+        widget->insertTab(Hostile(random), new QLabel, SomeTabText(random));
+    });
+    rows["tab widget"] = {[](QWidget* host) -> QWidget* { return WithTabs(new CTabWidget(host)); }, tabWidget};
+}
 
 QMap<QString, LifetimeCase> Cases()
 {
