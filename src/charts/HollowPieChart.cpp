@@ -1,5 +1,7 @@
 #include "charts/HollowPieChart.h"
 
+#include "Core/SaturatedInt_p.h"
+
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
@@ -8,7 +10,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
 
-#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -73,13 +74,6 @@ QRectF RingSquare(SquareRule rule, int w, int h)
     return w > h ? QRectF((w - h) * 0.5, 0, side, side) : QRectF(0, (h - w) * 0.5, side, side);
 }
 
-// int(value) that stays defined for values a host may pass: NaN gives 0, the rest is clamped to int.
-int Truncated(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return int(qBound(double(INT_MIN), value, double(INT_MAX)));
-}
 
 QFont PixelFont(const QString& family, int pixelSize)
 {
@@ -126,7 +120,7 @@ void PaintRing(QPainter& painter, const QList<PieChartStruct>& elements, double 
         }
         const double span = value / sum * kFullCircle;
         painter.setBrush(QBrush(QColor(element.colour), Qt::SolidPattern));
-        painter.drawPie(square, Truncated(start), Truncated(span));
+        painter.drawPie(square, SaturatedInt(start), SaturatedInt(span));
         start += span;
         if (endAngles)
             endAngles->append(start * kSixteenthsToDegrees);
@@ -369,7 +363,7 @@ void CHollowPieChart::DrawingStyle1()
         DrawBoxText(painter, QRect(0, 0, 100, kRowHeight), Elided(legendMetrics, element.name, qMin(nameW, 100)));
         // The value keeps its distance from the whole name, however much of it is shown.
         painter.translate(qMax(nameW + 10, 2 * colStep), 0);
-        DrawBoxText(painter, QRect(0, 0, 50, kRowHeight), QString::number(Truncated(element.value)));
+        DrawBoxText(painter, QRect(0, 0, 50, kRowHeight), QString::number(SaturatedInt(element.value)));
     }
     painter.resetTransform();
 }
@@ -464,7 +458,7 @@ void CHollowPieChart::DrawingStyle4()
         DrawBoxText(painter, QRect(0, 0, 100, kRowHeight), Elided(widgetMetrics, element.name, qMin(nameProbeW, 100)));
         painter.translate(qMax(nameProbeW, 2 * colStep), 0);
         DrawBoxText(painter, QRect(0, 0, 50, kRowHeight),
-                    Elided(widgetMetrics, QString::number(Truncated(element.value)),
+                    Elided(widgetMetrics, QString::number(SaturatedInt(element.value)),
                            ProbeWidth(widgetMetrics, kProbeNumber)));
     }
     painter.resetTransform();

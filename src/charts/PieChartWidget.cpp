@@ -1,5 +1,7 @@
 #include "charts/PieChartWidget.h"
 
+#include "Core/SaturatedInt_p.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QTextOption>
@@ -34,14 +36,6 @@ constexpr int kGaugeNameOffset = 16;
 constexpr int kNeedleOverhang = 10;
 constexpr double kPi = 3.141592653589793;
 
-// int(value), toward zero, with NaN as 0 and the limits for what lies beyond them: a host's value
-// never overflows a conversion.
-int Truncate(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
-}
 
 // The span of each slice in sixteenths of a degree. A sum below kTinySum is taken as 1 together with
 // the first slice's value: the first slice then fills the circle.
@@ -69,7 +63,7 @@ void PaintSlices(QPainter& painter, const QRectF& square, const QList<PieChartSt
     double start = 0;
     for (int i = 0; i < elements.size(); ++i) {
         painter.setBrush(QColor(QRgb(elements.at(i).colour)));
-        painter.drawPie(square, Truncate(start), Truncate(spans.at(i)));
+        painter.drawPie(square, SaturatedInt(start), SaturatedInt(spans.at(i)));
         start += spans.at(i);
     }
 }
@@ -199,8 +193,8 @@ void CPieChartWidget::DrawStyle1()
         if (text.isEmpty())
             continue;
         const int textWidth = metrics.horizontalAdvance(text);
-        painter.drawText(Truncate(midRadius * std::cos(angle) + centre.x() - textWidth * 0.5),
-                         Truncate(centre.y() - midRadius * std::sin(angle)), text);
+        painter.drawText(SaturatedInt(midRadius * std::cos(angle) + centre.x() - textWidth * 0.5),
+                         SaturatedInt(centre.y() - midRadius * std::sin(angle)), text);
     }
 }
 
@@ -210,15 +204,15 @@ void CPieChartWidget::DrawStyle2()
         return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
-    const int pieBox = Truncate(width() * 0.4);
+    const int pieBox = SaturatedInt(width() * 0.4);
     const QRectF square = pieBox > height()
         ? QRectF((pieBox - height()) * 0.5 + kMargin, kMargin, height() - 2 * kMargin, height() - 2 * kMargin)
         : QRectF(kMargin, (height() - pieBox) * 0.5 + kMargin, pieBox - 2 * kMargin, pieBox - 2 * kMargin);
     PaintSlices(painter, square, m_listElements, CalcSum());
 
     const double legendWidth = width() * 0.6;
-    const int columnStep = Truncate(legendWidth / kLegendColumns);
-    const int legendTop = std::max(Truncate((height() - kLegendHeight) * 0.5), 0);
+    const int columnStep = SaturatedInt(legendWidth / kLegendColumns);
+    const int legendTop = std::max(SaturatedInt((height() - kLegendHeight) * 0.5), 0);
     const QPointF origin(square.x() + square.width() + columnStep / 2, legendTop);
     const int probeNameWidth = metrics.horizontalAdvance(QStringLiteral("UnConfigured"));
     const int probeNumberWidth = metrics.horizontalAdvance(QStringLiteral("99999"));
@@ -233,7 +227,7 @@ void CPieChartWidget::DrawStyle2()
         DrawBoxText(painter, nameBox, name);
         painter.translate(numberOffset, 0);
         DrawBoxText(painter, numberBox,
-                    metrics.elidedText(QString::number(Truncate(number)), Qt::ElideRight, probeNumberWidth));
+                    metrics.elidedText(QString::number(SaturatedInt(number)), Qt::ElideRight, probeNumberWidth));
     };
 
     const int count = m_listElements.size();
@@ -250,7 +244,7 @@ void CPieChartWidget::DrawStyle2()
     painter.resetTransform();
     painter.translate(origin.x(), separatorY);
     painter.setPen(Qt::darkGray);
-    painter.drawLine(0, 0, Truncate(legendWidth), 0);
+    painter.drawLine(0, 0, SaturatedInt(legendWidth), 0);
 
     painter.translate(0, kTotalGap);
     drawRowTexts(tr("Total"), CalcSum());
@@ -311,16 +305,16 @@ void CPieChartWidget::DrawStyle3()
     painter.setBrush(Qt::black);
     painter.translate(hub.center());
     for (int i = 0; i < count; ++i) {
-        if (Truncate(m_listElements.at(i).value) != 1)
+        if (SaturatedInt(m_listElements.at(i).value) != 1)
             continue;
         const double angle = (2 * i + 1) * span * kPi / kFullCircle;
-        const int a = Truncate(baseRadius * std::sin(angle) - 0.1);
-        const int b = Truncate(baseRadius * std::cos(angle) + 0.8);
-        const QPoint needle[] = {QPoint(Truncate(reach * std::cos(angle)), -Truncate(reach * std::sin(angle))),
+        const int a = SaturatedInt(baseRadius * std::sin(angle) - 0.1);
+        const int b = SaturatedInt(baseRadius * std::cos(angle) + 0.8);
+        const QPoint needle[] = {QPoint(SaturatedInt(reach * std::cos(angle)), -SaturatedInt(reach * std::sin(angle))),
                                  QPoint(-a, -b), QPoint(a, b)};
         painter.drawConvexPolygon(needle, 3);
         painter.drawPie(QRectF(QRect(-baseRadius, -baseRadius, 2 * baseRadius + 1, 2 * baseRadius + 1)),
-                        Truncate(angle * 180 * 16 / kPi + kQuarterCircle), kHalfCircle);
+                        SaturatedInt(angle * 180 * 16 / kPi + kQuarterCircle), kHalfCircle);
     }
 }
 

@@ -30,32 +30,6 @@ const QString kTimeFormat = QStringLiteral("hh:mm");
 // Style sheets select the selected row's day button by this name.
 const QString kSelectedDayBtn = QStringLiteral("SelectedDayBtn");
 
-// The row's segments in the order they were added.
-QList<ScheduleTimeItem*> TimeItems(ScheduleDayScene* scene)
-{
-    QList<ScheduleTimeItem*> timeItems;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
-        if (auto* timeItem = qobject_cast<ScheduleTimeItem*>(item->toGraphicsObject()))
-            timeItems.append(timeItem);
-    }
-    return timeItems;
-}
-
-// Empties the row, ending a drawing in progress, whose segment goes with the others. The selection
-// is cleared first, so that the host hears of it once and not once per deleted segment; false when
-// a slot of that report deleted the row.
-bool RemoveTimeItems(ScheduleDayScene* scene)
-{
-    const QPointer<ScheduleDayScene> guard(scene);
-    scene->clearSelection();
-    if (!guard)
-        return false;
-    scene->m_bDrawing = false;
-    scene->m_pDrawingItem = nullptr;
-    qDeleteAll(TimeItems(scene));
-    return true;
-}
-
 // Only the selected row outlines its selected segments, so the row repaints when that changes.
 void SetRowSelected(ScheduleDayScene* scene, bool selected)
 {
@@ -91,13 +65,7 @@ ScheduleFrame::ScheduleFrame(QWidget* parent)
     m_pTimeTip->hide();
 }
 
-ScheduleFrame::~ScheduleFrame()
-{
-    // Qt's scene destructor deletes the segments; a selected one would report the selection change
-    // through the half-destroyed scene to this half-destroyed frame.
-    for (ScheduleDayScene* scene : std::as_const(m_vecScenes))
-        scene->blockSignals(true);
-}
+ScheduleFrame::~ScheduleFrame() = default;
 
 void ScheduleFrame::AddDayRow(int day)
 {
@@ -148,7 +116,8 @@ void ScheduleFrame::SetScheduleData(const ScheduleMap& data)
             if (!guard)
                 return;
         }
-        if (!RemoveTimeItems(scene))
+        scene->RemoveTimeItems();
+        if (!guard)
             return;
         scene->SetEditable(m_bEditable);
         const std::vector<ScheduleData> segments = data.value(row);
@@ -168,7 +137,7 @@ ScheduleMap ScheduleFrame::GetScheduleData()
     ScheduleMap data;
     for (int row = 0; row < m_vecScenes.size(); ++row) {
         std::vector<ScheduleData>& segments = data[row];
-        for (ScheduleTimeItem* item : TimeItems(m_vecScenes.at(row))) {
+        for (ScheduleTimeItem* item : m_vecScenes.at(row)->TimeItems()) {
             ScheduleData segment;
             item->GetTimes(&segment.m_startTime, &segment.m_endTime);
             segment.m_type = item->m_eType;
@@ -183,7 +152,10 @@ void ScheduleFrame::ClearAll()
     const QPointer<ScheduleFrame> guard(this);
     for (ScheduleDayScene* scene : std::as_const(m_vecScenes)) {
         scene->OnTimeItemModify();
-        if (!guard || !RemoveTimeItems(scene))
+        if (!guard)
+            return;
+        scene->RemoveTimeItems();
+        if (!guard)
             return;
     }
     m_pTimeTip->hide();
@@ -308,9 +280,11 @@ void ScheduleFrame::OnCopy(int sourceRow, int targetId)
         || targetId - 1 == sourceRow)
         return;
     ScheduleDayScene* target = m_vecScenes.at(targetId - 1);
-    if (!RemoveTimeItems(target))
+    const QPointer<ScheduleFrame> guard(this);
+    target->RemoveTimeItems();
+    if (!guard)
         return;
-    for (ScheduleTimeItem* item : TimeItems(m_vecScenes.at(sourceRow))) {
+    for (ScheduleTimeItem* item : m_vecScenes.at(sourceRow)->TimeItems()) {
         QTime start;
         QTime end;
         item->GetTimes(&start, &end);
@@ -338,7 +312,7 @@ void ScheduleFrame::OnBtnClickedDay()
             if (!guard)
                 return;
             SetRowSelected(scene, true);
-            Q_EMIT SignalScenceSelected(!TimeItems(scene).isEmpty());
+            Q_EMIT SignalScenceSelected(!scene->TimeItems().isEmpty());
             if (!guard)
                 return;
         } else {
