@@ -10,8 +10,8 @@
 #include "itemviews/TreeViewModel.h"
 
 #include "FuzzInput.h"
+#include "LifetimeTable.h"
 #include "InputGestures.h"
-#include "PlatformNoise.h"
 #include "SignalFuzz.h"
 
 #include <QtCore/QPointer>
@@ -31,44 +31,7 @@ using namespace TalvoGUIToolkit;
 
 namespace {
 
-// One row of the delete-from-own-signal table: a widget, the signal whose slot deletes it and the
-// user's gesture that makes the widget emit it.
-struct LifetimeCase
-{
-    std::function<QWidget*()> create;
-    std::function<void(QWidget*, const std::function<void()>&)> connectDelete;
-    std::function<void(QWidget*)> gesture;
-};
-
-template <typename Widget, typename Signal>
-std::function<void(QWidget*, const std::function<void()>&)> DeleteOn(Signal signal)
-{
-    return [signal](QWidget* widget, const std::function<void()>& deleteIt) {
-        QObject::connect(static_cast<Widget*>(widget), signal, widget, deleteIt);
-    };
-}
-
-using Setter = std::function<void(QWidget*, QRandomGenerator&)>;
-
-template <typename Widget>
-Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
-{
-    return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
-}
-
-// A widget of the folder, made as a child of the host, and the public calls a host makes on it
-// with hostile values.
-struct FuzzRow
-{
-    SignalFuzz::Make make;
-    QVector<Setter> setters;
-};
-
-void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
-{
-    if (!setters.isEmpty())
-        setters.at(random.bounded(setters.size()))(widget, random);
-}
+using namespace LifetimeTable;
 
 // The ring chart.
 
@@ -100,7 +63,7 @@ std::function<void(QWidget*)> ClickRing(const QPoint& offset)
     };
 }
 
-void AddRingCases(QMap<QString, LifetimeCase>& cases)
+void AddRingCases(QMap<QString, Case>& cases)
 {
     cases["ring, number style click, SignalMouseClicked"] = {
         Ring(CHollowPieChart::NumberCaptionStyle), DeleteOn<CHollowPieChart>(&CHollowPieChart::SignalMouseClicked),
@@ -410,7 +373,7 @@ void RunPieMenu(CPieChartView* view, QRandomGenerator& random)
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, point);
 }
 
-void AddPieViewCases(QMap<QString, LifetimeCase>& cases)
+void AddPieViewCases(QMap<QString, Case>& cases)
 {
     // The view declares no signals, and Qt's own view signals go on with the view after their emit
     // (a host deletes with deleteLater() from them). What the view's own code must survive: a host
@@ -510,9 +473,9 @@ void AddPieViewFuzzRows(QMap<QString, FuzzRow>& rows)
           })}});
 }
 
-QMap<QString, LifetimeCase> Cases()
+QMap<QString, Case> Cases()
 {
-    QMap<QString, LifetimeCase> cases;
+    QMap<QString, Case> cases;
     AddRingCases(cases);
     AddPieViewCases(cases);
     return cases;
@@ -529,102 +492,14 @@ QMap<QString, FuzzRow> FuzzRows()
 
 } // namespace
 
-class tst_ChartsLifetime : public QObject
+class tst_ChartsLifetime : public LifetimeTableTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void initTestCase();
-    void shouldSurviveASlotDeletingTheWidget_data();
-    void shouldSurviveASlotDeletingTheWidget();
-    void shouldSurviveHostileCallsAndInput_data();
-    void shouldSurviveHostileCallsAndInput();
-    void shouldSurviveDeletionFromEverySignal_data();
-    void shouldSurviveDeletionFromEverySignal();
+protected:
+    QMap<QString, Case> Cases() const override { return ::Cases(); }
+    QMap<QString, FuzzRow> FuzzRows() const override { return ::FuzzRows(); }
 };
-
-void tst_ChartsLifetime::initTestCase()
-{
-    DropPlatformNoise();
-}
-
-void tst_ChartsLifetime::shouldSurviveASlotDeletingTheWidget_data()
-{
-    QTest::addColumn<QString>("name");
-    const QStringList names = Cases().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_ChartsLifetime::shouldSurviveASlotDeletingTheWidget()
-{
-    QFETCH(QString, name);
-    const LifetimeCase testCase = Cases().value(name);
-    QPointer<QWidget> widget = testCase.create();
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-    testCase.connectDelete(widget, [&widget] { delete widget.data(); });
-
-    testCase.gesture(widget);
-
-    QTRY_VERIFY(widget.isNull());
-}
-
-void tst_ChartsLifetime::shouldSurviveHostileCallsAndInput_data()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names) {
-        for (quint32 seed : FuzzInput::Seeds())
-            QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(name).arg(seed))) << name << seed;
-    }
-}
-
-void tst_ChartsLifetime::shouldSurviveHostileCallsAndInput()
-{
-    QFETCH(QString, widget);
-    QFETCH(quint32, seed);
-    const FuzzRow row = FuzzRows().value(widget);
-    QRandomGenerator random(seed);
-    QWidget host;
-    host.resize(900, 600);
-    QWidget* child = row.make(&host);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    const QPointer<QWidget> guard(child);
-    for (int round = 0; round < 40 && guard; ++round) {
-        CallOne(row.setters, child, random);
-        for (int input = 0; input < 3 && guard; ++input)
-            FuzzInput::RandomInput(&host, random);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(guard);
-    host.grab();
-}
-
-void tst_ChartsLifetime::shouldSurviveDeletionFromEverySignal_data()
-{
-    QTest::addColumn<QString>("widget");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_ChartsLifetime::shouldSurviveDeletionFromEverySignal()
-{
-    QFETCH(QString, widget);
-    const FuzzRow row = FuzzRows().value(widget);
-    SignalFuzz::DeleteFromEverySignal(
-        row.make,
-        [&row](QWidget* w, QRandomGenerator& r) {
-            if (r.bounded(2))
-                FuzzInput::ClickSomeButton(w, r);
-            else
-                CallOne(row.setters, w, r);
-        },
-        1u, 40);
-}
 
 QTEST_MAIN(tst_ChartsLifetime)
 #include "tst_ChartsLifetime.moc"

@@ -11,9 +11,9 @@
 #include "dialogs/WarningDlg.h"
 
 #include "FuzzInput.h"
+#include "LifetimeTable.h"
 #include "InputGestures.h"
 #include "ModalDriver.h"
-#include "PlatformNoise.h"
 #include "SignalFuzz.h"
 
 #include <QtCore/QPointer>
@@ -31,46 +31,7 @@ using namespace TalvoGUIToolkit;
 
 namespace {
 
-// One row of the delete-from-own-signal table: a widget, the signal whose slot deletes it and the
-// user's gesture that makes the widget emit it.
-struct LifetimeCase
-{
-    std::function<QWidget*()> create;
-    std::function<void(QWidget*, const std::function<void()>&)> connectDelete;
-    std::function<void(QWidget*)> gesture;
-};
-
-template <typename Widget, typename Signal>
-std::function<void(QWidget*, const std::function<void()>&)> DeleteOn(Signal signal)
-{
-    return [signal](QWidget* widget, const std::function<void()>& deleteIt) {
-        QObject::connect(static_cast<Widget*>(widget), signal, widget, deleteIt);
-    };
-}
-
-using Setter = std::function<void(QWidget*, QRandomGenerator&)>;
-
-template <typename Widget>
-Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
-{
-    return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
-}
-
-// A widget of the folder, made as a child of the host, and the public calls a host makes on it
-// with hostile values.
-struct FuzzRow
-{
-    SignalFuzz::Make make;
-    QVector<Setter> setters;
-    // The object whose signals delete, when not the widget (a row's scene or segment).
-    SignalFuzz::Emitter emitter = {};
-};
-
-void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
-{
-    if (!setters.isEmpty())
-        setters.at(random.bounded(setters.size()))(widget, random);
-}
+using namespace LifetimeTable;
 
 // Day rows: the view with its scene and segments.
 
@@ -139,7 +100,7 @@ std::function<void(QWidget*, const std::function<void()>&)> DeleteOnSceneSignal(
     };
 }
 
-void AddDayRowCases(QMap<QString, LifetimeCase>& cases)
+void AddDayRowCases(QMap<QString, Case>& cases)
 {
     for (const bool container : {false, true}) {
         const QString prefix = container ? QStringLiteral("DayRow in a row widget, ") : QStringLiteral("DayRow view, ");
@@ -345,7 +306,7 @@ void ClickDayButton(QWidget* widget, int row)
     QTest::mouseClick(static_cast<ScheduleFrame*>(widget)->m_vecDayBtns.at(row), Qt::LeftButton);
 }
 
-void AddFrameCases(QMap<QString, LifetimeCase>& cases)
+void AddFrameCases(QMap<QString, Case>& cases)
 {
     const auto make = [] { return MakeScheduleFrame(nullptr); };
     cases["frame day button with segments, SignalScenceSelected"] = {
@@ -663,7 +624,7 @@ SignalFuzz::Make ShownEditor(ScheduleWidget::Options options, bool holiday, int 
 
 } // namespace EditorRows
 
-void AddDialogCases(QMap<QString, LifetimeCase>& cases)
+void AddDialogCases(QMap<QString, Case>& cases)
 {
     using namespace EditorRows;
     cases.insert(QStringLiteral("ScheduleWidget, SignalSaveTemplateModified at Confirm"),
@@ -726,9 +687,9 @@ void AddDialogFuzzRows(QMap<QString, FuzzRow>& rows)
                  EditorSetters()});
 }
 
-QMap<QString, LifetimeCase> Cases()
+QMap<QString, Case> Cases()
 {
-    QMap<QString, LifetimeCase> cases;
+    QMap<QString, Case> cases;
     AddDayRowCases(cases);
     AddFrameCases(cases);
     AddDialogCases(cases);
@@ -746,102 +707,14 @@ QMap<QString, FuzzRow> FuzzRows()
 
 } // namespace
 
-class tst_ScheduleLifetime : public QObject
+class tst_ScheduleLifetime : public LifetimeTableTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void initTestCase();
-    void shouldSurviveASlotDeletingTheWidget_data();
-    void shouldSurviveASlotDeletingTheWidget();
-    void shouldSurviveHostileCallsAndInput_data();
-    void shouldSurviveHostileCallsAndInput();
-    void shouldSurviveDeletionFromEverySignal_data();
-    void shouldSurviveDeletionFromEverySignal();
+protected:
+    QMap<QString, Case> Cases() const override { return ::Cases(); }
+    QMap<QString, FuzzRow> FuzzRows() const override { return ::FuzzRows(); }
 };
-
-void tst_ScheduleLifetime::initTestCase()
-{
-    DropPlatformNoise();
-}
-
-void tst_ScheduleLifetime::shouldSurviveASlotDeletingTheWidget_data()
-{
-    QTest::addColumn<QString>("name");
-    const QStringList names = Cases().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_ScheduleLifetime::shouldSurviveASlotDeletingTheWidget()
-{
-    QFETCH(QString, name);
-    const LifetimeCase testCase = Cases().value(name);
-    QPointer<QWidget> widget = testCase.create();
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-    testCase.connectDelete(widget, [&widget] { delete widget.data(); });
-
-    testCase.gesture(widget);
-
-    QTRY_VERIFY(widget.isNull());
-}
-
-void tst_ScheduleLifetime::shouldSurviveHostileCallsAndInput_data()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names) {
-        for (quint32 seed : FuzzInput::Seeds())
-            QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(name).arg(seed))) << name << seed;
-    }
-}
-
-void tst_ScheduleLifetime::shouldSurviveHostileCallsAndInput()
-{
-    QFETCH(QString, widget);
-    QFETCH(quint32, seed);
-    const FuzzRow row = FuzzRows().value(widget);
-    QRandomGenerator random(seed);
-    QWidget host;
-    host.resize(900, 600);
-    QWidget* child = row.make(&host);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    const QPointer<QWidget> guard(child);
-    for (int round = 0; round < 40 && guard; ++round) {
-        CallOne(row.setters, child, random);
-        for (int input = 0; input < 3 && guard; ++input)
-            FuzzInput::RandomInput(&host, random);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(guard);
-    host.grab();
-}
-
-void tst_ScheduleLifetime::shouldSurviveDeletionFromEverySignal_data()
-{
-    QTest::addColumn<QString>("widget");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_ScheduleLifetime::shouldSurviveDeletionFromEverySignal()
-{
-    QFETCH(QString, widget);
-    const FuzzRow row = FuzzRows().value(widget);
-    SignalFuzz::DeleteFromEverySignal(
-        row.make,
-        [&row](QWidget* w, QRandomGenerator& r) {
-            if (r.bounded(2))
-                FuzzInput::ClickSomeButton(w, r);
-            else
-                CallOne(row.setters, w, r);
-        },
-        1u, 40, row.emitter);
-}
 
 QTEST_MAIN(tst_ScheduleLifetime)
 #include "tst_ScheduleLifetime.moc"

@@ -9,8 +9,8 @@
 
 
 #include "FuzzInput.h"
+#include "LifetimeTable.h"
 #include "InputGestures.h"
-#include "PlatformNoise.h"
 #include "PopupInput.h"
 #include "SignalFuzz.h"
 #include "TabStripInput.h"
@@ -28,46 +28,7 @@ using namespace TalvoGUIToolkit;
 
 namespace {
 
-// One row of the delete-from-own-signal table: a widget, the signal whose slot deletes it and the
-// user's gesture that makes the widget emit it.
-struct LifetimeCase
-{
-    std::function<QWidget*()> create;
-    std::function<void(QWidget*, const std::function<void()>&)> connectDelete;
-    std::function<void(QWidget*)> gesture;
-};
-
-template <typename Widget, typename Signal>
-std::function<void(QWidget*, const std::function<void()>&)> DeleteOn(Signal signal)
-{
-    return [signal](QWidget* widget, const std::function<void()>& deleteIt) {
-        QObject::connect(static_cast<Widget*>(widget), signal, widget, deleteIt);
-    };
-}
-
-using Setter = std::function<void(QWidget*, QRandomGenerator&)>;
-
-template <typename Widget>
-Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
-{
-    return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
-}
-
-// A widget of the folder, made as a child of the host, and the public calls a host makes on it
-// with hostile values.
-struct FuzzRow
-{
-    SignalFuzz::Make make;
-    QVector<Setter> setters;
-    // The object whose signals the host deletes from, when not the widget (a scene behind its view).
-    SignalFuzz::Emitter emitter = {};
-};
-
-void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
-{
-    if (!setters.isEmpty())
-        setters.at(random.bounded(setters.size()))(widget, random);
-}
+using namespace LifetimeTable;
 
 // The tab strip: scene, items and view.
 
@@ -121,7 +82,7 @@ void PressAndMove(QWidget* view, const QPoint& from, const QPoint& to)
         InputGestures::MoveHeld(viewport, from + (to - from) * i / 20);
 }
 
-void AddTabStripCases(QMap<QString, LifetimeCase>& cases)
+void AddTabStripCases(QMap<QString, Case>& cases)
 {
     const auto make = [] { return MakeTabStrip(nullptr); };
     cases.insert(QStringLiteral("tab strip: SignalCurrentChanged from a tab click"),
@@ -328,7 +289,7 @@ void PressRightOnTheBar(QTabBar* bar)
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
 }
 
-void AddTabListCases(QMap<QString, LifetimeCase>& cases)
+void AddTabListCases(QMap<QString, Case>& cases)
 {
     // The list and the bars add no signals. Qt's own mouse handlers and the selection model go on
     // with the widget after their signals; the keyboard's change of the current tab ends with it.
@@ -409,9 +370,9 @@ void AddTabListFuzzRows(QMap<QString, FuzzRow>& rows)
     rows["tab widget"] = {[](QWidget* host) -> QWidget* { return WithTabs(new CTabWidget(host)); }, tabWidget};
 }
 
-QMap<QString, LifetimeCase> Cases()
+QMap<QString, Case> Cases()
 {
-    QMap<QString, LifetimeCase> cases;
+    QMap<QString, Case> cases;
     AddTabStripCases(cases);
     AddTabListCases(cases);
     return cases;
@@ -427,102 +388,14 @@ QMap<QString, FuzzRow> FuzzRows()
 
 } // namespace
 
-class tst_TabsLifetime : public QObject
+class tst_TabsLifetime : public LifetimeTableTest
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void initTestCase();
-    void shouldSurviveASlotDeletingTheWidget_data();
-    void shouldSurviveASlotDeletingTheWidget();
-    void shouldSurviveHostileCallsAndInput_data();
-    void shouldSurviveHostileCallsAndInput();
-    void shouldSurviveDeletionFromEverySignal_data();
-    void shouldSurviveDeletionFromEverySignal();
+protected:
+    QMap<QString, Case> Cases() const override { return ::Cases(); }
+    QMap<QString, FuzzRow> FuzzRows() const override { return ::FuzzRows(); }
 };
-
-void tst_TabsLifetime::initTestCase()
-{
-    DropPlatformNoise();
-}
-
-void tst_TabsLifetime::shouldSurviveASlotDeletingTheWidget_data()
-{
-    QTest::addColumn<QString>("name");
-    const QStringList names = Cases().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_TabsLifetime::shouldSurviveASlotDeletingTheWidget()
-{
-    QFETCH(QString, name);
-    const LifetimeCase testCase = Cases().value(name);
-    QPointer<QWidget> widget = testCase.create();
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-    testCase.connectDelete(widget, [&widget] { delete widget.data(); });
-
-    testCase.gesture(widget);
-
-    QTRY_VERIFY(widget.isNull());
-}
-
-void tst_TabsLifetime::shouldSurviveHostileCallsAndInput_data()
-{
-    QTest::addColumn<QString>("widget");
-    QTest::addColumn<quint32>("seed");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names) {
-        for (quint32 seed : FuzzInput::Seeds())
-            QTest::newRow(qPrintable(QStringLiteral("%1, seed %2").arg(name).arg(seed))) << name << seed;
-    }
-}
-
-void tst_TabsLifetime::shouldSurviveHostileCallsAndInput()
-{
-    QFETCH(QString, widget);
-    QFETCH(quint32, seed);
-    const FuzzRow row = FuzzRows().value(widget);
-    QRandomGenerator random(seed);
-    QWidget host;
-    host.resize(900, 600);
-    QWidget* child = row.make(&host);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    const QPointer<QWidget> guard(child);
-    for (int round = 0; round < 40 && guard; ++round) {
-        CallOne(row.setters, child, random);
-        for (int input = 0; input < 3 && guard; ++input)
-            FuzzInput::RandomInput(&host, random);
-        QCoreApplication::processEvents();
-    }
-    QVERIFY(guard);
-    host.grab();
-}
-
-void tst_TabsLifetime::shouldSurviveDeletionFromEverySignal_data()
-{
-    QTest::addColumn<QString>("widget");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void tst_TabsLifetime::shouldSurviveDeletionFromEverySignal()
-{
-    QFETCH(QString, widget);
-    const FuzzRow row = FuzzRows().value(widget);
-    SignalFuzz::DeleteFromEverySignal(
-        row.make,
-        [&row](QWidget* w, QRandomGenerator& r) {
-            if (r.bounded(2))
-                FuzzInput::ClickSomeButton(w, r);
-            else
-                CallOne(row.setters, w, r);
-        },
-        1u, 40, row.emitter);
-}
 
 QTEST_MAIN(tst_TabsLifetime)
 #include "tst_TabsLifetime.moc"
