@@ -657,13 +657,12 @@ void AddDialogCases(QMap<QString, Case>& cases)
                  {[] { return TemplateEditor(); }, DeleteOn<ScheduleWidget>(&ScheduleWidget::SignalTypeChange),
                   [](QWidget* w) { Click(TypeButton(w, 2)); }});
     cases.insert(QStringLiteral("ScheduleWidget, SignalDeleteSelectItem by the remove button"),
-                 {[] {
-                      ScheduleWidget* editor = TemplateEditor();
-                      Q_EMIT editor->findChild<ScheduleFrame*>()->SignalScenceSelected(true);
-                      return editor;
-                  },
-                  DeleteOn<ScheduleWidget>(&ScheduleWidget::SignalDeleteSelectItem),
-                  [](QWidget* w) { Click(EditorButton(w, "m_pBtnRemove")); }});
+                 {[] { return TemplateEditor(); }, DeleteOn<ScheduleWidget>(&ScheduleWidget::SignalDeleteSelectItem),
+                  [](QWidget* w) {
+                      // Monday selected by its day button first.
+                      Click(w->findChild<ScheduleFrame*>()->m_vecDayBtns.at(0));
+                      Click(EditorButton(w, "m_pBtnRemove"));
+                  }});
 }
 
 void AddDialogFuzzRows(QMap<QString, FuzzRow>& rows)

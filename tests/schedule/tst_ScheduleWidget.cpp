@@ -17,6 +17,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -203,6 +204,23 @@ void Draw(ScheduleWidget* editor, int row, int fromX, int toX)
     InputGestures::MoveHeld(port, at((fromX + toX) / 2));
     InputGestures::MoveHeld(port, at(toX));
     QTest::mouseRelease(port, Qt::LeftButton, {}, at(toX));
+}
+
+// A click on the segment of a day row at x in row coordinates.
+void ClickSegment(ScheduleWidget* editor, int row, int x)
+{
+    CGraphicsView* view = Frame(editor)->m_vecViews.at(row);
+    const QPoint at = view->mapFromScene(QPointF(x, 7));
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// On the indicator: a stretched box takes clicks only on its indicator and text.
+void ClickDayBox(ScheduleDaySelect* popUp, const char* name)
+{
+    auto* box = popUp->findChild<QCheckBox*>(QLatin1String(name));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
 }
 
 // The cursor the row shows once the mouse moves over its free space at x.
@@ -500,57 +518,95 @@ void tst_ScheduleWidget::editabilityShouldFollowTheTemplate()
 void tst_ScheduleWidget::removeAndCopyShouldNeedAnEditableSelection_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("bySegment");
+    QTest::addColumn<int>("day");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("editable, selected") << 3 << true << true;
-    QTest::newRow("editable, nothing selected") << 3 << false << false;
-    QTest::newRow("read-only, selected") << 0 << true << false;
+    QTest::newRow("editable, a segment clicked") << 3 << true << 0 << true;
+    QTest::newRow("editable, a filled day's button") << 3 << false << 0 << true;
+    QTest::newRow("editable, an empty day's button") << 3 << false << 1 << false;
+    QTest::newRow("read-only, a segment clicked") << 0 << true << 0 << false;
+    QTest::newRow("read-only, a filled day's button") << 0 << false << 0 << false;
 }
 
 void tst_ScheduleWidget::removeAndCopyShouldNeedAnEditableSelection()
 {
     QFETCH(int, index);
-    QFETCH(bool, selected);
+    QFETCH(bool, bySegment);
+    QFETCH(int, day);
     QFETCH(bool, enabled);
 
+    // Given a template with Monday's segments, shown
     const auto editor = Editor();
+    QVERIFY(Show(editor.get()));
+    QList<ScheduleMap> templates;
+    for (int slot = 0; slot < 12; ++slot)
+        templates.append(kMondayWeek);
+    editor->AddScheduleTemplate(templates);
     editor->SetCurrentTemplate(index);
-    Q_EMIT Frame(editor.get())->SignalScenceSelected(true);
-    Q_EMIT Frame(editor.get())->SignalScenceSelected(selected);
 
+    // When the user selects a row by a segment or by its day button
+    if (bySegment)
+        ClickSegment(editor.get(), day, 240);
+    else
+        QTest::mouseClick(Frame(editor.get())->m_vecDayBtns.at(day), Qt::LeftButton);
+
+    // Then remove and copy are offered only for a selection in an editable template
+    QCOMPARE(Frame(editor.get())->m_nSelectedDay, day);
     QCOMPARE(Button(editor.get(), "m_pBtnRemove")->isEnabled(), enabled);
     QCOMPARE(Button(editor.get(), "m_pBtnCopy")->isEnabled(), enabled);
 }
 
 void tst_ScheduleWidget::editingButtonsShouldActOnTheRows()
 {
-    // Given an editable template with segments and a selection
+    // Given an editable template with segments on Monday and Thursday
     const auto editor = Editor();
     QVERIFY(Show(editor.get()));
-    editor->AddScheduleTemplate({{}, {}, {}, kMondayWeek});
+    const ScheduleMap week = Week({{0, {Seg("08:00", "12:00"), Seg("13:00", "14:30", ScheduleData::Event),
+                                        Seg("20:00", "23:59:59", ScheduleData::Command)}},
+                                   {2, {Seg("01:00", "02:00")}},
+                                   {3, {Seg("05:00", "06:00")}}});
+    editor->AddScheduleTemplate({{}, {}, {}, week});
     editor->SetCurrentTemplate(3);
     ScheduleFrame* frame = Frame(editor.get());
-    Q_EMIT frame->SignalScenceSelected(true);
-    QSignalSpy deleteSpy(editor.get(), &ScheduleWidget::SignalDeleteSelectItem);
-    QSignalSpy frameDeleteSpy(frame, &ScheduleFrame::SignalDeleteSelectItem);
 
-    // When the user clicks remove, then the selected row is asked to delete
-    QTest::mouseClick(Button(editor.get(), "m_pBtnRemove"), Qt::LeftButton);
-    QCOMPARE(deleteSpy.count(), 1);
-    QCOMPARE(frameDeleteSpy.count(), 1);
-
-    // When the user clicks copy, the day pop-up opens under the copy button
+    // When the user selects Monday by its button, clicks copy, checks Wednesday and Friday, OK
+    QTest::mouseClick(frame->m_vecDayBtns.at(0), Qt::LeftButton);
     QPushButton* copy = Button(editor.get(), "m_pBtnCopy");
     QTest::mouseClick(copy, Qt::LeftButton);
     auto* popUp = editor->findChild<ScheduleDaySelect*>();
     QVERIFY(popUp);
     QVERIFY(popUp->isVisible());
     QCOMPARE(popUp->pos() - PopupPlacementOffset(), copy->mapToGlobal(copy->rect().bottomLeft()));
-    popUp->hide();
+    ClickDayBox(popUp, "pWedChkBox");
+    ClickDayBox(popUp, "pFriChkBox");
+    QTest::mouseClick(popUp->findChild<QPushButton*>(QStringLiteral("pOkBtn")), Qt::LeftButton);
+
+    // Then Monday's segments replace those of Wednesday and Friday, which count as changed
+    QVERIFY(!popUp->isVisible());
+    ScheduleMap copied = week;
+    copied[2] = week.value(0);
+    copied[4] = week.value(0);
+    QCOMPARE(Dump(editor->GetRecordParameters()), Dump(copied));
+    QVERIFY(frame->m_vecScenes.at(2)->m_bModified);
+    QVERIFY(frame->m_vecScenes.at(4)->m_bModified);
+    QVERIFY(!frame->m_vecScenes.at(3)->m_bModified);
+
+    // And copy again opens the same pop-up
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(editor->findChildren<ScheduleDaySelect*>().size(), 1);
+    QVERIFY(popUp->isVisible());
     popUp->hide();
+
+    // When the user clicks Thursday's segment, then remove, the segment alone goes
+    QSignalSpy deleteSpy(editor.get(), &ScheduleWidget::SignalDeleteSelectItem);
+    QSignalSpy frameDeleteSpy(frame, &ScheduleFrame::SignalDeleteSelectItem);
+    ClickSegment(editor.get(), 3, 132);
+    QTest::mouseClick(Button(editor.get(), "m_pBtnRemove"), Qt::LeftButton);
+    QCOMPARE(deleteSpy.count(), 1);
+    QCOMPARE(frameDeleteSpy.count(), 1);
+    copied[3] = {};
+    QCOMPARE(Dump(editor->GetRecordParameters()), Dump(copied));
 
     // When the user clicks clear, every row is empty and counts as changed
     QTest::mouseClick(Button(editor.get(), "m_pBtnEmpty"), Qt::LeftButton);
