@@ -32,24 +32,18 @@ constexpr int kCustomizedWidth = 750;
 constexpr int kFrameHeightWithoutHoliday = 400;
 constexpr int kTypeCursorSide = 16;
 
-const char* const kRecordNames[] = {QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Event Template"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template01"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template02"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template03"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template04"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template05"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template06"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template07"),
-                                    QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template08")};
-const char* const kEventNames[] = {QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template01"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template02"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template03"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template04"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template05"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template06"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template07"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template08"),
-                                   QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template09")};
+// Names of the slots from 2: the record schedules start with the read-only event template, the
+// event schedule with Template01.
+const char* const kTemplateNames[] = {QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Event Template"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template01"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template02"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template03"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template04"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template05"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template06"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template07"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template08"),
+                                      QT_TRANSLATE_NOOP("TalvoGUIToolkit::ScheduleWidget", "Template09")};
 
 // The template rows by slot.
 QVector<CRadioEditComb*> TemplateRows(const Ui::ScheduleWidgetClass& form)
@@ -432,17 +426,15 @@ void ScheduleWidget::InitSchedule()
     rows.at(0)->SetText(tr("Day Template"));
     rows.at(1)->SetText(tr("Business Day"));
     rows.at(kCustomSlot)->SetText(tr("Custom"));
-    m_nFixedTemplateNum = 2;
-    if (!TestOptions(EventSchedule)) {
-        m_nFixedTemplateNum = 3;
-        for (int slot = 2; slot < kCustomSlot; ++slot)
-            rows.at(slot)->SetText(tr(kRecordNames[slot - 2]));
-    } else {
+    const bool eventSchedule = TestOptions(EventSchedule);
+    m_nFixedTemplateNum = eventSchedule ? 2 : 3;
+    if (eventSchedule) {
         for (QPushButton* button : TypeButtons(*ui))
             button->hide();
-        for (int slot = 2; slot < kCustomSlot; ++slot)
-            rows.at(slot)->SetText(tr(kEventNames[slot - 2]));
     }
+    const int firstName = eventSchedule ? 1 : 0;
+    for (int slot = 2; slot < kCustomSlot; ++slot)
+        rows.at(slot)->SetText(tr(kTemplateNames[firstName + slot - 2]));
     for (int slot = 0; slot < rows.size(); ++slot) {
         CRadioEditComb* row = rows.at(slot);
         row->SetShowOption(slot < m_nFixedTemplateNum ? CRadioEditComb::ShowRadioButton : CRadioEditComb::ShowLineEdit);
