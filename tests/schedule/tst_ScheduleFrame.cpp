@@ -100,6 +100,16 @@ std::unique_ptr<ScheduleFrame> MakeFrame(bool holiday = false, int stepSecs = 18
     return frame;
 }
 
+// A press and release on row's segment at x in row coordinates; the global point of the press.
+QPoint PressSegment(ScheduleFrame& frame, int row, int x)
+{
+    CGraphicsView* view = frame.m_vecViews.at(row);
+    const QPoint at = view->mapFromScene(QPointF(x, 7));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    return view->viewport()->mapToGlobal(at);
+}
+
 bool ShowAndWait(QWidget& widget)
 {
     widget.show();
@@ -568,10 +578,9 @@ void tst_ScheduleFrame::shouldShowTheTouchedSegmentsTimesBelowItsRow()
     QTest::mouseClick(frame->m_vecDayBtns.at(0), Qt::LeftButton);
     QSignalSpy selected(frame.get(), &ScheduleFrame::SignalScenceSelected);
 
-    // When a Wednesday segment reports its times, as a press on it does
+    // When the user presses a Wednesday segment
     ScheduleDayScene* wednesday = frame->m_vecScenes.at(2);
-    const QPoint mouse(300, 20);
-    Q_EMIT wednesday->SignalTimeItemChange(QTime(8, 0), QTime(9, 30), frame->mapToGlobal(mouse));
+    const QPoint mouse = frame->mapFromGlobal(PressSegment(*frame, 2, 210));
 
     // Then Wednesday is the selected row and the field shows the times just below it
     QCOMPARE(frame->m_nSelectedDay, 2);
@@ -579,8 +588,10 @@ void tst_ScheduleFrame::shouldShowTheTouchedSegmentsTimesBelowItsRow()
     QVERIFY(!frame->m_vecScenes.at(0)->m_bSelected);
     QCOMPARE(frame->m_vecDayBtns.at(2)->objectName(), QStringLiteral("SelectedDayBtn"));
     QCOMPARE(frame->m_vecDayBtns.at(0)->objectName(), QString());
-    QCOMPARE(selected.count(), 1);
+    // Once for the row, once for the segment's selection.
+    QCOMPARE(selected.count(), 2);
     QCOMPARE(selected.at(0).at(0).toBool(), true);
+    QCOMPARE(selected.at(1).at(0).toBool(), true);
     const CLineEdit* tip = frame->m_pTimeTip;
     QVERIFY(tip->isVisible());
     QCOMPARE(tip->text(), QStringLiteral("08:00-09:30"));

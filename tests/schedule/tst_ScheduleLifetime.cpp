@@ -318,9 +318,13 @@ void AddFrameCases(QMap<QString, Case>& cases)
     // A pressed segment reports its times through its scene.
     cases["frame segment report, SignalScenceSelected"] = {
         make, DeleteOn<ScheduleFrame>(&ScheduleFrame::SignalScenceSelected), [](QWidget* w) {
-            auto* frame = static_cast<ScheduleFrame*>(w);
-            Q_EMIT frame->m_vecScenes.at(1)->SignalTimeItemChange(QTime(9, 0), QTime(10, 0),
-                                                                   frame->mapToGlobal(QPoint(300, 60)));
+            // Tuesday's 09:00-10:00 segment.
+            CGraphicsView* view = static_cast<ScheduleFrame*>(w)->m_vecViews.at(1);
+            const QPoint at = view->mapFromScene(QPointF(228, 7));
+            const QPointer<QWidget> port(view->viewport());
+            QTest::mousePress(port, Qt::LeftButton, {}, at);
+            if (port)
+                QTest::mouseRelease(port, Qt::LeftButton, {}, at);
         }};
     cases["frame copy by the pop-up, SignalScenceSelected"] = {
         [] {
