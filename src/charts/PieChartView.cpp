@@ -437,7 +437,8 @@ void CPieChartView::SetShowValueAndPercent(bool showValue, bool showPercent)
 
 QRect CPieChartView::itemRect(const QModelIndex& index) const
 {
-    if (!model() || !index.isValid() || !(Value(index) > 0))
+    // An index of another model is never read through this one.
+    if (!model() || index.model() != model() || !(Value(index) > 0))
         return QRect();
     const bool charted = std::any_of(m_listIndexes.cbegin(), m_listIndexes.cend(),
                                      [&](const QPersistentModelIndex& entry) { return entry == index; });
