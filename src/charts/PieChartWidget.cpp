@@ -73,6 +73,8 @@ void CPieChartWidget::SetDrawStyle(const DrawStyle& style)
 void CPieChartWidget::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (m_listElements.isEmpty() || m_iMinSide < 1)
+        return;
     switch (m_eDrawStyle) {
     case DrawRingStyle:
         DrawStyle1();
@@ -104,8 +106,6 @@ double CPieChartWidget::CalcSum() const
 
 void CPieChartWidget::DrawStyle1()
 {
-    if (m_listElements.isEmpty() || m_iMinSide < 1)
-        return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
     const int side = m_iMinSide;
@@ -151,8 +151,6 @@ void CPieChartWidget::DrawStyle1()
 
 void CPieChartWidget::DrawStyle2()
 {
-    if (m_listElements.isEmpty() || m_iMinSide < 1)
-        return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
     const int pieBox = SaturatedInt(width() * 0.4);
@@ -203,8 +201,6 @@ void CPieChartWidget::DrawStyle2()
 
 void CPieChartWidget::DrawStyle3()
 {
-    if (m_listElements.isEmpty() || m_iMinSide < 1)
-        return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
     const int count = m_listElements.size();
