@@ -1,6 +1,7 @@
 #include "charts/HollowPieChart.h"
 
 #include "Core/SaturatedInt_p.h"
+#include "charts/PieSlices_p.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
@@ -8,7 +9,6 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QTextOption>
 
 #include <cmath>
 #include <utility>
@@ -18,13 +18,10 @@ namespace TalvoGUIToolkit {
 namespace {
 
 // Angles of QPainter::drawPie are in sixteenths of a degree.
-constexpr double kFullCircle = 5760;
+constexpr int kFullCircle = 5760;
 constexpr double kTwelveOClock = 1440;
-constexpr double kSixteenthsToDegrees = 0.0625;
-// The hit test converts radians with this value of pi, so its angles match the recorded ones as before.
+// The hit test converts radians to degrees with this value of pi.
 constexpr double kPi = 3.1415926;
-// Below this sum the first slice is drawn as a full circle.
-constexpr double kLeastSum = 0.01;
 constexpr int kRowHeight = 24;
 // The band above the ring that holds the title of styles 1 and 3.
 constexpr int kTitleBand = 40;
@@ -74,7 +71,6 @@ QRectF RingSquare(SquareRule rule, int w, int h)
     return w > h ? QRectF((w - h) * 0.5, 0, side, side) : QRectF(0, (h - w) * 0.5, side, side);
 }
 
-
 QFont PixelFont(const QString& family, int pixelSize)
 {
     QFont font(family);
@@ -93,11 +89,6 @@ QString Elided(const QFontMetrics& metrics, const QString& text, int width)
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
-void DrawBoxText(QPainter& painter, const QRect& box, const QString& text)
-{
-    painter.drawText(QRectF(box), text, QTextOption());
-}
-
 // Positions below 1 start at 0.
 int AtLeastZero(int value)
 {
@@ -109,26 +100,11 @@ int AtLeastZero(int value)
 void PaintRing(QPainter& painter, const QList<PieChartStruct>& elements, double sum, const QRectF& square,
                double holeRadius, const QColor& holeColour, bool holeTwice, QList<double>* endAngles = nullptr)
 {
-    painter.setPen(Qt::transparent);
-    painter.setRenderHint(QPainter::Antialiasing);
-    double start = kTwelveOClock;
-    for (const PieChartStruct& element : elements) {
-        double value = element.value;
-        if (sum < kLeastSum) {
-            sum = 1;
-            value = 1;
-        }
-        const double span = value / sum * kFullCircle;
-        painter.setBrush(QBrush(QColor(element.colour), Qt::SolidPattern));
-        painter.drawPie(square, SaturatedInt(start), SaturatedInt(span));
-        start += span;
-        if (endAngles)
-            endAngles->append(start * kSixteenthsToDegrees);
-    }
+    PaintSlices(painter, square, elements, sum, kTwelveOClock, endAngles);
     const QPointF centre = square.center();
     const QRectF hole(centre.x() - holeRadius, centre.y() - holeRadius, 2 * holeRadius, 2 * holeRadius);
     painter.setBrush(holeColour);
-    painter.drawPie(hole, 0, int(kFullCircle));
+    painter.drawPie(hole, 0, kFullCircle);
     if (holeTwice)
         painter.drawEllipse(hole);
 }
@@ -327,10 +303,7 @@ void CHollowPieChart::resizeEvent(QResizeEvent* event)
 
 double CHollowPieChart::CalcSum() const
 {
-    double sum = 0;
-    for (const PieChartStruct& element : m_listElements)
-        sum += element.value;
-    return sum;
+    return SumOfValues(m_listElements);
 }
 
 // Title and a legend of names and values beside the ring.
@@ -398,9 +371,7 @@ void CHollowPieChart::DrawingStyle2()
     for (int i = 0; i < m_listElements.size(); ++i) {
         const PieChartStruct& element = m_listElements.at(i);
         MoveToRow(painter, x, top, i + 1);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(element.colour));
-        painter.drawRect(QRect(0, 0, 15, 15));
+        DrawSquareSwatch(painter, element.colour);
         painter.translate(colStep, 0);
         painter.setPen(Qt::black);
         DrawBoxText(painter, QRect(0, 0, 250, kRowHeight), Elided(widgetMetrics, element.name, longW));

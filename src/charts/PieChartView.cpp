@@ -66,7 +66,7 @@ void CPieChartView::ForEachSlice(Slice slice) const
         const double angle = value * 360 / m_dTotalValue;
         if (!std::isfinite(angle))
             continue;
-        if (!slice(QModelIndex(entry), start, angle))
+        if (!slice(QModelIndex(entry), value, start, angle))
             return;
         start = std::fmod(start + angle, 360.0);
     }
@@ -161,7 +161,7 @@ void CPieChartView::paintEvent(QPaintEvent* event)
 
     const QFontMetrics metrics = fontMetrics();
     const int quarter = m_iPieSize / 4;
-    ForEachSlice([&](const QModelIndex& index, double start, double angle) {
+    ForEachSlice([&](const QModelIndex& index, double value, double start, double angle) {
         painter.setBrush(QColor(model()->data(index, kColorRole).toString()));
         if (angle >= 360)
             painter.drawEllipse(pie);
@@ -175,7 +175,6 @@ void CPieChartView::paintEvent(QPaintEvent* event)
         getArcCenterXY(0, 0, m_iPieSize, m_iPieSize, start, start + angle, ox, oy);
         const int ax = int(ox);
         const int ay = int(oy);
-        const double value = Value(index);
         const QString valueText = ValueText(value);
         const QString percentText = PercentText(angle);
         const int valueWidth = metrics.horizontalAdvance(valueText);
@@ -289,7 +288,7 @@ QModelIndex CPieChartView::indexAt(const QPoint& point) const
         angle = 360 - angle;
 
     QModelIndex hit;
-    ForEachSlice([&](const QModelIndex& index, double start, double span) {
+    ForEachSlice([&](const QModelIndex& index, double, double start, double span) {
         if (start <= angle && angle < start + span)
             hit = index;
         return !hit.isValid();
@@ -395,6 +394,8 @@ void CPieChartView::setSelection(const QRect& rect, QItemSelectionModel::Selecti
         firstColumn = std::min(firstColumn, entry.column());
         lastColumn = std::max(lastColumn, entry.column());
     }
+    // A host's slot of the selection model may delete the view.
+    const QPointer<CPieChartView> guard(this);
     if (lastRow < 0) {
         selectionModel()->select(QItemSelection(QModelIndex(), QModelIndex()), command);
     } else {
@@ -402,7 +403,8 @@ void CPieChartView::setSelection(const QRect& rect, QItemSelectionModel::Selecti
                                                 model()->index(lastRow, lastColumn, rootIndex())),
                                  command);
     }
-    update();
+    if (guard)
+        update();
 }
 
 // Every index with a slice has the same rectangle, the viewport's: the union is complete at the
@@ -437,7 +439,8 @@ void CPieChartView::SetShowValueAndPercent(bool showValue, bool showPercent)
 
 QRect CPieChartView::itemRect(const QModelIndex& index) const
 {
-    if (!model() || !index.isValid() || !(Value(index) > 0))
+    // An index of another model is never read through this one.
+    if (!model() || index.model() != model() || !(Value(index) > 0))
         return QRect();
     const bool charted = std::any_of(m_listIndexes.cbegin(), m_listIndexes.cend(),
                                      [&](const QPersistentModelIndex& entry) { return entry == index; });
@@ -449,7 +452,7 @@ QRegion CPieChartView::itemRegion(const QModelIndex& index) const
     QRegion region;
     if (!model() || !index.isValid())
         return region;
-    ForEachSlice([&](const QModelIndex& slice, double start, double angle) {
+    ForEachSlice([&](const QModelIndex& slice, double, double start, double angle) {
         if (slice != index)
             return true;
         const double centre = m_iTotalSize / 2;

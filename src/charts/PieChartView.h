@@ -82,8 +82,8 @@ private:
     // A charted cell of the root, the only cells that have a slice region.
     bool IsRootCell(const QPersistentModelIndex& index) const;
     double Value(const QModelIndex& index) const;
-    // Calls slice(index, start, angle) for each charted entry with a slice, in order, until it
-    // returns false.
+    // Calls slice(index, value, start, angle) for each charted entry with a slice, in order, until
+    // it returns false.
     template <typename Slice>
     void ForEachSlice(Slice slice) const;
     void ExecContextMenu();

@@ -1,13 +1,12 @@
 #include "charts/PieChartWidget.h"
 
 #include "Core/SaturatedInt_p.h"
+#include "charts/PieSlices_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
-#include <QtGui/QTextOption>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace TalvoGUIToolkit {
@@ -18,10 +17,7 @@ namespace {
 constexpr int kFullCircle = 360 * 16;
 constexpr int kHalfCircle = 180 * 16;
 constexpr int kQuarterCircle = 90 * 16;
-// A smaller sum counts as 1, with the first slice full.
-constexpr double kTinySum = 0.01;
 constexpr int kMargin = 5;
-constexpr int kSwatchSide = 15;
 constexpr int kRowHeight = 24;
 constexpr int kNameBoxWidth = 100;
 constexpr int kNumberBoxWidth = 50;
@@ -35,50 +31,8 @@ constexpr int kGaugeUnits = 10;
 constexpr int kGaugeNameOffset = 16;
 constexpr int kNeedleOverhang = 10;
 constexpr double kPi = 3.141592653589793;
-
-
-// The span of each slice in sixteenths of a degree. A sum below kTinySum is taken as 1 together with
-// the first slice's value: the first slice then fills the circle.
-QVector<double> SliceSpans(const QList<PieChartStruct>& elements, double sum)
-{
-    const bool tiny = sum < kTinySum;
-    if (tiny)
-        sum = 1;
-    QVector<double> spans;
-    spans.reserve(elements.size());
-    for (int i = 0; i < elements.size(); ++i) {
-        const double value = tiny && i == 0 ? 1.0 : elements.at(i).value;
-        spans.append(value / sum * kFullCircle);
-    }
-    return spans;
-}
-
-// The slices from 3 o'clock counter-clockwise, opaque, without outlines. Each pie gets the truncated
-// start and span while the start runs on unrounded.
-void PaintSlices(QPainter& painter, const QRectF& square, const QList<PieChartStruct>& elements, double sum)
-{
-    painter.setPen(Qt::transparent);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QVector<double> spans = SliceSpans(elements, sum);
-    double start = 0;
-    for (int i = 0; i < elements.size(); ++i) {
-        painter.setBrush(QColor(QRgb(elements.at(i).colour)));
-        painter.drawPie(square, SaturatedInt(start), SaturatedInt(spans.at(i)));
-        start += spans.at(i);
-    }
-}
-
-void DrawBoxText(QPainter& painter, const QRect& box, const QString& text)
-{
-    painter.drawText(QRectF(box), text, QTextOption());
-}
-
-void DrawSwatch(QPainter& painter, unsigned int colour)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(QRgb(colour)));
-    painter.drawRect(QRect(0, 0, kSwatchSide, kSwatchSide));
-}
+// The ring style places its labels with this value of pi.
+constexpr double kLabelPi = 3.1415927;
 
 } // namespace
 
@@ -119,6 +73,8 @@ void CPieChartWidget::SetDrawStyle(const DrawStyle& style)
 void CPieChartWidget::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (m_listElements.isEmpty() || m_iMinSide < 1)
+        return;
     switch (m_eDrawStyle) {
     case DrawRingStyle:
         DrawStyle1();
@@ -145,16 +101,11 @@ void CPieChartWidget::resizeEvent(QResizeEvent* event)
 
 double CPieChartWidget::CalcSum() const
 {
-    double sum = 0;
-    for (const PieChartStruct& element : m_listElements)
-        sum += element.value;
-    return sum;
+    return SumOfValues(m_listElements);
 }
 
 void CPieChartWidget::DrawStyle1()
 {
-    if (m_listElements.isEmpty() || m_iMinSide < 1)
-        return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
     const int side = m_iMinSide;
@@ -168,7 +119,7 @@ void CPieChartWidget::DrawStyle1()
     hole.moveCenter(centre);
 
     const double sum = CalcSum();
-    PaintSlices(painter, square, m_listElements, sum);
+    PaintSlices(painter, square, m_listElements, sum, 0);
     painter.setBrush(Qt::white);
     painter.drawPie(hole, 0, kFullCircle);
 
@@ -188,7 +139,7 @@ void CPieChartWidget::DrawStyle1()
     for (int i = 0; i < m_listElements.size(); ++i) {
         const double value = m_listElements.at(i).value;
         const QString text = m_eTextDrawType == DrawValueText && value > 0 ? QString::number(value, 'g', 6) : QString();
-        const double angle = (spans.at(i) * 0.5 + start) * 0.0625 * kPi / 180;
+        const double angle = (spans.at(i) * 0.5 + start) * 0.0625 * kLabelPi / 180;
         start += spans.at(i);
         if (text.isEmpty())
             continue;
@@ -200,15 +151,13 @@ void CPieChartWidget::DrawStyle1()
 
 void CPieChartWidget::DrawStyle2()
 {
-    if (m_listElements.isEmpty() || m_iMinSide < 1)
-        return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
     const int pieBox = SaturatedInt(width() * 0.4);
     const QRectF square = pieBox > height()
         ? QRectF((pieBox - height()) * 0.5 + kMargin, kMargin, height() - 2 * kMargin, height() - 2 * kMargin)
         : QRectF(kMargin, (height() - pieBox) * 0.5 + kMargin, pieBox - 2 * kMargin, pieBox - 2 * kMargin);
-    PaintSlices(painter, square, m_listElements, CalcSum());
+    PaintSlices(painter, square, m_listElements, CalcSum(), 0);
 
     const double legendWidth = width() * 0.6;
     const int columnStep = SaturatedInt(legendWidth / kLegendColumns);
@@ -236,7 +185,7 @@ void CPieChartWidget::DrawStyle2()
         painter.resetTransform();
         painter.translate(origin);
         painter.translate(0, kRowHeight * k);
-        DrawSwatch(painter, element.colour);
+        DrawSquareSwatch(painter, element.colour);
         drawRowTexts(metrics.elidedText(element.name, Qt::ElideRight, nameWidth), element.value);
     }
 
@@ -252,8 +201,6 @@ void CPieChartWidget::DrawStyle2()
 
 void CPieChartWidget::DrawStyle3()
 {
-    if (m_listElements.isEmpty() || m_iMinSide < 1)
-        return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
     const int count = m_listElements.size();
@@ -268,7 +215,7 @@ void CPieChartWidget::DrawStyle3()
         const PieChartStruct& element = m_listElements.at(i);
         painter.resetTransform();
         painter.translate(i * column, 0);
-        DrawSwatch(painter, element.colour);
+        DrawSquareSwatch(painter, element.colour);
         painter.setPen(Qt::black);
         painter.translate(kGaugeNameOffset, 0);
         painter.drawText(QRect(0, 0, nameWidth, kRowHeight), Qt::AlignHCenter,

@@ -252,8 +252,9 @@ void tst_PieChartGroupBox::headerShouldShowTheModuleTextAndIcon()
     box->SetModulePixmap(icon);
 
     QCOMPARE(form.title->text(), QStringLiteral("Alarm statistics"));
-    QVERIFY(form.icon->pixmap());
-    QCOMPARE(form.icon->pixmap()->toImage().pixelColor(8, 8), QColor(Qt::red));
+    const QPixmap shown = form.icon->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.toImage().pixelColor(8, 8), QColor(Qt::red));
     QCOMPARE(Grab(*box).pixelColor(form.icon->geometry().center()), QColor(Qt::red));
 }
 
