@@ -149,6 +149,8 @@ int main(int argc, char** argv)
         const int width = kWidth - (step < kResizeSteps / 2 ? step : kResizeSteps - step) * 15;
         library.view.resize(width, 45);
         plain.bar.resize(width, 45);
+        // The event loop runs between the steps of a drag; the strip's signals come from it.
+        QApplication::processEvents();
     }
     std::printf("SignalCurrentChanged during a %d-step resize: %d (plain Qt currentChanged: %d)\n", kResizeSteps,
                 library.currentChanges, plain.currentChanges);

@@ -98,9 +98,8 @@ QString CTabItem::ElidedText(QPainter* painter, int width)
     return metrics.elidedText(m_strText, Qt::ElideRight, width);
 }
 
-QRectF CTabItem::CloseRect() const
+QRectF CTabItem::CloseRect(const QRectF& rect) const
 {
-    const QRectF rect = boundingRect();
     if (!IsVertical() && m_nDirection == Qt::RightToLeft)
         return QRectF(rect.x() + 3, 2, kCloseSize, kCloseSize);
     return QRectF(rect.width() - 17, 2, kCloseSize, kCloseSize);
@@ -108,22 +107,23 @@ QRectF CTabItem::CloseRect() const
 
 bool CTabItem::IsInCloseZone(const QPointF& pos)
 {
-    m_rectClose = CloseRect();
+    m_rectClose = CloseRect(boundingRect());
     return m_bCloseVisible && m_rectClose.contains(pos);
 }
 
 void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(widget)
-    m_rectClose = CloseRect();
+    // Measured once: the size follows the text's width in the scene's font.
     const QRectF rect = boundingRect();
+    m_rectClose = CloseRect(rect);
     const QPixmap& state = m_bSelected ? m_pmSel : m_pmUnSel;
     painter->setPen(Qt::NoPen);
     const bool vertical = IsVertical();
     if (vertical)
-        PaintVertical(painter, option, state);
+        PaintVertical(painter, option, state, rect);
     else
-        PaintHorizontal(painter, state);
+        PaintHorizontal(painter, state, rect);
 
     if (m_bCloseVisible) {
         if (m_bSelected && !m_pmClose.isNull())
@@ -147,9 +147,9 @@ void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     }
 }
 
-void CTabItem::PaintVertical(QPainter* painter, const QStyleOptionGraphicsItem* option, const QPixmap& state)
+void CTabItem::PaintVertical(QPainter* painter, const QStyleOptionGraphicsItem* option, const QPixmap& state,
+                             const QRectF& rect)
 {
-    const QRectF rect = boundingRect();
     const qreal w = rect.width();
     const qreal h = rect.height();
     if (!state.isNull()) {
@@ -186,9 +186,8 @@ void CTabItem::PaintVertical(QPainter* painter, const QStyleOptionGraphicsItem* 
     }
 }
 
-void CTabItem::PaintHorizontal(QPainter* painter, const QPixmap& state)
+void CTabItem::PaintHorizontal(QPainter* painter, const QPixmap& state, const QRectF& rect)
 {
-    const QRectF rect = boundingRect();
     if (!state.isNull()) {
         painter->fillRect(rect, QBrush(state.scaled(rect.size().toSize(), Qt::IgnoreAspectRatio,
                                                     Qt::SmoothTransformation)));
@@ -223,7 +222,7 @@ void CTabItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTabItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    m_rectClose = CloseRect();
+    m_rectClose = CloseRect(boundingRect());
     const bool hover = m_rectClose.contains(event->pos());
     if (hover != m_bCloseHover) {
         m_bCloseHover = hover;

@@ -74,9 +74,10 @@ protected:
 
 private:
     bool IsVertical() const;
-    QRectF CloseRect() const;
-    void PaintVertical(QPainter* painter, const QStyleOptionGraphicsItem* option, const QPixmap& state);
-    void PaintHorizontal(QPainter* painter, const QPixmap& state);
+    QRectF CloseRect(const QRectF& rect) const;
+    void PaintVertical(QPainter* painter, const QStyleOptionGraphicsItem* option, const QPixmap& state,
+                       const QRectF& rect);
+    void PaintHorizontal(QPainter* painter, const QPixmap& state, const QRectF& rect);
 
     QRectF m_rectGeometry;
 };

@@ -233,9 +233,10 @@ void CTabScene::SetTabFixed(int index, bool fixed)
         if (!IsValid(index) || m_listTabs.at(index)->m_bFixed == fixed)
             return;
         m_listTabs.at(index)->m_bFixed = fixed;
-        // Fixing ends the fixed group with the tab, unfixing starts the free tabs with it.
+        // A tab fixed after the fixed group ends it, unfixing starts the free tabs with it; a tab
+        // inserted fixed inside the group stays where it is.
         const int target = fixed ? m_nFixedCount++ : --m_nFixedCount;
-        if (index != target) {
+        if (fixed ? index > target : index < target) {
             MoveTab(index, target);
             Layout();
         }

@@ -92,7 +92,7 @@ public:
     // Invalid colours leave the tabs' own ("#999999", "#ffffff").
     void SetTabTextColor(const QColor& color);
     void SetTabSelTextColor(const QColor& color);
-    // The tab being dragged in, valid while the drag is over the strip; null otherwise.
+    // The tab being dragged in: from a drag's entry to its drop or the next entry, null before.
     const CTabItem* GetDragOutTab();
     // The data of the tab last dragged out of this strip.
     QVariant GetDragOutTabData();

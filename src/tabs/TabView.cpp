@@ -178,8 +178,13 @@ bool CTabView::viewportEvent(QEvent* event)
 
 void CTabView::resizeEvent(QResizeEvent* event)
 {
-    if (m_pScene)
-        m_pScene->setSceneRect(0, 0, event->size().width() - 3, event->size().height() - 2);
+    // Qt goes on laying out the view after the resize: the selection pass's signal comes from the
+    // event loop, where a slot may delete the view.
+    if (m_pScene) {
+        m_pScene->m_pPendingEmits->RunQueued([this, event] {
+            m_pScene->setSceneRect(0, 0, event->size().width() - 3, event->size().height() - 2);
+        });
+    }
     QGraphicsView::resizeEvent(event);
 }
 

@@ -64,7 +64,8 @@ public:
 protected:
     // The scene's signals raised meanwhile come once Qt has finished with the event.
     bool viewportEvent(QEvent* event) override;
-    // The scene rectangle becomes (0, 0, width - 3, height - 2).
+    // The scene rectangle becomes (0, 0, width - 3, height - 2); the scene's signals of the new
+    // layout come from the event loop.
     void resizeEvent(QResizeEvent* event) override;
 
 private:

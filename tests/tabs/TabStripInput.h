@@ -27,11 +27,18 @@ inline std::unique_ptr<QMimeData> TabMime(const QString& text, const QVariant& d
     return mimeData;
 }
 
-// Enter and move at pos: whether the move was accepted.
-inline bool DragOver(QWidget* viewport, const QMimeData* mimeData, const QPoint& pos)
+// Enter at pos: whether the enter was accepted.
+inline bool DragEnter(QWidget* viewport, const QMimeData* mimeData, const QPoint& pos)
 {
     QDragEnterEvent enter(pos, Qt::MoveAction, mimeData, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &enter);
+    return enter.isAccepted();
+}
+
+// Enter and move at pos: whether the move was accepted.
+inline bool DragOver(QWidget* viewport, const QMimeData* mimeData, const QPoint& pos)
+{
+    DragEnter(viewport, mimeData, pos);
     QDragMoveEvent move(pos, Qt::MoveAction, mimeData, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &move);
     return move.isAccepted();

@@ -233,6 +233,11 @@ void tst_TabScene::shouldKeepTheHostMirror_data()
          {"F1", "F2", "D", "A", "B", "E"},
          {},
          {}},
+        {"fixed tabs inserted inside the fixed group",
+         {"fixed 0 F1", "fixed 0 F2", "add A", "fixed 1 F3", "fixed 7 F4"},
+         {"F2", "F3", "F1", "F4", "A"},
+         {},
+         {}},
         {"fixing and unfixing",
          {"add A", "add B", "add C", "add D", "add E", "current C", "fix D", "fix E", "unfix D", "fix A"},
          {"E", "A", "D", "B", "C"},
@@ -505,8 +510,14 @@ void tst_TabScene::shouldRefuseADragBeforeTheFirstTab()
              Qt::IgnoreAction);
     QCOMPARE(strip.scene->Count(), 0);
 
-    // Without "TabItemData" nothing is accepted anywhere.
+    // A tab drag is welcome on the strip, wherever it enters; without "TabItemData" nothing is accepted.
     auto withoutData = TabMime(QStringLiteral("Dropped"), QVariant());
+    QVERIFY(!strip.scene->GetDragOutTab());
+    QVERIFY(DragEnter(strip.view->viewport(), mimeData.get(), strip.view->mapFromScene(along(10))));
+    // The tab being dragged in lasts from the entry to the drop.
+    QVERIFY(strip.scene->GetDragOutTab());
+    QCOMPARE(strip.scene->GetDragOutTab()->m_strText, QStringLiteral("Dropped"));
+    QVERIFY(!DragEnter(strip.view->viewport(), withoutData.get(), strip.view->mapFromScene(along(30))));
     QCOMPARE(DropOn(strip.view->viewport(), withoutData.get(), strip.view->mapFromScene(along(30))),
              Qt::IgnoreAction);
     QCOMPARE(strip.scene->Count(), 0);
@@ -515,6 +526,7 @@ void tst_TabScene::shouldRefuseADragBeforeTheFirstTab()
     QCOMPARE(strip.Texts(), QStringList{QStringLiteral("Dropped")});
     QCOMPARE(strip.scene->TabToolTip(0), QStringLiteral("tips of Dropped"));
     QCOMPARE(strip.scene->TabData(0), QVariant(7));
+    QVERIFY(!strip.scene->GetDragOutTab());
 }
 
 void tst_TabScene::shouldNotReopenTheMenuWithTheClickThatClosedIt()

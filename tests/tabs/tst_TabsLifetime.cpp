@@ -92,6 +92,14 @@ void AddTabStripCases(QMap<QString, Case>& cases)
                  {make, DeleteOnScene(&CTabScene::SignalCurrentChanged), [](QWidget* view) {
                       InputGestures::Wheel(static_cast<CTabView*>(view)->viewport(), QPoint(60, 20), -120);
                   }});
+    cases.insert(QStringLiteral("tab strip: SignalCurrentChanged from a resize"),
+                 {[] {
+                      CTabView* view = MakeTabStrip(nullptr);
+                      SceneOf(view)->SetCurrentIndex(3);
+                      return view;
+                  },
+                  DeleteOnScene(&CTabScene::SignalCurrentChanged),
+                  [](QWidget* view) { view->resize(view->width() - 40, view->height()); }});
     cases.insert(QStringLiteral("tab strip: SignalTabAboutToClose from a close zone"),
                  {make, DeleteOnScene(&CTabScene::SignalTabAboutToClose), [](QWidget* view) {
                       ClickAt(view, TabStripInput::CloseZonePoint(static_cast<CTabView*>(view),
