@@ -45,5 +45,8 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("PlayWindow"), &CreatePlayWindowPage},
         {QStringLiteral("Calendars"), &CreateCalendarsPage},
         {QStringLiteral("ItemViews"), &CreateItemViewsPage},
+        {QStringLiteral("Schedule"), &CreateSchedulePage},
+        {QStringLiteral("Charts"), &CreateChartsPage},
+        {QStringLiteral("Tabs"), &CreateTabsPage},
     };
 }

@@ -37,6 +37,7 @@ QLabel* CreateDialogPreview(QWidget* dialog, int width);
 
 // Whole pages, each in its own source file.
 QWidget* CreateCalendarsPage();
+QWidget* CreateChartsPage();
 QWidget* CreateFoundationPage();
 QWidget* CreateItemViewsPage();
 QWidget* CreateWindowsPage();
@@ -44,6 +45,8 @@ QWidget* CreateDialogsPage();
 QWidget* CreateNoticesPage();
 QWidget* CreateOverlaysPage();
 QWidget* CreatePlayWindowPage();
+QWidget* CreateSchedulePage();
+QWidget* CreateTabsPage();
 QWidget* CreateTimeLinePage();
 
 // Sections that pages stack in a scrolling column, each in its own source file.

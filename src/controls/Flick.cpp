@@ -3,20 +3,8 @@
 #include <QtCore/QtGlobal>
 
 #include <cmath>
-#include <limits>
 
 namespace TalvoGUIToolkit {
-
-int SaturatedInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
-}
 
 Flick ComputeFlick(double speed, double acceleration, double limit)
 {

@@ -4,10 +4,9 @@
 // Internal to the library: the arithmetic of a touch flick, shared by the touch scroll areas
 // and the item views.
 
-namespace TalvoGUIToolkit {
+#include "Core/SaturatedInt_p.h"
 
-// Truncates toward zero, saturating at the ends of int; NaN gives 0.
-int SaturatedInt(double value);
+namespace TalvoGUIToolkit {
 
 // Slower touches (pixels per millisecond) end where the finger left the content.
 constexpr double kMinFlickSpeed = 1.0;

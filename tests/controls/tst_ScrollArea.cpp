@@ -12,6 +12,8 @@
 #include <memory>
 
 using namespace TalvoGUIToolkit;
+using OverlayNames::HorizontalOverlay;
+using OverlayNames::VerticalOverlay;
 
 namespace {
 
@@ -80,26 +82,6 @@ private:
     QWidget* m_viewport;
     QTouchDevice* m_device;
 };
-
-// The overlay bar whose name starts with the prefix, whatever its colour and hover marks.
-QScrollBar* Overlay(QObject* area, const QString& prefix)
-{
-    for (auto* bar : area->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (bar->objectName().startsWith(prefix))
-            return bar;
-    }
-    return nullptr;
-}
-
-QScrollBar* VerticalOverlay(QObject* area)
-{
-    return Overlay(area, QStringLiteral("ptr_vertical_scroll_bar_"));
-}
-
-QScrollBar* HorizontalOverlay(QObject* area)
-{
-    return Overlay(area, QStringLiteral("ptr_horizontal_scroll_bar_"));
-}
 
 void SendEnter(QWidget* widget)
 {

@@ -18,6 +18,8 @@
 #include <memory>
 
 using namespace TalvoGUIToolkit;
+using OverlayNames::HorizontalOverlay;
+using OverlayNames::VerticalOverlay;
 
 Q_DECLARE_METATYPE(CListView::VerticalScrollBarLocation)
 
@@ -32,25 +34,6 @@ constexpr int kSlack = 1000;
 const QPoint kFarAway(-500, -500);
 const QString kVerticalWhite = QStringLiteral("ptr_vertical_scroll_bar_white_");
 const QString kHovered = QStringLiteral("in_");
-
-QScrollBar* Overlay(QObject* view, const QString& prefix)
-{
-    for (auto* bar : view->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (bar->objectName().startsWith(prefix))
-            return bar;
-    }
-    return nullptr;
-}
-
-QScrollBar* VerticalOverlay(QObject* view)
-{
-    return Overlay(view, QStringLiteral("ptr_vertical_scroll_bar_"));
-}
-
-QScrollBar* HorizontalOverlay(QObject* view)
-{
-    return Overlay(view, QStringLiteral("ptr_horizontal_scroll_bar_"));
-}
 
 // A shown list over `rows` items, each `width` characters wide when given.
 struct ShownList

@@ -6,8 +6,29 @@
 
 #include <QtCore/QString>
 #include <QtTest/QtTest>
+#include <QtWidgets/QScrollBar>
 
 namespace OverlayNames {
+
+// The area's overlay whose name starts with the prefix, whatever its colour and hover mark.
+inline QScrollBar* Overlay(QObject* area, const QString& prefix)
+{
+    for (auto* bar : area->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (bar->objectName().startsWith(prefix))
+            return bar;
+    }
+    return nullptr;
+}
+
+inline QScrollBar* VerticalOverlay(QObject* area)
+{
+    return Overlay(area, QStringLiteral("ptr_vertical_scroll_bar_"));
+}
+
+inline QScrollBar* HorizontalOverlay(QObject* area)
+{
+    return Overlay(area, QStringLiteral("ptr_horizontal_scroll_bar_"));
+}
 
 // The columns "type", "vertical" and "horizontal": a colour type set after ColorBlack, and the names
 // it leaves. A type other than black (0) and white (1) keeps the names.
