@@ -18,8 +18,12 @@ QDateTime CCalendarClock::Now()
 {
     if (PinnedNow().isValid())
         return PinnedNow();
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.addMSecs(-now.time().msec());
+    // The milliseconds dropped from the count since the epoch: one conversion to local time (with TZ
+    // unset, each one reads the zone file again), where dropping them from a local time converts it
+    // back and forth.
+    const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
+    constexpr qint64 kMSecsPerSecond = 1000;
+    return QDateTime::fromMSecsSinceEpoch(msecs - (msecs % kMSecsPerSecond + kMSecsPerSecond) % kMSecsPerSecond);
 }
 
 void CCalendarClock::Pin(const QDateTime& now)
