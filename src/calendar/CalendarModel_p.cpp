@@ -22,7 +22,7 @@ CCalendarModel::CCalendarModel(QObject* parent)
 {
     m_nFirstColumn = 1;
     m_nFirstRow = 1;
-    m_dateCurrent = CCalendarClock::Now().date();
+    m_dateCurrent = CCalendarClock::Today();
     m_dateMinimum = QDate::fromJulianDay(1);
     m_dateMaximum = kDefaultMaximum;
     m_nShownYear = m_dateCurrent.year();

@@ -136,7 +136,7 @@ void ShowYearPicker(const Panel& panel, CYearTimeEditPopup*& picker, std::initia
         QObject::connect(picker, &CYearTimeEditPopup::SignalYearChanged, calendar, CalendarSlots::kYearChanged);
         QObject::connect(picker, &CYearTimeEditPopup::SignalSelectedYear, calendar, CalendarSlots::kSelectedYear);
         // The first opening starts on this year's page.
-        picker->SetCurrentText(QString::number(CCalendarClock::Now().date().year()));
+        picker->SetCurrentText(QString::number(CCalendarClock::Today().year()));
     } else {
         picker->SetCurrentText(QString::number(calendar->GetYearShown()));
     }
