@@ -62,8 +62,8 @@ QVariant CCalendarModel::data(const QModelIndex& index, int role) const
         const QDate date = DateForCell(row, column);
         return date.isValid() ? QString::number(date.day()) : QString();
     }
-    // Only the font role needs the view's font under the format: setting a font's every property
-    // is most of a format's cost, and an item delegate reads these roles for every cell it paints.
+    // Only the font role needs the view's font under the format: an item delegate reads these roles
+    // for every cell it paints.
     case Qt::ToolTipRole:
         return CellOwnFormat(row, column).toolTip();
     case Qt::FontRole:
@@ -216,8 +216,15 @@ QString CCalendarModel::HeaderDayName(Qt::DayOfWeek day) const
 QTextCharFormat CCalendarModel::CellFormat(int row, int column) const
 {
     QTextCharFormat format;
-    if (m_pView)
-        format.setFont(m_pView->font());
+    if (m_pView) {
+        const QFont font = m_pView->font();
+        if (m_viewFontFormat.isEmpty() || font != m_fontOfViewFormat) {
+            m_fontOfViewFormat = font;
+            m_viewFontFormat = QTextCharFormat();
+            m_viewFontFormat.setFont(font);
+        }
+        format = m_viewFontFormat;
+    }
     format.merge(CellOwnFormat(row, column));
     return format;
 }

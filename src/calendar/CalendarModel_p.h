@@ -83,6 +83,12 @@ public:
     QWidget* m_pView = nullptr;
     QDate m_dateBegin;
     QDate m_dateEnd;
+
+private:
+    // The view's font set in a format, and that font: setting a font's every property is most of a
+    // cell's format, and the view's font rarely changes. Made again when the view's font differs.
+    mutable QFont m_fontOfViewFormat;
+    mutable QTextCharFormat m_viewFontFormat;
 };
 
 } // namespace TalvoGUIToolkit
