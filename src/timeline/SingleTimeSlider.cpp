@@ -216,7 +216,8 @@ CSingleChartView* CSingleTimeSlider::View() const
 void CSingleTimeSlider::AddTimeRect(long long x1, long long x2, const QBrush& brush, int type)
 {
     auto* rects = static_cast<CTimeRectSeries*>(m_pChartView->m_vecSeries.at(kTimeRectSeriesIndex));
-    rects->AddTimeRect(QPoint(static_cast<int>(x1), kSegmentTop), QPoint(static_cast<int>(x2), kSegmentBottom), brush, type);
+    rects->AddTimeRect(QPoint(static_cast<int>(x1), kSegmentTop), QPoint(static_cast<int>(x2), kSegmentBottom),
+        SharedBrush(brush), type);
 }
 
 void CSingleTimeSlider::ClearMouseText()
