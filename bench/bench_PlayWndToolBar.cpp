@@ -31,6 +31,8 @@ constexpr double kResizeAllTargetMs = 20.0;
 constexpr double kRatioTarget = 3.0;
 constexpr int kRepeats = 7;
 constexpr int kBatch = 200;
+// Widening 64 tool bars takes about a thousand times one relayout.
+constexpr int kWidenBatch = 4;
 
 class ToolBar : public CPlayWndToolBar
 {
@@ -107,25 +109,26 @@ double Median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
-double BatchMs(const std::function<void(int)>& step, int& i)
+double BatchMs(const std::function<void(int)>& step, int& i, int batch)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int n = 0; n < kBatch; ++n)
+    for (int n = 0; n < batch; ++n)
         step(++i);
-    return timer.nsecsElapsed() / 1e6 / kBatch;
+    return timer.nsecsElapsed() / 1e6 / batch;
 }
 
 // Medians of interleaved batches, printed with their ratio.
-void Beside(const char* what, const std::function<void(int)>& ours, const std::function<void(int)>& plain)
+void Beside(const char* what, const std::function<void(int)>& ours, const std::function<void(int)>& plain,
+    int batch = kBatch)
 {
     QVector<double> oursMs;
     QVector<double> plainMs;
     int i = 0;
     int j = 0;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        oursMs << BatchMs(ours, i);
-        plainMs << BatchMs(plain, j);
+        oursMs << BatchMs(ours, i, batch);
+        plainMs << BatchMs(plain, j, batch);
     }
     const double ratio = Median(oursMs) / qMax(Median(plainMs), 1e-9);
     std::printf("  %-44s %8.4f ms, QHBoxLayout %8.4f ms, ratio %5.2fx (target %.1fx) %s\n", what, Median(oursMs),
@@ -216,7 +219,7 @@ void bench_PlayWndToolBar::sideBySide()
     }, [&](int step) {
         for (int i = 0; i < kPlayWindows; ++i)
             plains[i]->bar->resize(kOverflowingWidth + i * 10 + step % 2, 40);
-    });
+    }, kWidenBatch);
 }
 
 int main(int argc, char** argv)
