@@ -353,15 +353,18 @@ uint CTimeSlider::ClampToRange(uint t) const
     return t;
 }
 
-bool CTimeSlider::ClipToRange(long long start, long long end, long long& x1, long long& x2) const
+CTimeSlider::RangeSecs CTimeSlider::GetRangeSecs() const
 {
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long last = m_dtEnd.toSecsSinceEpoch();
-    if (start > last || end < begin)
+    return RangeSecs{m_dtBegin.toSecsSinceEpoch(), m_dtEnd.toSecsSinceEpoch()};
+}
+
+bool CTimeSlider::ClipToRange(const RangeSecs& range, long long start, long long end, long long& x1, long long& x2) const
+{
+    if (start > range.llEnd || end < range.llBegin)
         return false;
-    const long long from = qMax(start, begin);
-    const long long to = qMin(end, last);
-    x1 = from + kHalfDay + (m_nMinTime - begin); // the start plus the zone shift
+    const long long from = qMax(start, range.llBegin);
+    const long long to = qMin(end, range.llEnd);
+    x1 = from + kHalfDay + (m_nMinTime - range.llBegin); // the start plus the zone shift
     x2 = x1 + (to - from);
     return true;
 }
