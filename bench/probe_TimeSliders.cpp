@@ -171,6 +171,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "UTC");
+    // The rows draw their record types in hash order: one order for every run.
+    qSetGlobalQHashSeed(0);
     QApplication app(argc, argv);
     ProbeMultiSlider();
     ProbeSingleSlider();
