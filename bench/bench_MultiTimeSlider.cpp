@@ -11,6 +11,7 @@
 
 #include "timeline/ThumbnailWraper_p.h"
 
+#include "PlatformNoise.h"
 #include "ThumbnailHost.h"
 #include "TimelineData.h"
 
@@ -291,6 +292,12 @@ class bench_MultiTimeSlider : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // After the test library's own message handler.
+        DropPlatformNoise();
+    }
+
     void summary()
     {
         CBenchSlider slider;
