@@ -400,15 +400,19 @@ private Q_SLOTS:
         Verdict("ruler paint, 1920 px, mid-zoom", MeanMs(200, [&](int) { ruler.render(&rulerPixmap); }), 1);
     }
 
-    // What a user sees over seeded data, as hashes: renders at every span in three zones (one of
-    // them over a change of daylight saving time), the painted widget, and a run of play steps with
-    // the signals they emit. Run with -silent; the output is the same before and after a change.
+    // What a user sees over seeded data, as hashes: renders at every span in three zones, over a
+    // change of daylight saving time and in summer time, the painted widget, and a run of play steps
+    // with the signals they emit. Run with QT_HASH_SEED=0 and -silent (record types are drawn in
+    // hash order, and segments that touch share a pixel); PROBE_STEPS=1 prints each step's hash,
+    // PROBE_DUMP=prefix saves its picture.
     void probe()
     {
         const QByteArray oldZone = qgetenv("TZ");
         const bool hadZone = qEnvironmentVariableIsSet("TZ");
         // 2023-10-29 01:00 UTC: Berlin's clocks go back.
         const int kDstChange = 1698541200;
+        // 2023-07-22 12:00 UTC: summer time, an offset other than today's in Berlin.
+        const int kSummer = 1690027200;
         for (const char* zone : {"", "Asia/Shanghai", "Europe/Berlin"}) {
             if (*zone)
                 qputenv("TZ", zone);
@@ -419,7 +423,7 @@ private Q_SLOTS:
             view->m_colorLeftChartBackground = QColor(30, 30, 30);
             view->m_colorRightChartBackground = QColor(45, 45, 50);
             for (const Span& span : kSpans) {
-                for (int centre : {kCentre, kDstChange}) {
+                for (int centre : {kCentre, kDstChange, kSummer}) {
                     SetSpan(view.get(), span, centre - kCentre);
                     Render(view.get());
                     std::printf("probe %s %s at %d: render %s grab %s\n", *zone ? zone : "(TZ unset)", span.name, centre,
@@ -434,8 +438,15 @@ private Q_SLOTS:
             for (int step = 0; step < 20; ++step) {
                 SetSpan(view.get(), kSpans[1], step);
                 QCoreApplication::postEvent(view.get(), new QEvent(QEvent::Type(QEvent::User + step % 3)));
-                QCoreApplication::processEvents();
-                steps.addData(Hash(view->grab().toImage()));
+                QCoreApplication::sendPostedEvents(view.get());
+                QCOMPARE(moves, step + 1);
+                const QImage shot = view->grab().toImage();
+                if (qEnvironmentVariableIsSet("PROBE_DUMP"))
+                    shot.save(QString::fromLocal8Bit(qgetenv("PROBE_DUMP")) + QString::number(step) + ".png");
+                const QByteArray hash = Hash(shot);
+                if (qEnvironmentVariableIsSet("PROBE_STEPS"))
+                    std::printf("  step %d %s\n", step, hash.constData());
+                steps.addData(hash);
             }
             std::printf("probe %s play steps: %d moves, %s\n", *zone ? zone : "(TZ unset)", moves, steps.result().toHex().left(16).constData());
         }
