@@ -72,8 +72,12 @@ void CAxisSeries::Draw(QPainter* painter, const CChartStyleOption* option)
     if (!option || m_nTickStep <= 0 || m_pPanel->m_rcPlot.width() < kMinPlotWidth || !(min >= 0) || !(max <= 4.0e18)
         || min > max || (max - min) / m_nTickStep > kMaxTicksPerPixel * m_pPanel->m_rcPlot.width())
         return;
+    // Compact labels are written in the axis text colour and the painter's font.
     painter->setPen(option->colorAxisText);
-    const QPen axisPen = painter->pen();
+    if (!m_bCompact) {
+        painter->setFont(m_fontLabel);
+        painter->setPen(option->colorAxisSmallText);
+    }
     const quint64 step = static_cast<quint64>(m_nTickStep);
     const quint64 minValue = static_cast<quint64>(min);
     quint64 t = minValue - (minValue + static_cast<quint64>(static_cast<qint64>(m_nTimeOffset))) % kSecondsPerDay;
@@ -95,12 +99,6 @@ void CAxisSeries::Draw(QPainter* painter, const CChartStyleOption* option)
         }
         painter->fillRect(QRect(QPoint(x - 1, tickY), QPoint(x, tickY + kMajorTickHeight)), option->colorScaleLine);
         const QString text = texts.Text(shift + static_cast<qint64>(t));
-        if (m_bCompact) {
-            painter->setPen(axisPen);
-        } else {
-            painter->setFont(m_fontLabel);
-            painter->setPen(option->colorAxisSmallText);
-        }
         QRect rect = painter->boundingRect(QRect(QPoint(x, m_nLabelY), QPoint(x + 14, m_nLabelY + 7)), Qt::AlignLeft, text);
         if (m_nLabelAlign == 0)
             rect.moveLeft(x - rect.width() / 2);
