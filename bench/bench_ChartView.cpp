@@ -265,6 +265,22 @@ private Q_SLOTS:
         }
     }
 
+    void playStep_data() { SpanRows(); }
+    void playStep()
+    {
+        QFETCH(int, span);
+        auto view = CreateView();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        int pan = 0;
+        QBENCHMARK {
+            pan ^= 1;
+            SetSpan(view.get(), kSpans[span], pan);
+            QCoreApplication::postEvent(view.get(), new QEvent(QEvent::User));
+            DeliverPosted();
+        }
+    }
+
     void tagHitTest()
     {
         CTagSeries* tags = nullptr;
