@@ -21,6 +21,8 @@ constexpr int kMinorTickHeight = 4;
 constexpr int kLabelPixelSize = 9;
 // More ticks than this per plot pixel draw nothing: a step far too fine for the range.
 constexpr double kMaxTicksPerPixel = 10;
+// Room enough for any label on one line.
+constexpr qreal kLabelRoom = 4096;
 // No time zone changes its offset from UTC twice within this many seconds.
 constexpr qint64 kSteadyZoneSpan = 2 * 86400;
 
@@ -99,6 +101,12 @@ void CAxisSeries::Draw(QPainter* painter, const CChartStyleOption* option)
         }
         painter->fillRect(QRect(QPoint(x - 1, tickY), QPoint(x, tickY + kMajorTickHeight)), option->colorScaleLine);
         const QString text = texts.Text(shift + static_cast<qint64>(t));
+        // A label whose place does not hang on its width is drawn without measuring it first.
+        if (!m_bCompact && m_nLabelAlign != 0) {
+            if (!text.isEmpty())
+                painter->drawText(QRectF(x + (m_nLabelAlign == 1 ? 2 : 0), m_nLabelY, kLabelRoom, kLabelRoom), text);
+            continue;
+        }
         QRect rect = painter->boundingRect(QRect(QPoint(x, m_nLabelY), QPoint(x + 14, m_nLabelY + 7)), Qt::AlignLeft, text);
         if (m_nLabelAlign == 0)
             rect.moveLeft(x - rect.width() / 2);
