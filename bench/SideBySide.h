@@ -8,6 +8,7 @@
 #include <QtGui/QImage>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 // A step of ours timed beside the same step done the plain-Qt way, in one process.
@@ -20,29 +21,38 @@ struct SideBySideFigure
     double Ratio() const { return plainMs > 0 ? oursMs / plainMs : 0; }
 };
 
-// Rounds of `steps` calls of each side, the side that goes first alternating; a side's figure is the median of
-// its rounds' means per step (and the best of them). A step gets its number, counted on within each side.
+// Mean milliseconds of one call over `steps` calls, step(first), step(first + 1), ...
+template<typename Step>
+double MeanMs(int steps, Step&& step, int first = 0)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < steps; ++i)
+        step(first + i);
+    return double(timer.nsecsElapsed()) / 1e6 / steps;
+}
+
+// Which side a round of InterleavedMs times first.
+enum class FirstSide { Alternating, Ours };
+
+// Rounds of `steps` calls of each side, the side that goes first alternating (or ours always); a side's figure
+// is the median of its rounds' means per step (and the best of them). A step gets its number, counted on within
+// each side.
 inline SideBySideFigure InterleavedMs(const std::function<void(int)>& ours, const std::function<void(int)>& plain,
-                                      int steps, int rounds = 15)
+                                      int steps, int rounds = 15, FirstSide first = FirstSide::Alternating)
 {
     QVector<double> oursMs;
     QVector<double> plainMs;
-    int oursStep = 0;
-    int plainStep = 0;
-    auto time = [steps](const std::function<void(int)>& step, int& number) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < steps; ++i)
-            step(number++);
-        return double(timer.nsecsElapsed()) / 1e6 / steps;
+    auto time = [steps](const std::function<void(int)>& step, QVector<double>& figures) {
+        figures << MeanMs(steps, step, figures.size() * steps);
     };
     for (int round = 0; round < rounds; ++round) {
-        if (round % 2) {
-            plainMs << time(plain, plainStep);
-            oursMs << time(ours, oursStep);
+        if (first == FirstSide::Alternating && round % 2) {
+            time(plain, plainMs);
+            time(ours, oursMs);
         } else {
-            oursMs << time(ours, oursStep);
-            plainMs << time(plain, plainStep);
+            time(ours, oursMs);
+            time(plain, plainMs);
         }
     }
     std::sort(oursMs.begin(), oursMs.end());
@@ -66,11 +76,31 @@ inline void PrintSideBySide(const char* what, const char* anchor, const SideBySi
           figure.bestOursMs, anchor, figure.plainMs, figure.bestPlainMs, figure.Ratio(), target.constData());
 }
 
+// "  <what>  M unit, plain M unit, ratio R x (target T x) ok|OVER", a table row on stdout; a target of 0 or
+// less: the ratio alone, for comparison.
+inline void PrintRatioRow(const char* what, double ours, double plain, const char* unit, double targetRatio)
+{
+    const double ratio = ours / qMax(plain, 1e-9);
+    if (targetRatio <= 0) {
+        std::printf("  %-44s %9.3f %s, plain %9.3f %s, ratio %5.2fx\n", what, ours, unit, plain, unit, ratio);
+        return;
+    }
+    std::printf("  %-44s %9.3f %s, plain %9.3f %s, ratio %5.2fx (target %.1fx) %s\n", what, ours, unit, plain, unit,
+                ratio, targetRatio, ratio <= targetRatio ? "ok" : "OVER");
+}
+
+// "  <what>  V unit  (target L) ok|OVER", a table row on stdout; the unit may be empty.
+inline void PrintVerdictRow(const char* what, double value, const char* unit, double limit)
+{
+    std::printf("  %-44s %9.3f%s%s  (target %.3f) %s\n", what, value, *unit ? " " : "", unit, limit,
+                value <= limit ? "ok" : "OVER");
+}
+
 // A short hash of an image's pixels, for the probes.
-inline QByteArray PixelHash(const QImage& image)
+inline QByteArray PixelHash(const QImage& image, QCryptographicHash::Algorithm algorithm = QCryptographicHash::Sha1)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QCryptographicHash hash(algorithm);
     for (int y = 0; y < pixels.height(); ++y)
         hash.addData(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
     return hash.result().toHex().left(16);

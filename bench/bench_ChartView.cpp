@@ -15,17 +15,16 @@
 #include "timeline/TagSeries.h"
 #include "timeline/TimeRectSeries.h"
 
+#include "SideBySide.h"
 #include "TestRuler.h"
 #include "TimeRectReference.h"
 #include "TimelineData.h"
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 #include <ctime>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -91,17 +90,6 @@ void Render(CMultiChartView* view)
 {
     QEvent render(QEvent::User);
     QCoreApplication::sendEvent(view, &render);
-}
-
-// Mean milliseconds of one call over count calls.
-template<typename Function>
-double MeanMs(int count, Function function)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i)
-        function(i);
-    return timer.nsecsElapsed() / 1e6 / count;
 }
 
 // The plain loop's rectangles: those of the reference walk that touch the pixmap, for a view just
@@ -173,47 +161,10 @@ void DeliverPosted()
     QCoreApplication::sendPostedEvents();
 }
 
-double Median(QVector<double> values)
+// Nine rounds of count calls of each side, ours first.
+SideBySideFigure Interleaved(int count, const std::function<void(int)>& ours, const std::function<void(int)>& plain)
 {
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-struct SideBySide
-{
-    double ours;
-    double plain;
-};
-
-// Medians over interleaved repetitions of the mean milliseconds of count calls of each side.
-template<typename Ours, typename Plain>
-SideBySide Interleaved(int count, Ours ours, Plain plain)
-{
-    constexpr int kRepeats = 9;
-    QVector<double> oursMs;
-    QVector<double> plainMs;
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        oursMs.append(MeanMs(count, ours));
-        plainMs.append(MeanMs(count, plain));
-    }
-    return {Median(oursMs), Median(plainMs)};
-}
-
-// A target of 0: the ratio is shown for comparison only.
-void Ratio(const char* what, const SideBySide& figures, double target)
-{
-    const double ratio = figures.ours / figures.plain;
-    if (target <= 0) {
-        std::printf("  %-44s %8.3f ms, plain %8.3f ms, ratio %.2fx\n", what, figures.ours, figures.plain, ratio);
-        return;
-    }
-    std::printf("  %-44s %8.3f ms, plain %8.3f ms, ratio %.2fx (target %.1fx) %s\n", what, figures.ours, figures.plain,
-        ratio, target, ratio <= target ? "ok" : "OVER");
-}
-
-void Verdict(const char* what, double value, double limit)
-{
-    std::printf("  %-44s %8.3f ms  (target %.3f) %s\n", what, value, limit, value <= limit ? "ok" : "OVER");
+    return InterleavedMs(ours, plain, count, 9, FirstSide::Ours);
 }
 
 } // namespace
@@ -329,14 +280,14 @@ private Q_SLOTS:
             Render(view.get());
             const QVector<TimeRectReference::Fill> fills = ReferenceFills(view.get());
             const auto plain = [&](int) { PaintPlain(&image, fills); };
-            const SideBySide zoom = Interleaved(
+            const SideBySideFigure zoom = Interleaved(
                 kCount,
                 [&](int i) {
                     SetSpan(view.get(), span, 0, i % 2);
                     Render(view.get());
                 },
                 plain);
-            const SideBySide pan = Interleaved(
+            const SideBySideFigure pan = Interleaved(
                 kCount,
                 [&](int i) {
                     SetSpan(view.get(), span, i % 2);
@@ -344,14 +295,14 @@ private Q_SLOTS:
                 },
                 plain);
             std::printf(" %s: %d rectangles\n", span.name, int(fills.size()));
-            Verdict("render after a zoom", zoom.ours, 8);
-            Verdict("render after a one-second pan", pan.ours, 8);
+            PrintVerdictRow("render after a zoom", zoom.oursMs, "ms", 8);
+            PrintVerdictRow("render after a one-second pan", pan.oursMs, "ms", 8);
             const double target = span.seconds == 86400 ? 2 : 1.5;
-            Ratio("render after a zoom / plain loop", zoom, target);
-            Ratio("render after a pan / plain loop", pan, target);
+            PrintRatioRow("render after a zoom / plain loop", zoom.oursMs, zoom.plainMs, "ms", target);
+            PrintRatioRow("render after a pan / plain loop", pan.oursMs, pan.plainMs, "ms", target);
             if (span.seconds == 720) {
-                Verdict("12 min render after a zoom", zoom.ours, 1);
-                Verdict("12 min render after a pan", pan.ours, 1);
+                PrintVerdictRow("12 min render after a zoom", zoom.oursMs, "ms", 1);
+                PrintVerdictRow("12 min render after a pan", pan.oursMs, "ms", 1);
             }
         }
 
@@ -375,7 +326,7 @@ private Q_SLOTS:
             DeliverPosted();
             viewPaints.m_nPaints = 0;
             plainWindow.m_nPaints = 0;
-            const SideBySide step = Interleaved(
+            const SideBySideFigure step = Interleaved(
                 kCount,
                 [&](int i) {
                     SetSpan(view.get(), span, i % 2);
@@ -390,7 +341,7 @@ private Q_SLOTS:
             // Both windows painted once a step.
             QCOMPARE(viewPaints.m_nPaints, plainWindow.m_nPaints);
             const QByteArray what = QByteArray("play step at ") + span.name + " / plain window";
-            Ratio(what.constData(), step, span.seconds == 3600 ? 1.5 : 0);
+            PrintRatioRow(what.constData(), step.oursMs, step.plainMs, "ms", span.seconds == 3600 ? 1.5 : 0);
         }
         view->hide();
 
@@ -399,21 +350,21 @@ private Q_SLOTS:
         int key = 0;
         RecordDataTag record;
         const QPoint pos = tags->m_mapIconRects.last().center();
-        Verdict("HitTestIcon + GetRecordAt, 2,000 tags", MeanMs(1000, [&](int) {
+        PrintVerdictRow("HitTestIcon + GetRecordAt, 2,000 tags", MeanMs(1000, [&](int) {
             tags->HitTestIcon(pos, key);
             tags->GetRecordAt(key, record);
         }),
-            0.1);
+            "ms", 0.1);
 
         CTestRuler ruler;
         ruler.resize(kWidth, 48);
         ruler.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ruler));
         QPixmap rulerPixmap(ruler.size());
-        Verdict("ruler paint, 1920 px", MeanMs(200, [&](int) { ruler.render(&rulerPixmap); }), 1);
+        PrintVerdictRow("ruler paint, 1920 px", MeanMs(200, [&](int) { ruler.render(&rulerPixmap); }), "ms", 1);
         ruler.ScaleByStep(1);
         ruler.Step("OnScaleAnimationTimeOut", 12);
-        Verdict("ruler paint, 1920 px, mid-zoom", MeanMs(200, [&](int) { ruler.render(&rulerPixmap); }), 1);
+        PrintVerdictRow("ruler paint, 1920 px, mid-zoom", MeanMs(200, [&](int) { ruler.render(&rulerPixmap); }), "ms", 1);
     }
 
     // What a user sees over seeded data, as hashes: renders at every span in three zones, over a
@@ -443,7 +394,8 @@ private Q_SLOTS:
                     SetSpan(view.get(), span, centre - kCentre);
                     Render(view.get());
                     std::printf("probe %s %s at %d: render %s grab %s\n", *zone ? zone : "(TZ unset)", span.name, centre,
-                        Hash(view->m_pixChart.toImage()).constData(), Hash(view->grab().toImage()).constData());
+                        PixelHash(view->m_pixChart.toImage(), QCryptographicHash::Md5).constData(),
+                        PixelHash(view->grab().toImage(), QCryptographicHash::Md5).constData());
                 }
             }
             view->show();
@@ -459,7 +411,7 @@ private Q_SLOTS:
                 const QImage shot = view->grab().toImage();
                 if (qEnvironmentVariableIsSet("PROBE_DUMP"))
                     shot.save(QString::fromLocal8Bit(qgetenv("PROBE_DUMP")) + QString::number(step) + ".png");
-                const QByteArray hash = Hash(shot);
+                const QByteArray hash = PixelHash(shot, QCryptographicHash::Md5);
                 if (qEnvironmentVariableIsSet("PROBE_STEPS"))
                     std::printf("  step %d %s\n", step, hash.constData());
                 steps.addData(hash);
@@ -474,15 +426,6 @@ private Q_SLOTS:
     }
 
 private:
-    static QByteArray Hash(const QImage& image)
-    {
-        const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        for (int y = 0; y < rgb.height(); ++y)
-            hash.addData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
-        return hash.result().toHex().left(16);
-    }
-
     static void SpanRows()
     {
         QTest::addColumn<int>("span");
