@@ -12,18 +12,15 @@
 #include "timeline/ThumbnailWraper_p.h"
 
 #include "PlatformNoise.h"
+#include "ResidentGrowth.h"
+#include "SideBySide.h"
 #include "ThumbnailHost.h"
 #include "TimelineData.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
-#include <malloc.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -70,18 +67,6 @@ QMap<unsigned int, QVector<struTimeSliderData::TimeSegmentParam>> Rows()
         }
     }
     return rows;
-}
-
-void Verdict(const char* what, double value, double limit)
-{
-    std::printf("  %-46s %8.3f  (target %.3f) %s\n", what, value, limit, value <= limit ? "ok" : "OVER");
-}
-
-void Beside(const char* what, double ours, double plain, const char* unit, double ratioTarget)
-{
-    const double ratio = ours / qMax(plain, 1e-9);
-    std::printf("  %-40s %9.3f %s, plain %9.3f %s, ratio %5.2fx (target %.1fx) %s\n", what, ours, unit, plain, unit,
-        ratio, ratioTarget, ratio <= ratioTarget ? "ok" : "OVER");
 }
 
 // The rows' rectangles as a plain widget keeps them: axis x of both ends and the record type.
@@ -174,36 +159,6 @@ private:
     PlainRows m_rows;
 };
 
-double Median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-// The mean milliseconds of kBatch calls of step(i).
-template<typename Step>
-double BatchMs(Step step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kBatch; ++i)
-        step(i);
-    return timer.nsecsElapsed() / 1e6 / kBatch;
-}
-
-// The medians of kRepeats interleaved batches of ours and of the plain way.
-template<typename Ours, typename Plain>
-QPair<double, double> Interleaved(Ours ours, Plain plain)
-{
-    QVector<double> oursMs;
-    QVector<double> plainMs;
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        oursMs << BatchMs(ours);
-        plainMs << BatchMs(plain);
-    }
-    return qMakePair(Median(oursMs), Median(plainMs));
-}
-
 // A shown slider of kSize with the rows, at a span, centred on noon.
 std::unique_ptr<CBenchSlider> ShownSlider(QMap<unsigned int, QVector<struTimeSliderData::TimeSegmentParam>>& rows,
     TimeSliderOneScale span)
@@ -225,20 +180,6 @@ void Settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-// The resident set of the process in kB after returning freed memory, from /proc/self/status.
-long ResidentKb()
-{
-    malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
 }
 
 // Run as `bench_MultiTimeSlider --resident-growth slider|plain`: prints the resident growth in kB of
@@ -273,16 +214,16 @@ int PrintResidentGrowth(const QString& variant)
     return 0;
 }
 
-// The growth a child process of this program reports for the variant; -1 when it fails.
+// kRepeats rounds of kBatch calls of each side, ours first.
+SideBySideFigure Interleaved(const std::function<void(int)>& ours, const std::function<void(int)>& plain)
+{
+    return InterleavedMs(ours, plain, kBatch, kRepeats, FirstSide::Ours);
+}
+
+// The growth the child process run as `--resident-growth variant` prints.
 long ResidentGrowthOf(const QString& variant)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMemoryOption), variant});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const long kb = child.readAllStandardOutput().trimmed().split('\n').last().toLong(&ok);
-    return ok ? kb : -1;
+    return ChildResidentGrowthKb({QString::fromLatin1(kMemoryOption), variant});
 }
 
 } // namespace
@@ -318,7 +259,7 @@ private Q_SLOTS:
         const double addMs = timer.nsecsElapsed() / 1e6;
         std::printf("\nMulti-row slider 1920 x 400, %d rows x %d segments:\n", kRows, kSegments);
         std::printf("  AddTime(QMap) with its render               %8.3f ms\n", addMs);
-        Verdict("renders after the AddTime", renders.count(), 1);
+        PrintVerdictRow("renders after the AddTime", renders.count(), "", 1);
 
         const long long noon = DayStart() + 43200;
         double worstStep = 0;
@@ -331,8 +272,8 @@ private Q_SLOTS:
             worstStep = qMax(worstStep, timer.nsecsElapsed() / 1e6);
             worstRenders = qMax(worstRenders, int(renders.count()));
         }
-        Verdict("slowest one-second OnPlayTime step, ms", worstStep, 8);
-        Verdict("most renders in one pass (play steps)", worstRenders, 1);
+        PrintVerdictRow("slowest one-second OnPlayTime step, ms", worstStep, "", 8);
+        PrintVerdictRow("most renders in one pass (play steps)", worstRenders, "", 1);
 
         worstStep = 0;
         worstRenders = 0;
@@ -346,8 +287,8 @@ private Q_SLOTS:
             worstStep = qMax(worstStep, timer.nsecsElapsed() / 1e6);
             worstRenders = qMax(worstRenders, int(renders.count()));
         }
-        Verdict("slowest hover move, ms", worstStep, 8);
-        Verdict("most renders in one pass (hover)", worstRenders, 1);
+        PrintVerdictRow("slowest hover move, ms", worstStep, "", 8);
+        PrintVerdictRow("most renders in one pass (hover)", worstRenders, "", 1);
 
         slider.SetThumbnailHeight(144); // 192 px wide: ten across
         ThumbnailHost host(&slider);
@@ -362,7 +303,7 @@ private Q_SLOTS:
             slider.View()->m_xAxis.m_dMax += 1;
             slider.OnMove();
         }
-        Verdict("OnMove with the pictures shown, ms", timer.nsecsElapsed() / 1e6 / kMoves, 1);
+        PrintVerdictRow("OnMove with the pictures shown, ms", timer.nsecsElapsed() / 1e6 / kMoves, "", 1);
     }
 
     void sideBySideRender()
@@ -390,7 +331,7 @@ private Q_SLOTS:
                     QPainter painter(&image);
                     FillRects(painter, plainRows, at, background);
                 });
-            Beside(span.what, times.first, times.second, "ms", kRenderRatioTarget);
+            PrintRatioRow(span.what, times.oursMs, times.plainMs, "ms", kRenderRatioTarget);
         }
     }
 
@@ -416,7 +357,7 @@ private Q_SLOTS:
                 plain.repaint();
                 QCoreApplication::processEvents();
             });
-        Beside("one-second play step at 1 h, ms", times.first, times.second, "ms", kPlayStepRatioTarget);
+        PrintRatioRow("one-second play step at 1 h, ms", times.oursMs, times.plainMs, "ms", kPlayStepRatioTarget);
     }
 
     void sideBySideMemory()
@@ -424,7 +365,7 @@ private Q_SLOTS:
         const long ours = ResidentGrowthOf(QStringLiteral("slider"));
         const long plain = ResidentGrowthOf(QStringLiteral("plain"));
         QVERIFY2(ours >= 0 && plain >= 0, "a measuring process failed");
-        Beside("one more window, resident growth, kB", ours, plain, "kB", kMemoryRatioTarget);
+        PrintRatioRow("one more window, resident growth, kB", ours, plain, "kB", kMemoryRatioTarget);
     }
 };
 
