@@ -7,6 +7,7 @@
 #include "timeline/SingleTimeSlider.h"
 #include "timeline/TimeRectSeries.h"
 
+#include "SideBySide.h"
 #include "TimelineData.h"
 
 #include <QtCore/QCryptographicHash>
@@ -39,15 +40,11 @@ QBrush SegmentBrush(int type, int i)
     return QBrush(TimelineData::TypeColor(type));
 }
 
+// The window's pixels once pending events ran.
 QByteArray Hash(QWidget* widget)
 {
     QCoreApplication::processEvents();
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    return QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()),
-                                        int(image.sizeInBytes())),
-        QCryptographicHash::Sha1)
-        .toHex()
-        .left(16);
+    return PixelHash(widget->grab().toImage());
 }
 
 class ProbeMulti : public CMultiTimeSlider
