@@ -68,6 +68,8 @@ private:
         qint64 sourceKey = 0;
         QPixmap pixmap;
     };
+    // The picture, without the scaled copy of the one before.
+    void SetPicture(const QPixmap& pixmap);
     // Draws the source stretched over the target, through the cache while the scaled copy stays small.
     static void DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache);
 
