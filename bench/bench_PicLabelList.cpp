@@ -1,5 +1,6 @@
 #include "pictures/PicLabel.h"
 #include "pictures/PicLabelList.h"
+#include "pictures/PictureFrame.h"
 
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
@@ -7,6 +8,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 
 using namespace TalvoGUIToolkit;
 
@@ -59,6 +62,8 @@ private Q_SLOTS:
     void showPageOfFullHdJpegFiles();
     void repaintPageOfFullHdPictures();
     void addTenThousandPaths();
+    void addRowTexts_data();
+    void addRowTexts();
 
 private:
     PictureFiles m_files;
@@ -127,6 +132,47 @@ void bench_PicLabelList::addTenThousandPaths()
         list->DelAllPics();
         list->AddPics(paths);
     }
+}
+
+void bench_PicLabelList::addRowTexts_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("1000 rows") << 1000;
+    QTest::newRow("2000 rows") << 2000;
+    QTest::newRow("4000 rows") << 4000;
+}
+
+// A shown frame given many rows at once, beside the same labels put into a plain grid; a linear cost keeps
+// the time a row the same as the rows double.
+void bench_PicLabelList::addRowTexts()
+{
+    QFETCH(int, rows);
+    QStringList names;
+    QStringList values;
+    for (int i = 0; i < rows; ++i) {
+        names << QStringLiteral("Name%1").arg(i);
+        values << QStringLiteral("Value%1").arg(i);
+    }
+    const double frameMs = MedianMs([&] {
+        CPictureFrame frame;
+        frame.show();
+        frame.AddRowTexts(names, values);
+        QCoreApplication::processEvents();
+    }, 3);
+    const double plainMs = MedianMs([&] {
+        QFrame frame;
+        auto* grid = new QGridLayout(&frame);
+        frame.show();
+        for (int i = 0; i < rows; ++i) {
+            auto* label = new QLabel(names.at(i) + QLatin1Char(' ') + values.at(i), &frame);
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            label->setMinimumWidth(80);
+            grid->addWidget(label, i + 1, 1);
+        }
+        QCoreApplication::processEvents();
+    }, 3);
+    qInfo("AddRowTexts of %d rows: %.1f ms (%.1f us a row), plain grid of labels %.1f ms, ratio %.2fx", rows,
+          frameMs, frameMs * 1000 / rows, plainMs, frameMs / plainMs);
 }
 
 QTEST_MAIN(bench_PicLabelList)
