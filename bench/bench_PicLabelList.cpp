@@ -6,10 +6,12 @@
 #include "PlatformNoise.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 
 using namespace TalvoGUIToolkit;
 
@@ -20,6 +22,8 @@ constexpr int kPathCount = 10000;
 constexpr qint64 kShowSmallPageTargetMs = 30;
 constexpr qint64 kRepaintTargetMs = 16;
 constexpr qint64 kAddPicsTargetMs = 50;
+constexpr double kPageChangeRatioTarget = 2.0;
+constexpr int kPageChanges = 15;
 const QSize kSmallFile(100, 80);
 const QSize kFullHdFile(1920, 1080);
 
@@ -59,6 +63,7 @@ class bench_PicLabelList : public QObject
 private Q_SLOTS:
     void initTestCase();
     void showPageOfSmallFiles();
+    void pageChangeBesideListView();
     void showPageOfFullHdJpegFiles();
     void repaintPageOfFullHdPictures();
     void addTenThousandPaths();
@@ -92,6 +97,61 @@ void bench_PicLabelList::showPageOfSmallFiles()
         list->ShowPage(1);
         DeleteDeferred();
     }
+}
+
+// A shown list changing between two pages of 100 small files, painted, beside an icon-mode list view of
+// the same thumbnails on the same grid whose model is given the other page's pictures.
+void bench_PicLabelList::pageChangeBesideListView()
+{
+    PictureFiles files;
+    const QStringList paths = files.WriteMany(2 * kCellsPerPage, kSmallFile);
+    auto list = HundredCellList();
+    list->AddPics(paths);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+
+    QStandardItemModel model;
+    QListView view;
+    view.setViewMode(QListView::IconMode);
+    view.setMovement(QListView::Static);
+    view.setResizeMode(QListView::Adjust);
+    view.setUniformItemSizes(true);
+    view.setIconSize(kSmallFile);
+    view.setGridSize(kSmallFile + QSize(5, 5));
+    view.setFixedSize(list->size());
+    view.setModel(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QVector<double> ours;
+    QVector<double> plain;
+    for (int i = 0; i < kPageChanges; ++i) {
+        const int page = i % 2;
+        QElapsedTimer timer;
+        timer.start();
+        list->ShowPage(uint(page + 1));
+        DeleteDeferred();
+        QCoreApplication::processEvents();
+        ours << timer.nsecsElapsed() / 1e6;
+
+        timer.start();
+        model.clear();
+        for (const QString& path : paths.mid(page * kCellsPerPage, kCellsPerPage)) {
+            auto* item = new QStandardItem;
+            item->setData(QPixmap(path), Qt::DecorationRole);
+            model.appendRow(item);
+        }
+        QCoreApplication::processEvents();
+        plain << timer.nsecsElapsed() / 1e6;
+    }
+    QCOMPARE(list->GetPictureCount(), kCellsPerPage);
+    std::sort(ours.begin(), ours.end());
+    std::sort(plain.begin(), plain.end());
+    const double oursMs = ours.at(ours.size() / 2);
+    const double plainMs = plain.at(plain.size() / 2);
+    qInfo("page change of 100 small files, painted, median of %d interleaved: %.2f ms, QListView %.2f ms, ratio "
+          "%.2fx (target %.1fx)",
+          kPageChanges, oursMs, plainMs, oursMs / plainMs, kPageChangeRatioTarget);
 }
 
 void bench_PicLabelList::showPageOfFullHdJpegFiles()
