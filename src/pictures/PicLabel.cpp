@@ -198,6 +198,8 @@ void CPicLabel::SetPicture(const QPixmap& pixmap)
 {
     m_pixPicture = pixmap;
     m_scaledPicture = ScaledPixmap();
+    if (m_onPictureSet)
+        m_onPictureSet();
 }
 
 void CPicLabel::DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache)

@@ -6,6 +6,8 @@
 
 #include <QtGui/QColor>
 
+#include <functional>
+
 class QPainter;
 
 namespace TalvoGUIToolkit {
@@ -61,6 +63,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Tells its buffered list which cells hold a picture without the list walking every cell.
+    friend class CPicLabelBufferList;
+
     // The pixmap scaled to the size, kept while source and size stay the same: a repaint of a page
     // of large pictures must not rescale every one of them.
     struct ScaledPixmap
@@ -84,6 +89,8 @@ private:
 
     ScaledPixmap m_scaledPicture;
     ScaledPixmap m_scaledBackground;
+    // Called whenever the picture is set, whoever sets it.
+    std::function<void()> m_onPictureSet;
 };
 
 } // namespace TalvoGUIToolkit

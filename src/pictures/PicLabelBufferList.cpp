@@ -232,7 +232,7 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
         if (!IsRowInBuffer(i)) {
             // Released now or kept while selected: seen again by the next load.
             if (hasPicture) {
-                m_listOutsideWithState << i;
+                m_setCellsToVisit << i;
                 if (!label->IsSelected()) {
                     label->PutPicture(QPixmap());
                     label->SetAnimationState(kStateNotLoaded);
@@ -265,8 +265,8 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
 }
 
 // Only cells whose state a load can change: the cells made since the last load, the rows of the last
-// load's buffer and of this one, and the cells left outside with a picture or just released. Any other
-// cell is outside both buffers without a picture and already waiting. Cells rebuilt since the last
+// load's buffer and of this one, the cells left outside with a picture or just released, and those that
+// got a picture since. Any other cell is outside both buffers without a picture and already waiting. Cells rebuilt since the last
 // load are all visited. Those in and below the view first.
 bool CPicLabelBufferList::LoadChangedCells()
 {
@@ -277,7 +277,7 @@ bool CPicLabelBufferList::LoadChangedCells()
     if (!sameCells) {
         m_nCellsSeen = 0;
         m_nLoadedFirstRow = m_nLoadedLastRow = 0;
-        m_listOutsideWithState.clear();
+        m_setCellsToVisit.clear();
     }
     SetBufferAreaRange();
     const unsigned int bufferFirst = m_nBufferFirstRow;
@@ -286,7 +286,7 @@ bool CPicLabelBufferList::LoadChangedCells()
     AppendRowCells(&indices, bufferFirst, bufferLast, cellCount);
     for (int i = m_nCellsSeen; i < cellCount; ++i)
         indices << i;
-    for (int i : qAsConst(m_listOutsideWithState)) {
+    for (int i : qAsConst(m_setCellsToVisit)) {
         if (i < cellCount)
             indices << i;
     }
@@ -295,7 +295,7 @@ bool CPicLabelBufferList::LoadChangedCells()
 
     m_nCellsSeen = cellCount;
     m_pLastSeenCell = m_listLabels.at(cellCount - 1);
-    m_listOutsideWithState.clear();
+    m_setCellsToVisit.clear();
     m_bEventsProcessed = false;
     const int start = int(qBound<qint64>(0, (qint64(m_nFirstVisibleRow) - 1) * m_nColumns, INT_MAX));
     const auto split = std::lower_bound(indices.cbegin(), indices.cend(), start);
@@ -359,6 +359,11 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
     m_pGridLayout->setEnabled(false);
     for (int i = m_listLabels.size(); i < page->nCount && i < page->listLsh.size(); ++i) {
         CPicLabel* label = AppendPicLabel();
+        // A picture put into a cell outside the buffer, by the host too, is given up at the next load.
+        label->m_onPictureSet = [list = QPointer<CPicLabelBufferList>(this), i] {
+            if (list)
+                list->m_setCellsToVisit << i;
+        };
         label->SetAnimationState(kStateNotLoaded);
         const int index = RecordIndex(page->listLsh.at(i), i);
         if (index < 0)

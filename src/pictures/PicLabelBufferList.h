@@ -4,6 +4,7 @@
 #include "TalvoGUIToolkitGlobal.h"
 #include "pictures/PicLabelList.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QVector>
 
 class QSpacerItem;
@@ -87,13 +88,14 @@ private:
     bool m_bLoading = false;
     bool m_bLoadRequested = false;
     bool m_bEventsProcessed = false;
-    // What the last completed load saw: its cells (the last one to know them again), the rows that may
-    // hold pictures, and the cells outside them with a picture or just released.
+    // What the last completed load saw: its cells (the last one to know them again) and the rows that may
+    // hold pictures; and the cells outside them that a load kept or released, or that got a picture
+    // since, the host's through GetPicLabels included.
     int m_nCellsSeen = 0;
     QPointer<CPicBaseLabel> m_pLastSeenCell;
     unsigned int m_nLoadedFirstRow = 0;
     unsigned int m_nLoadedLastRow = 0;
-    QVector<int> m_listOutsideWithState;
+    QSet<int> m_setCellsToVisit;
     QSpacerItem* m_pBottomSpacer = nullptr;
 };
 

@@ -120,6 +120,8 @@ private Q_SLOTS:
     void shouldHoldPicturesOnlyAroundViewWhereverItMoves_data();
     void shouldHoldPicturesOnlyAroundViewWhereverItMoves();
     void shouldReleaseWhatALoadKeptWhenTheRowMovesDuringIt();
+    void shouldReleasePictureHostPutOutsideBuffer_data();
+    void shouldReleasePictureHostPutOutsideBuffer();
     void shouldReportScrollDuringLoadOnceAfterIt();
     void shouldEndLoadWhenSlotEmptiesList();
     void shouldStartAgainOnSecondAddAndShow();
@@ -401,6 +403,75 @@ void tst_PicLabelBufferList::shouldReleaseWhatALoadKeptWhenTheRowMovesDuringIt()
     list.OnCurrentRowChanged(11);
 
     QCOMPARE(list.BufferRows(), QStringLiteral("27-35"));
+    QCOMPARE(FirstCellAgainstBuffer(list), -1);
+}
+
+enum class HostPut { Pixmap, SerialAndPixmap, File, FromLoadStart, SelectedUntilLoad };
+Q_DECLARE_METATYPE(HostPut)
+
+void tst_PicLabelBufferList::shouldReleasePictureHostPutOutsideBuffer_data()
+{
+    QTest::addColumn<HostPut>("put");
+    QTest::newRow("pixmap") << HostPut::Pixmap;
+    QTest::newRow("serial and pixmap") << HostPut::SerialAndPixmap;
+    QTest::newRow("file") << HostPut::File;
+    QTest::newRow("from the load's start") << HostPut::FromLoadStart;
+    QTest::newRow("selected until a load") << HostPut::SelectedUntilLoad;
+}
+
+// A cell far below the buffer that the host fills through GetPicLabels gives the picture up at the next
+// load that lets it go (state 1), and waits after the one after.
+void tst_PicLabelBufferList::shouldReleasePictureHostPutOutsideBuffer()
+{
+    QFETCH(HostPut, put);
+    PictureFiles files;
+    ProbeList list;
+    const QStringList paths = files.WriteMany(100);
+    list.AddAndShowPics(paths);
+    list.OnCurrentRowChanged(2);
+    list.OnCurrentRowChanged(1);
+    CPicLabel* far = Cell(list, 80);
+    QVERIFY(!list.IsInBufferArea(far->GetLsh()));
+    QVERIFY(far->GetPixmap().isNull());
+    const QPixmap picture = QPixmap::fromImage(QImage(paths.at(3)));
+    switch (put) {
+    case HostPut::Pixmap:
+        far->PutPicture(picture);
+        break;
+    case HostPut::SerialAndPixmap:
+        far->PutPicture(far->GetLsh(), picture);
+        break;
+    case HostPut::File:
+        far->PutPicture(far->GetLsh(), paths.at(3));
+        break;
+    case HostPut::FromLoadStart:
+        connect(&list, &CPicLabelBufferList::SignalLoadStart, far, [far, picture, done = false]() mutable {
+            if (!done)
+                far->PutPicture(picture);
+            done = true;
+        });
+        break;
+    case HostPut::SelectedUntilLoad:
+        far->PutPicture(picture);
+        list.SetPicSelected(far->GetLsh(), true);
+        list.OnCurrentRowChanged(2);
+        QVERIFY(!far->GetPixmap().isNull());
+        list.SetPicSelected(far->GetLsh(), false);
+        break;
+    }
+
+    list.OnCurrentRowChanged(3);
+
+    QVERIFY(far->GetPixmap().isNull());
+    CPicLabel reference;
+    reference.PutPicture(QPixmap());
+    reference.setFixedSize(far->size());
+    reference.SetSelColor(far->GetSelColor());
+    reference.SetAnimationState(1);
+    QCOMPARE(Grab(far), Grab(&reference));
+    list.OnCurrentRowChanged(2);
+    reference.SetAnimationState(4);
+    QCOMPARE(Grab(far), Grab(&reference));
     QCOMPARE(FirstCellAgainstBuffer(list), -1);
 }
 
