@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 #include <malloc.h>
 
@@ -22,17 +23,28 @@ inline long ResidentKb()
     return -1;
 }
 
-// Runs this program again with `arguments` (one child process per variant measured) and returns the number of
-// kB the child prints on its last line of output; -1 when it fails.
-inline long ChildResidentGrowthKb(const QStringList& arguments)
+// Runs this program again with `arguments` (one child process per variant measured) and returns the `count`
+// numbers of kB the child prints, space-separated, on its last line of output; -1 for each when it fails.
+inline QVector<long> ChildResidentGrowthsKb(const QStringList& arguments, int count, int timeoutMs = 120000)
 {
+    QVector<long> kb(count, -1);
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const long kb = child.readAllStandardOutput().trimmed().split('\n').last().toLong(&ok);
-    return ok ? kb : -1;
+    if (!child.waitForFinished(timeoutMs) || child.exitCode() != 0)
+        return kb;
+    const QList<QByteArray> numbers = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const long value = numbers.value(i).toLong(&ok);
+        kb[i] = ok ? value : -1;
+    }
+    return kb;
+}
+
+// The one number of kB a child run prints, as ChildResidentGrowthsKb.
+inline long ChildResidentGrowthKb(const QStringList& arguments)
+{
+    return ChildResidentGrowthsKb(arguments, 1).first();
 }
 
 #endif // TALVO_BENCH_RESIDENTGROWTH_H

@@ -32,6 +32,15 @@ double MeanMs(int steps, Step&& step, int first = 0)
     return double(timer.nsecsElapsed()) / 1e6 / steps;
 }
 
+// The middle value once sorted (the upper one of an even count); 0 for none.
+inline double Median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 // Which side a round of InterleavedMs times first.
 enum class FirstSide { Alternating, Ours };
 
@@ -55,13 +64,11 @@ inline SideBySideFigure InterleavedMs(const std::function<void(int)>& ours, cons
             time(plain, plainMs);
         }
     }
-    std::sort(oursMs.begin(), oursMs.end());
-    std::sort(plainMs.begin(), plainMs.end());
     SideBySideFigure figure;
-    figure.oursMs = oursMs.at(oursMs.size() / 2);
-    figure.plainMs = plainMs.at(plainMs.size() / 2);
-    figure.bestOursMs = oursMs.first();
-    figure.bestPlainMs = plainMs.first();
+    figure.oursMs = Median(oursMs);
+    figure.plainMs = Median(plainMs);
+    figure.bestOursMs = *std::min_element(oursMs.begin(), oursMs.end());
+    figure.bestPlainMs = *std::min_element(plainMs.begin(), plainMs.end());
     return figure;
 }
 

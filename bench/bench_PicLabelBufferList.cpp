@@ -3,17 +3,15 @@
 
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
+#include "ResidentGrowth.h"
+#include "SideBySide.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QScrollBar>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -134,14 +132,6 @@ QStringList Paths(const QStringList& files, int count)
     return paths;
 }
 
-double Median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 // The median over the runs of each step.
 QVector<double> StepMedians(const QVector<QVector<double>>& runs)
 {
@@ -158,24 +148,6 @@ QVector<double> StepMedians(const QVector<QVector<double>>& runs)
 double Sum(const QVector<double>& values)
 {
     return std::accumulate(values.begin(), values.end(), 0.0);
-}
-
-long ResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-long TrimmedResidentKb()
-{
-    malloc_trim(0);
-    return ResidentKb();
 }
 
 // In a child process: the growth once scrolled to the end, and after going back to the top and to the
@@ -196,26 +168,22 @@ int PrintResidentGrowth(int count)
         Settle();
     }
     Settle();
-    const long base = TrimmedResidentKb();
+    const long base = ResidentKb();
     Side side(paths);
     ScrollToEnd(side);
-    const long atEnd = TrimmedResidentKb();
+    const long atEnd = ResidentKb();
     ScrollBack(side);
     ScrollToEnd(side);
-    const long again = TrimmedResidentKb();
+    const long again = ResidentKb();
     std::printf("%ld %ld\n", atEnd - base, again - base);
     return 0;
 }
 
 QPair<long, long> ResidentGrowthOf(const QString& variant, int count)
 {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kMemoryOption), variant, QString::number(count)});
-    if (!child.waitForFinished(600000) || child.exitCode() != 0)
-        return qMakePair(-1L, -1L);
-    const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-    return qMakePair(kb.value(0).toLong(), kb.value(1).toLong());
+    const QVector<long> kb = ChildResidentGrowthsKb(
+        {QString::fromLatin1(kMemoryOption), variant, QString::number(count)}, 2, 600000);
+    return qMakePair(kb.at(0), kb.at(1));
 }
 
 } // namespace

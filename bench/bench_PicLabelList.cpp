@@ -4,6 +4,7 @@
 
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
+#include "SideBySide.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
@@ -50,8 +51,7 @@ double MedianMs(const std::function<void()>& run, int runs = 9)
         run();
         times << timer.nsecsElapsed() / 1e6;
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return Median(times);
 }
 
 } // namespace

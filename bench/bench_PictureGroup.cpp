@@ -2,6 +2,7 @@
 
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
+#include "SideBySide.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
@@ -28,12 +29,6 @@ void Settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-double Median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 QSize StepSize(int step)

@@ -4,6 +4,8 @@
 
 #include "timeline/PlayWndToolBar.h"
 
+#include "SideBySide.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
@@ -102,12 +104,6 @@ struct PlainWindow
     QWidget window;
     QWidget* bar = new QWidget(&window);
 };
-
-double Median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 double BatchMs(const std::function<void(int)>& step, int& i, int batch)
 {
