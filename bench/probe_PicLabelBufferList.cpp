@@ -7,6 +7,7 @@
 
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
+#include "SideBySide.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRandomGenerator>
@@ -19,15 +20,6 @@
 using namespace TalvoGUIToolkit;
 
 namespace {
-
-QByteArray Hash(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int y = 0; y < rgb.height(); ++y)
-        hash.addData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
-    return hash.result().toHex().left(16);
-}
 
 // Places, serials and whether each cell holds a picture.
 QByteArray CellsHash(CPicLabelBufferList& list)
@@ -91,11 +83,11 @@ void Run(quint32 seed, int count)
         bar->setValue(value);
         Settle();
         std::printf("seed %u step %d value %d max %d view %s cells %s signals %s\n", seed, step, bar->value(),
-                    bar->maximum(), Hash(area.viewport()->grab().toImage()).constData(),
+                    bar->maximum(), PixelHash(area.viewport()->grab().toImage()).constData(),
                     CellsHash(*list).constData(), qPrintable(signalLog.join(QLatin1Char(' '))));
         signalLog.clear();
         if (step % 20 == 19)
-            std::printf("seed %u step %d whole list %s\n", seed, step, Hash(list->grab().toImage()).constData());
+            std::printf("seed %u step %d whole list %s\n", seed, step, PixelHash(list->grab().toImage()).constData());
     }
 }
 

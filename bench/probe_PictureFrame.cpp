@@ -4,6 +4,7 @@
 #include "pictures/PictureFrame.h"
 
 #include "PlatformNoise.h"
+#include "SideBySide.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtTest/QtTest>
@@ -16,18 +17,9 @@ using namespace TalvoGUIToolkit;
 
 namespace {
 
-QByteArray Hash(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int y = 0; y < rgb.height(); ++y)
-        hash.addData(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
-    return hash.result().toHex().left(16);
-}
-
 void Print(const char* when, CPictureFrame& frame)
 {
-    std::printf("%s: frame %dx%d %s\n", when, frame.width(), frame.height(), Hash(frame.grab().toImage()).constData());
+    std::printf("%s: frame %dx%d %s\n", when, frame.width(), frame.height(), PixelHash(frame.grab().toImage()).constData());
     for (QWidget* child : frame.findChildren<QWidget*>()) {
         const QRect r = child->geometry();
         auto* label = qobject_cast<QLabel*>(child);
