@@ -122,6 +122,8 @@ void CPicLabel::SetTips(const QString& tips)
 void CPicLabel::SetAnimationState(int state)
 {
     CPicBaseLabel::SetAnimationState(state);
+    if (m_onChanged)
+        m_onChanged();
 }
 
 void CPicLabel::mousePressEvent(QMouseEvent* event)
@@ -198,8 +200,8 @@ void CPicLabel::SetPicture(const QPixmap& pixmap)
 {
     m_pixPicture = pixmap;
     m_scaledPicture = ScaledPixmap();
-    if (m_onPictureSet)
-        m_onPictureSet();
+    if (m_onChanged)
+        m_onChanged();
 }
 
 void CPicLabel::DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache)

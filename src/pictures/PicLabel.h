@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Tells its buffered list which cells hold a picture without the list walking every cell.
+    // Tells its buffered list which cells changed without the list walking every cell.
     friend class CPicLabelBufferList;
 
     // The pixmap scaled to the size, kept while source and size stay the same: a repaint of a page
@@ -89,8 +89,8 @@ private:
 
     ScaledPixmap m_scaledPicture;
     ScaledPixmap m_scaledBackground;
-    // Called whenever the picture is set, whoever sets it.
-    std::function<void()> m_onPictureSet;
+    // Called whenever the picture or the animation state is set, whoever sets it.
+    std::function<void()> m_onChanged;
 };
 
 } // namespace TalvoGUIToolkit

@@ -244,16 +244,20 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
         if (hasPicture && label->GetPicPath() == m_listPicInfo.at(i).strPath)
             continue;
         label->SetAnimationState(kStateLoading);
-        if (!m_bEventsProcessed) {
+        if (m_nEventsCell < 0) {
             // Lets the frame show, once a load; the host may change the list meanwhile. Calls queued
             // meanwhile, such as the area's scroll, arrive during the load, which holds the row back.
-            m_bEventsProcessed = true;
+            m_nEventsCell = i;
+            const QSet<int> reportedBefore = m_setCellsToVisit;
             const QPointer<CPicLabelBufferList> guard(this);
             const QPointer<CPicLabel> cell(label);
+            m_bChangingCells = false;
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             if (!guard || !cell || m_listLabels.value(i) != label)
                 return false;
+            m_bChangingCells = true;
+            m_setReportedInEvents = m_setCellsToVisit - reportedBefore;
             if (i >= m_listPicInfo.size())
                 break;
         }
@@ -265,9 +269,10 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
 }
 
 // Only cells whose state a load can change: the cells made since the last load, the rows of the last
-// load's buffer and of this one, the cells left outside with a picture or just released, and those that
-// got a picture since. Any other cell is outside both buffers without a picture and already waiting. Cells rebuilt since the last
-// load are all visited. Those in and below the view first.
+// load's buffer and of this one, the cells left outside with a picture or just released, and those whose
+// picture or animation state was set since, also while this load lets events through and before it
+// reaches them. Any other cell is outside both buffers without a picture and already waiting. Cells
+// rebuilt since the last load are all visited. Those in and below the view first.
 bool CPicLabelBufferList::LoadChangedCells()
 {
     const int cellCount = m_listLabels.size();
@@ -296,11 +301,21 @@ bool CPicLabelBufferList::LoadChangedCells()
     m_nCellsSeen = cellCount;
     m_pLastSeenCell = m_listLabels.at(cellCount - 1);
     m_setCellsToVisit.clear();
-    m_bEventsProcessed = false;
+    m_nEventsCell = -1;
+    m_setReportedInEvents.clear();
     const int start = int(qBound<qint64>(0, (qint64(m_nFirstVisibleRow) - 1) * m_nColumns, INT_MAX));
     const auto split = std::lower_bound(indices.cbegin(), indices.cend(), start);
     const QPointer<CPicLabelBufferList> guard(this);
-    if (!LoadRuns(split, indices.cend()) || !guard || !LoadRuns(indices.cbegin(), split) || !guard)
+    m_bChangingCells = true;
+    bool completed = LoadRuns(split, indices.cend()) && guard && LoadRuns(indices.cbegin(), split) && guard;
+    if (completed) {
+        const QVector<int> ahead = CellsReportedAhead(indices, start, cellCount);
+        completed = LoadRuns(ahead.cbegin(), ahead.cend()) && guard;
+    }
+    if (!guard)
+        return false;
+    m_bChangingCells = false;
+    if (!completed)
         return false;
     // A row changed while events were processed: the rows of both buffers may hold pictures.
     SetBufferAreaRange();
@@ -322,6 +337,21 @@ bool CPicLabelBufferList::LoadRuns(QVector<int>::const_iterator first, QVector<i
         first = runEnd;
     }
     return true;
+}
+
+QVector<int> CPicLabelBufferList::CellsReportedAhead(const QVector<int>& visited, int start, int cellCount) const
+{
+    QVector<int> ahead;
+    if (m_nEventsCell < 0)
+        return ahead;
+    const int at = m_nEventsCell;
+    for (int i : qAsConst(m_setReportedInEvents)) {
+        const bool later = at >= start ? i > at || i < start : i > at && i < start;
+        if (later && i < cellCount && !std::binary_search(visited.cbegin(), visited.cend(), i))
+            ahead << i;
+    }
+    std::sort(ahead.begin(), ahead.end());
+    return ahead;
 }
 
 void CPicLabelBufferList::AppendRowCells(QVector<int>* indices, unsigned int firstRow, unsigned int lastRow,
@@ -359,9 +389,9 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
     m_pGridLayout->setEnabled(false);
     for (int i = m_listLabels.size(); i < page->nCount && i < page->listLsh.size(); ++i) {
         CPicLabel* label = AppendPicLabel();
-        // A picture put into a cell outside the buffer, by the host too, is given up at the next load.
-        label->m_onPictureSet = [list = QPointer<CPicLabelBufferList>(this), i] {
-            if (list)
+        // A picture or an animation state the host sets in a cell outside the buffer is reset at the next load.
+        label->m_onChanged = [list = QPointer<CPicLabelBufferList>(this), i] {
+            if (list && !list->m_bChangingCells)
                 list->m_setCellsToVisit << i;
         };
         label->SetAnimationState(kStateNotLoaded);

@@ -61,6 +61,9 @@ private:
     bool LoadFromTo(int from, int end);
     bool LoadChangedCells();
     bool LoadRuns(QVector<int>::const_iterator first, QVector<int>::const_iterator last);
+    // The cells reported while events were let through that the load, from the view down first, had
+    // still to reach, and does not visit already.
+    QVector<int> CellsReportedAhead(const QVector<int>& visited, int start, int cellCount) const;
     // The indices of the cells of the rows, below the count.
     void AppendRowCells(QVector<int>* indices, unsigned int firstRow, unsigned int lastRow, int cellCount) const;
     void SetBufferAreaRange();
@@ -87,15 +90,19 @@ private:
     unsigned int m_nFirstPathLsh = 0;
     bool m_bLoading = false;
     bool m_bLoadRequested = false;
-    bool m_bEventsProcessed = false;
+    // The cell at which the running load let events through, -1 before; the cells reported meanwhile.
+    int m_nEventsCell = -1;
+    QSet<int> m_setReportedInEvents;
     // What the last completed load saw: its cells (the last one to know them again) and the rows that may
-    // hold pictures; and the cells outside them that a load kept or released, or that got a picture
-    // since, the host's through GetPicLabels included.
+    // hold pictures; and the cells outside them that a load kept or released, or whose picture or
+    // animation state was set since, the host's through GetPicLabels included.
     int m_nCellsSeen = 0;
     QPointer<CPicBaseLabel> m_pLastSeenCell;
     unsigned int m_nLoadedFirstRow = 0;
     unsigned int m_nLoadedLastRow = 0;
     QSet<int> m_setCellsToVisit;
+    // While a load changes the cells itself, they report nothing.
+    bool m_bChangingCells = false;
     QSpacerItem* m_pBottomSpacer = nullptr;
 };
 

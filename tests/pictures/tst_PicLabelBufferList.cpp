@@ -122,6 +122,8 @@ private Q_SLOTS:
     void shouldReleaseWhatALoadKeptWhenTheRowMovesDuringIt();
     void shouldReleasePictureHostPutOutsideBuffer_data();
     void shouldReleasePictureHostPutOutsideBuffer();
+    void shouldResetWhatHostSetsInEmptyCellOutsideBuffer_data();
+    void shouldResetWhatHostSetsInEmptyCellOutsideBuffer();
     void shouldReportScrollDuringLoadOnceAfterIt();
     void shouldEndLoadWhenSlotEmptiesList();
     void shouldStartAgainOnSecondAddAndShow();
@@ -472,6 +474,93 @@ void tst_PicLabelBufferList::shouldReleasePictureHostPutOutsideBuffer()
     list.OnCurrentRowChanged(2);
     reference.SetAnimationState(4);
     QCOMPARE(Grab(far), Grab(&reference));
+    QCOMPARE(FirstCellAgainstBuffer(list), -1);
+}
+
+enum class HostSets { State, StateWhileLoading, PictureWhileLoading, PictureWhileLoadingUpwards };
+Q_DECLARE_METATYPE(HostSets)
+
+void tst_PicLabelBufferList::shouldResetWhatHostSetsInEmptyCellOutsideBuffer_data()
+{
+    QTest::addColumn<HostSets>("sets");
+    QTest::addColumn<int>("cell");
+    // The state the cell shows after the next load, and after the one after (-1: it still has the picture).
+    QTest::addColumn<int>("stateAfterLoad");
+    QTest::addColumn<int>("stateAfterNext");
+    QTest::newRow("animation state before the load") << HostSets::State << 80 << 4 << 4;
+    QTest::newRow("animation state while the load lets events through")
+        << HostSets::StateWhileLoading << 80 << 4 << 4;
+    QTest::newRow("picture while the load lets events through, below the loading cell")
+        << HostSets::PictureWhileLoading << 80 << 1 << 4;
+    QTest::newRow("picture while the load lets events through, above the buffer")
+        << HostSets::PictureWhileLoading << 0 << 1 << 4;
+    // From the view down first: the cells below the buffer were done before the load reached row 7.
+    QTest::newRow("picture while an upward load lets events through, already passed")
+        << HostSets::PictureWhileLoadingUpwards << 80 << -1 << 1;
+}
+
+// An empty cell outside the buffer waits (state 4) after every load, whatever the host set in it before
+// the load or while the load let events through, as far as the load had still to reach it then.
+void tst_PicLabelBufferList::shouldResetWhatHostSetsInEmptyCellOutsideBuffer()
+{
+    QFETCH(HostSets, sets);
+    QFETCH(int, cell);
+    QFETCH(int, stateAfterLoad);
+    QFETCH(int, stateAfterNext);
+    PictureFiles files;
+    ProbeList list;
+    const QStringList paths = files.WriteMany(100);
+    list.AddAndShowPics(paths);
+    // Row 10 again from row 9 loads row 15 again and lets events through there, from row 11 row 7.
+    const bool upwards = sets == HostSets::PictureWhileLoadingUpwards;
+    const uint to = 10;
+    const uint from = upwards ? 11 : 9;
+    const uint next = upwards ? 9 : 11;
+    list.OnCurrentRowChanged(to);
+    list.OnCurrentRowChanged(from);
+    CPicLabel* target = Cell(list, cell);
+    QVERIFY(!list.IsInBufferArea(target->GetLsh()));
+    QVERIFY(target->GetPixmap().isNull());
+    CPicLabel* loading = Cell(list, upwards ? 24 : 56);
+    QVERIFY(loading->GetPixmap().isNull());
+
+    bool inLoad = false;
+    bool setInLoad = false;
+    connect(&list, &CPicLabelBufferList::SignalLoadStart, &list, [&inLoad] { inLoad = true; });
+    connect(&list, &CPicLabelBufferList::SignalLoadFinished, &list, [&inLoad] { inLoad = false; });
+    const QPixmap picture = QPixmap::fromImage(QImage(paths.at(3)));
+    const auto set = [&, target] {
+        setInLoad = inLoad;
+        if (sets == HostSets::State || sets == HostSets::StateWhileLoading)
+            target->SetAnimationState(7);
+        else
+            target->PutPicture(picture);
+    };
+    if (sets == HostSets::State)
+        set();
+    else
+        QTimer::singleShot(0, target, set);
+
+    list.OnCurrentRowChanged(to);
+
+    QCOMPARE(setInLoad, sets != HostSets::State);
+    QVERIFY(!loading->GetPixmap().isNull());
+    CPicLabel reference;
+    reference.PutPicture(QPixmap());
+    reference.setFixedSize(target->size());
+    reference.SetSelColor(target->GetSelColor());
+    if (stateAfterLoad < 0) {
+        QVERIFY(!target->GetPixmap().isNull());
+    } else {
+        QVERIFY(target->GetPixmap().isNull());
+        reference.SetAnimationState(stateAfterLoad);
+        QCOMPARE(Grab(target), Grab(&reference));
+    }
+    list.OnCurrentRowChanged(next);
+    QVERIFY(!list.IsInBufferArea(target->GetLsh()));
+    QVERIFY(target->GetPixmap().isNull());
+    reference.SetAnimationState(stateAfterNext);
+    QCOMPARE(Grab(target), Grab(&reference));
     QCOMPARE(FirstCellAgainstBuffer(list), -1);
 }
 
