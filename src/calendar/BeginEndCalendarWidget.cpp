@@ -294,7 +294,7 @@ void CBeginEndCalendarWidget::SetFirstDayOfWeek(Qt::DayOfWeek day)
 
 void CBeginEndCalendarWidget::ResetTodayDate()
 {
-    const QString today = CCalendarClock::Now().date().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString today = CCalendarClock::Today().toString(QStringLiteral("yyyy/MM/dd"));
     m_pUi->m_pLabelToday->setText(today + QLatin1Char('-') + today);
 }
 
@@ -423,7 +423,7 @@ void CBeginEndCalendarWidget::OnNextMonthClicked()
 
 void CBeginEndCalendarWidget::OnClickedCurTimeBtn()
 {
-    const QDate today = CCalendarClock::Now().date();
+    const QDate today = CCalendarClock::Today();
     const QDateTime begin = today.startOfDay();
     const QDateTime end(today, QTime(23, 59, 59));
     m_pUi->begin.calendar->SetDateTime(begin);

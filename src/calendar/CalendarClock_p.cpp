@@ -1,5 +1,7 @@
 #include "calendar/CalendarClock_p.h"
 
+#include <ctime>
+
 namespace TalvoGUIToolkit {
 
 namespace {
@@ -18,8 +20,23 @@ QDateTime CCalendarClock::Now()
 {
     if (PinnedNow().isValid())
         return PinnedNow();
-    const QDateTime now = QDateTime::currentDateTime();
-    return now.addMSecs(-now.time().msec());
+    // The milliseconds dropped from the count since the epoch: dropped from a local time, they would
+    // convert it back and forth (with TZ unset, each conversion reads the zone file again).
+    const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
+    constexpr qint64 kMSecsPerSecond = 1000;
+    return QDateTime::fromMSecsSinceEpoch(msecs - (msecs % kMSecsPerSecond + kMSecsPerSecond) % kMSecsPerSecond);
+}
+
+QDate CCalendarClock::Today()
+{
+    if (PinnedNow().isValid())
+        return PinnedNow().date();
+    // A local QDateTime would convert the count back to learn its daylight-saving state.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local))
+        return Now().date();
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 void CCalendarClock::Pin(const QDateTime& now)

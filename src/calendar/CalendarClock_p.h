@@ -13,6 +13,8 @@ class TALVOGUITOOLKIT_EXPORT CCalendarClock
 {
 public:
     static QDateTime Now();
+    // Now().date(), for the painters that ask it per cell: one conversion to local time.
+    static QDate Today();
     // Pins Now() to a local date-time; an invalid one lets the clock run again.
     static void Pin(const QDateTime& now);
 };

@@ -134,7 +134,7 @@ CCalendarDateWidget::CCalendarDateWidget(QWidget* parent, Qt::WindowFlags flags)
 {
     m_pUi->setupUi(this);
     m_pUi->m_pTimeEdit->hide();
-    m_pUi->label_2->setText(CCalendarClock::Now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    m_pUi->label_2->setText(CCalendarClock::Today().toString(QStringLiteral("yyyy/MM/dd")));
     setFixedSize(kPanelSize);
     m_pCoverFrame = CalendarPickers::CreateCover(this);
 

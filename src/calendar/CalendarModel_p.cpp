@@ -22,7 +22,7 @@ CCalendarModel::CCalendarModel(QObject* parent)
 {
     m_nFirstColumn = 1;
     m_nFirstRow = 1;
-    m_dateCurrent = CCalendarClock::Now().date();
+    m_dateCurrent = CCalendarClock::Today();
     m_dateMinimum = QDate::fromJulianDay(1);
     m_dateMaximum = kDefaultMaximum;
     m_nShownYear = m_dateCurrent.year();
@@ -62,14 +62,16 @@ QVariant CCalendarModel::data(const QModelIndex& index, int role) const
         const QDate date = DateForCell(row, column);
         return date.isValid() ? QString::number(date.day()) : QString();
     }
+    // Only the font role needs the view's font under the format: an item delegate reads these roles
+    // for every cell it paints.
     case Qt::ToolTipRole:
-        return CellFormat(row, column).toolTip();
+        return CellOwnFormat(row, column).toolTip();
     case Qt::FontRole:
         return CellFormat(row, column).font();
     case Qt::BackgroundRole:
-        return CellFormat(row, column).background().color();
+        return CellOwnFormat(row, column).background().color();
     case Qt::ForegroundRole:
-        return CellFormat(row, column).foreground().color();
+        return CellOwnFormat(row, column).foreground().color();
     default:
         return QVariant();
     }
@@ -213,6 +215,22 @@ QString CCalendarModel::HeaderDayName(Qt::DayOfWeek day) const
 
 QTextCharFormat CCalendarModel::CellFormat(int row, int column) const
 {
+    QTextCharFormat format;
+    if (m_pView) {
+        const QFont font = m_pView->font();
+        if (m_viewFontFormat.isEmpty() || font != m_fontOfViewFormat) {
+            m_fontOfViewFormat = font;
+            m_viewFontFormat = QTextCharFormat();
+            m_viewFontFormat.setFont(font);
+        }
+        format = m_viewFontFormat;
+    }
+    format.merge(CellOwnFormat(row, column));
+    return format;
+}
+
+QTextCharFormat CCalendarModel::CellOwnFormat(int row, int column) const
+{
     QPalette palette;
     QPalette::ColorGroup group = QPalette::Active;
     if (m_pView) {
@@ -224,8 +242,6 @@ QTextCharFormat CCalendarModel::CellFormat(int row, int column) const
     }
 
     QTextCharFormat format;
-    if (m_pView)
-        format.setFont(m_pView->font());
     const bool header = m_nHorizontalHeaderFormat != 0 && row == 0;
     format.setBackground(palette.brush(group, header ? QPalette::AlternateBase : QPalette::Base));
     format.setForeground(palette.brush(group, QPalette::Text));

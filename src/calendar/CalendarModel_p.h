@@ -62,6 +62,9 @@ private:
     Qt::DayOfWeek DayOfWeekForColumn(int column) const;
     // Whether the month begins in the first column, so that the page starts a week earlier.
     bool StartsWeekEarlier(int firstColumnOfMonth) const;
+    // The cell's format without the view's font: what CellFormat lays over that font. Font properties
+    // only come from the merged formats, so colours and tool tip are those of CellFormat.
+    QTextCharFormat CellOwnFormat(int row, int column) const;
 
 public:
     int m_nFirstColumn = 0;
@@ -80,6 +83,12 @@ public:
     QWidget* m_pView = nullptr;
     QDate m_dateBegin;
     QDate m_dateEnd;
+
+private:
+    // The view's font set in a format, and that font: setting a font's every property is most of a
+    // cell's format, and the view's font rarely changes. Made again when the view's font differs.
+    mutable QFont m_fontOfViewFormat;
+    mutable QTextCharFormat m_viewFontFormat;
 };
 
 } // namespace TalvoGUIToolkit

@@ -18,7 +18,7 @@ constexpr int kColumnWidth = 31;
 CCalendarMonthWidget::CCalendarMonthWidget(QWidget* parent)
     : CNewTableWidget(parent)
 {
-    m_date = CCalendarClock::Now().date();
+    m_date = CCalendarClock::Today();
     m_nYear = m_date.year();
     setObjectName(QStringLiteral("CCalendarMonthWidget"));
     setFrameShape(QFrame::NoFrame);

@@ -48,6 +48,14 @@ void CoverForPicker(const Panel& panel, void (CCalendarWidget::*placeTriangle)()
     panel.calendar->OnPopup(false);
 }
 
+// The sheet set again would repolish the cover for nothing, each time a pop-up closes.
+void SetCoverSheet(QFrame* cover, const char* sheet)
+{
+    const QString text = QLatin1String(sheet);
+    if (cover->styleSheet() != text)
+        cover->setStyleSheet(text);
+}
+
 } // namespace
 
 QFrame* CreateCover(QWidget* parent)
@@ -64,13 +72,13 @@ void ShowCover(QFrame* cover, const QPoint& topLeft, const QSize& minimumSize)
     cover->show();
     cover->setMinimumSize(minimumSize);
     cover->move(topLeft);
-    cover->setStyleSheet(QLatin1String(kCoverShown));
+    SetCoverSheet(cover, kCoverShown);
 }
 
 void HideCover(QFrame* cover)
 {
     cover->hide();
-    cover->setStyleSheet(QLatin1String(kCoverHidden));
+    SetCoverSheet(cover, kCoverHidden);
 }
 
 void HidePickers(std::initializer_list<QWidget*> pickers)
@@ -128,7 +136,7 @@ void ShowYearPicker(const Panel& panel, CYearTimeEditPopup*& picker, std::initia
         QObject::connect(picker, &CYearTimeEditPopup::SignalYearChanged, calendar, CalendarSlots::kYearChanged);
         QObject::connect(picker, &CYearTimeEditPopup::SignalSelectedYear, calendar, CalendarSlots::kSelectedYear);
         // The first opening starts on this year's page.
-        picker->SetCurrentText(QString::number(CCalendarClock::Now().date().year()));
+        picker->SetCurrentText(QString::number(CCalendarClock::Today().year()));
     } else {
         picker->SetCurrentText(QString::number(calendar->GetYearShown()));
     }

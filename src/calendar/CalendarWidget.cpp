@@ -681,7 +681,7 @@ void CCalendarWidget::paintCell(QPainter* painter, const QStyleOptionViewItem& o
     int todayColumn = -1;
     QDate date;
     if (model) {
-        model->CellForDate(CCalendarClock::Now().date(), &todayRow, &todayColumn);
+        model->CellForDate(CCalendarClock::Today(), &todayRow, &todayColumn);
         date = model->DateForCell(index.row(), index.column());
     }
     const bool today = todayRow == index.row() && todayColumn == index.column();

@@ -69,7 +69,7 @@ void CDateEdit::Init()
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     setTime(kHiddenTime);
-    setDate(CCalendarClock::Now().date());
+    setDate(CCalendarClock::Today());
     if (CUiSingleton<ArbaricSetting>::Instance().GetReadDirection() == ArbaricSetting::RightToLeft)
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lineEdit()->installEventFilter(this);

@@ -173,7 +173,7 @@ void CDateTimeEdit::Init()
     setLayoutDirection(Qt::LeftToRight);
     setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
     // Today at the time held; where today skips that time (a midnight a clock change skips), its first instant.
-    const QDate today = CCalendarClock::Now().date();
+    const QDate today = CCalendarClock::Today();
     const QDateTime atTimeHeld(today, time(), timeSpec());
     setDateTime(atTimeHeld.isValid() ? atTimeHeld : today.startOfDay(timeSpec()));
     setStyleSheet(QStringLiteral("QDateTimeEdit::down-arrow{width: %1px; height: %1px} "

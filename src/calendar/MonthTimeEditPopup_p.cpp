@@ -68,7 +68,7 @@ void CMonthTimeEditPopup::SetCurrentText(const QString& text)
 
 void CMonthTimeEditPopup::PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    const QDate today = CCalendarClock::Now().date();
+    const QDate today = CCalendarClock::Today();
     const bool current = index.data().toString() == QString::number(today.month())
         && m_strYear == QString::number(today.year());
     PickerCells::PaintCell(painter, option, index,

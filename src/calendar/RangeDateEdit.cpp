@@ -11,7 +11,7 @@ namespace TalvoGUIToolkit {
 CRangeDateEdit::CRangeDateEdit(QWidget* parent)
     : CFancyLineEdit(parent)
 {
-    m_beginDate = CCalendarClock::Now().date();
+    m_beginDate = CCalendarClock::Today();
     m_endDate = m_beginDate;
     CalendarFields::SetUpRangeField(this, true);
     connect(this, &CFancyLineEdit::SignalRightButtonClicked, this, &CRangeDateEdit::OnShowCalendar);

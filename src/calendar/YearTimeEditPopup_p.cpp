@@ -104,7 +104,7 @@ CYearTimeEditPopup::CYearTimeEditPopup(QWidget* parent)
     connect(m_pUi->m_pNext, &QAbstractButton::clicked, this, &CYearTimeEditPopup::OnNextClicked);
     table->setItemDelegate(new CYearTimeEditPopupDelegate(this));
     PickerCells::FixSections(table);
-    m_nStartYear = CCalendarClock::Now().date().year() / kYearsPerPage * kYearsPerPage;
+    m_nStartYear = CCalendarClock::Today().year() / kYearsPerPage * kYearsPerPage;
     FillYearItems();
     if (CUiSingleton<ArbaricSetting>::Instance().GetReadDirection() == ArbaricSetting::RightToLeft) {
         m_pUi->m_pPrev->setObjectName(QStringLiteral("m_pPrev_Arbaric"));
@@ -130,7 +130,7 @@ void CYearTimeEditPopup::SetCurrentText(const QString& year)
 
 void CYearTimeEditPopup::PaintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    const bool current = index.data().toString() == QString::number(CCalendarClock::Now().date().year());
+    const bool current = index.data().toString() == QString::number(CCalendarClock::Today().year());
     PickerCells::PaintCell(painter, option, index,
                            GetTextRect(index.data().toString(), option, index, PickerCells::CellFont()), current, true,
                            &PickerCells::DrawDot);

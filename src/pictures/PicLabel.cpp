@@ -58,14 +58,14 @@ void CPicLabel::PutPicture(unsigned int lsh, QString path)
     m_nLsh = lsh;
     if (QFile::exists(path)) {
         m_strPicPath = path;
-        m_pixPicture = QPixmap(path.replace(QLatin1Char('\\'), QLatin1Char('/')));
+        SetPicture(QPixmap(path.replace(QLatin1Char('\\'), QLatin1Char('/'))));
     }
     update();
 }
 
 void CPicLabel::PutPicture(const QPixmap& pixmap)
 {
-    m_pixPicture = pixmap;
+    SetPicture(pixmap);
     if (!pixmap.isNull())
         resize(pixmap.size());
 }
@@ -85,6 +85,7 @@ QPixmap CPicLabel::GetPixmap()
 void CPicLabel::SetBackgroundPixmap(const QPixmap& pixmap)
 {
     m_pixBackground = pixmap;
+    m_scaledBackground = ScaledPixmap();
 }
 
 void CPicLabel::SetText(const QString& text)
@@ -121,6 +122,8 @@ void CPicLabel::SetTips(const QString& tips)
 void CPicLabel::SetAnimationState(int state)
 {
     CPicBaseLabel::SetAnimationState(state);
+    if (m_onChanged)
+        m_onChanged();
 }
 
 void CPicLabel::mousePressEvent(QMouseEvent* event)
@@ -190,6 +193,15 @@ void CPicLabel::paintEvent(QPaintEvent* event)
     painter.restore();
     painter.end();
     QFrame::paintEvent(event);
+}
+
+// A picture given up takes its scaled copy with it: lists give up thousands of them.
+void CPicLabel::SetPicture(const QPixmap& pixmap)
+{
+    m_pixPicture = pixmap;
+    m_scaledPicture = ScaledPixmap();
+    if (m_onChanged)
+        m_onChanged();
 }
 
 void CPicLabel::DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache)

@@ -6,6 +6,8 @@
 
 #include <QtGui/QColor>
 
+#include <functional>
+
 class QPainter;
 
 namespace TalvoGUIToolkit {
@@ -61,6 +63,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Tells its buffered list which cells changed without the list walking every cell.
+    friend class CPicLabelBufferList;
+
     // The pixmap scaled to the size, kept while source and size stay the same: a repaint of a page
     // of large pictures must not rescale every one of them.
     struct ScaledPixmap
@@ -68,6 +73,8 @@ private:
         qint64 sourceKey = 0;
         QPixmap pixmap;
     };
+    // The picture, without the scaled copy of the one before.
+    void SetPicture(const QPixmap& pixmap);
     // Draws the source stretched over the target, through the cache while the scaled copy stays small.
     static void DrawScaled(QPainter& painter, const QPixmap& source, const QRect& target, ScaledPixmap* cache);
 
@@ -82,6 +89,8 @@ private:
 
     ScaledPixmap m_scaledPicture;
     ScaledPixmap m_scaledBackground;
+    // Called whenever the picture or the animation state is set, whoever sets it.
+    std::function<void()> m_onChanged;
 };
 
 } // namespace TalvoGUIToolkit

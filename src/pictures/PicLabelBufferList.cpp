@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QGridLayout>
 
+#include <algorithm>
+
 namespace TalvoGUIToolkit {
 
 namespace {
@@ -154,12 +156,11 @@ void CPicLabelBufferList::DoLoading()
         if (!guard)
             return;
         if (!m_listLabels.isEmpty()) {
-            const int start = int(qBound<qint64>(0, (qint64(m_nFirstVisibleRow) - 1) * m_nColumns, INT_MAX));
-            // Those in and below the view first.
-            if (LoadFromTo(start, int(m_nPicCount)) && guard && start > 0)
-                LoadFromTo(0, start);
+            const bool completed = LoadChangedCells();
             if (!guard)
                 return;
+            if (!completed)
+                m_nCellsSeen = 0;
             update();
         }
         m_bLoading = false;
@@ -215,7 +216,6 @@ void CPicLabelBufferList::AddNextGroup()
 
 bool CPicLabelBufferList::LoadFromTo(int from, int end)
 {
-    // Every cell is visited on every load: the loop does little for a cell whose state stays.
     for (int i = from; i < end; ++i) {
         if (i >= m_listPicInfo.size() || i >= m_listLabels.size())
             break;
@@ -230,9 +230,13 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
             label->SetAnimationState(kStateWaiting);
         SetBufferAreaRange();
         if (!IsRowInBuffer(i)) {
-            if (hasPicture && !label->IsSelected()) {
-                label->PutPicture(QPixmap());
-                label->SetAnimationState(kStateNotLoaded);
+            // Released now or kept while selected: seen again by the next load.
+            if (hasPicture) {
+                m_setCellsToVisit << i;
+                if (!label->IsSelected()) {
+                    label->PutPicture(QPixmap());
+                    label->SetAnimationState(kStateNotLoaded);
+                }
             }
             continue;
         }
@@ -240,19 +244,125 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
         if (hasPicture && label->GetPicPath() == m_listPicInfo.at(i).strPath)
             continue;
         label->SetAnimationState(kStateLoading);
-        // Lets the frame show; the host may change the list meanwhile.
-        const QPointer<CPicLabelBufferList> guard(this);
-        const QPointer<CPicLabel> cell(label);
-        QCoreApplication::processEvents();
-        if (!guard || !cell || m_listLabels.value(i) != label)
-            return false;
-        if (i >= m_listPicInfo.size())
-            break;
+        if (m_nEventsCell < 0) {
+            // Lets the frame show, once a load; the host may change the list meanwhile. Calls queued
+            // meanwhile, such as the area's scroll, arrive during the load, which holds the row back.
+            m_nEventsCell = i;
+            const QSet<int> reportedBefore = m_setCellsToVisit;
+            const QPointer<CPicLabelBufferList> guard(this);
+            const QPointer<CPicLabel> cell(label);
+            m_bChangingCells = false;
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            if (!guard || !cell || m_listLabels.value(i) != label)
+                return false;
+            m_bChangingCells = true;
+            m_setReportedInEvents = m_setCellsToVisit - reportedBefore;
+            if (i >= m_listPicInfo.size())
+                break;
+        }
         const tagPicInfo& current = m_listPicInfo.at(i);
         label->PutPicture(current.nLsh, current.strPath);
         label->SetAnimationState(kStateLoaded);
     }
     return true;
+}
+
+// Only cells whose state a load can change: the cells made since the last load, the rows of the last
+// load's buffer and of this one, the cells left outside with a picture or just released, and those whose
+// picture or animation state was set since, also while this load lets events through and before it
+// reaches them. Any other cell is outside both buffers without a picture and already waiting. Cells
+// rebuilt since the last load are all visited. Those in and below the view first.
+bool CPicLabelBufferList::LoadChangedCells()
+{
+    const int cellCount = m_listLabels.size();
+    const bool sameCells = m_nCellsSeen > 0 && m_nCellsSeen <= cellCount && m_pLastSeenCell
+        && m_listLabels.at(m_nCellsSeen - 1) == m_pLastSeenCell;
+    QVector<int> indices;
+    if (!sameCells) {
+        m_nCellsSeen = 0;
+        m_nLoadedFirstRow = m_nLoadedLastRow = 0;
+        m_setCellsToVisit.clear();
+    }
+    SetBufferAreaRange();
+    const unsigned int bufferFirst = m_nBufferFirstRow;
+    const unsigned int bufferLast = m_nBufferLastRow;
+    AppendRowCells(&indices, m_nLoadedFirstRow, m_nLoadedLastRow, cellCount);
+    AppendRowCells(&indices, bufferFirst, bufferLast, cellCount);
+    for (int i = m_nCellsSeen; i < cellCount; ++i)
+        indices << i;
+    for (int i : qAsConst(m_setCellsToVisit)) {
+        if (i < cellCount)
+            indices << i;
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+
+    m_nCellsSeen = cellCount;
+    m_pLastSeenCell = m_listLabels.at(cellCount - 1);
+    m_setCellsToVisit.clear();
+    m_nEventsCell = -1;
+    m_setReportedInEvents.clear();
+    const int start = int(qBound<qint64>(0, (qint64(m_nFirstVisibleRow) - 1) * m_nColumns, INT_MAX));
+    const auto split = std::lower_bound(indices.cbegin(), indices.cend(), start);
+    const QPointer<CPicLabelBufferList> guard(this);
+    m_bChangingCells = true;
+    bool completed = LoadRuns(split, indices.cend()) && guard && LoadRuns(indices.cbegin(), split) && guard;
+    if (completed) {
+        const QVector<int> ahead = CellsReportedAhead(indices, start, cellCount);
+        completed = LoadRuns(ahead.cbegin(), ahead.cend()) && guard;
+    }
+    if (!guard)
+        return false;
+    m_bChangingCells = false;
+    if (!completed)
+        return false;
+    // A row changed while events were processed: the rows of both buffers may hold pictures.
+    SetBufferAreaRange();
+    m_nLoadedFirstRow = qMin(bufferFirst, m_nBufferFirstRow);
+    m_nLoadedLastRow = qMax(bufferLast, m_nBufferLastRow);
+    return true;
+}
+
+// Each run of consecutive indices as one range.
+bool CPicLabelBufferList::LoadRuns(QVector<int>::const_iterator first, QVector<int>::const_iterator last)
+{
+    const QPointer<CPicLabelBufferList> guard(this);
+    while (first != last) {
+        auto runEnd = first + 1;
+        while (runEnd != last && *runEnd == *(runEnd - 1) + 1)
+            ++runEnd;
+        if (!LoadFromTo(*first, *(runEnd - 1) + 1) || !guard)
+            return false;
+        first = runEnd;
+    }
+    return true;
+}
+
+QVector<int> CPicLabelBufferList::CellsReportedAhead(const QVector<int>& visited, int start, int cellCount) const
+{
+    QVector<int> ahead;
+    if (m_nEventsCell < 0)
+        return ahead;
+    const int at = m_nEventsCell;
+    for (int i : qAsConst(m_setReportedInEvents)) {
+        const bool later = at >= start ? i > at || i < start : i > at && i < start;
+        if (later && i < cellCount && !std::binary_search(visited.cbegin(), visited.cend(), i))
+            ahead << i;
+    }
+    std::sort(ahead.begin(), ahead.end());
+    return ahead;
+}
+
+void CPicLabelBufferList::AppendRowCells(QVector<int>* indices, unsigned int firstRow, unsigned int lastRow,
+                                         int cellCount) const
+{
+    if (firstRow == 0 || lastRow < firstRow)
+        return;
+    const qint64 first = (qint64(firstRow) - 1) * m_nColumns;
+    const qint64 end = qMin<qint64>(qint64(lastRow) * m_nColumns, cellCount);
+    for (qint64 i = first; i < end; ++i)
+        indices->append(int(i));
 }
 
 void CPicLabelBufferList::SetBufferAreaRange()
@@ -279,6 +389,11 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo* page)
     m_pGridLayout->setEnabled(false);
     for (int i = m_listLabels.size(); i < page->nCount && i < page->listLsh.size(); ++i) {
         CPicLabel* label = AppendPicLabel();
+        // A picture or an animation state the host sets in a cell outside the buffer is reset at the next load.
+        label->m_onChanged = [list = QPointer<CPicLabelBufferList>(this), i] {
+            if (list && !list->m_bChangingCells)
+                list->m_setCellsToVisit << i;
+        };
         label->SetAnimationState(kStateNotLoaded);
         const int index = RecordIndex(page->listLsh.at(i), i);
         if (index < 0)

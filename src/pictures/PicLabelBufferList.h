@@ -4,13 +4,16 @@
 #include "TalvoGUIToolkitGlobal.h"
 #include "pictures/PicLabelList.h"
 
+#include <QtCore/QSet>
+#include <QtCore/QVector>
+
 class QSpacerItem;
 
 namespace TalvoGUIToolkit {
 
 // A picture list on one long page, meant for a CPicLabelBufferArea: cells are made in groups of 100
 // paths as the view nears the end, and only the pictures of the rows around the view stay loaded;
-// the others show the loading animation. Loading processes pending events before each file.
+// the others show the loading animation. A load processes pending events once, before its first file.
 class TALVOGUITOOLKIT_EXPORT CPicLabelBufferList : public CPicLabelList
 {
     Q_OBJECT
@@ -43,8 +46,8 @@ protected:
     // Clears the cells and lays out the one page again; false without a page.
     bool ShowPage();
     void DoPaging() override;
-    // Loads the pictures in the buffer rows and releases the others, from the view down first. Not
-    // entered again while it runs: a request meanwhile runs once afterwards.
+    // Loads the pictures in the buffer rows and releases those that left them, from the view down first.
+    // Not entered again while it runs: a request meanwhile runs once afterwards.
     virtual void DoLoading();
     // Whether the row of the picture lies in the view or in the buffer rows.
     bool IsInViewArea(unsigned int lsh);
@@ -56,6 +59,13 @@ private:
     void AddNextGroup();
     // False when the cells changed while events were processed: the load ends.
     bool LoadFromTo(int from, int end);
+    bool LoadChangedCells();
+    bool LoadRuns(QVector<int>::const_iterator first, QVector<int>::const_iterator last);
+    // The cells reported while events were let through that the load, from the view down first, had
+    // still to reach, and does not visit already.
+    QVector<int> CellsReportedAhead(const QVector<int>& visited, int start, int cellCount) const;
+    // The indices of the cells of the rows, below the count.
+    void AppendRowCells(QVector<int>* indices, unsigned int firstRow, unsigned int lastRow, int cellCount) const;
     void SetBufferAreaRange();
     void PutPicture(tagPicGroupInfo* page);
     void AddGroupRecords();
@@ -80,6 +90,19 @@ private:
     unsigned int m_nFirstPathLsh = 0;
     bool m_bLoading = false;
     bool m_bLoadRequested = false;
+    // The cell at which the running load let events through, -1 before; the cells reported meanwhile.
+    int m_nEventsCell = -1;
+    QSet<int> m_setReportedInEvents;
+    // What the last completed load saw: its cells (the last one to know them again) and the rows that may
+    // hold pictures; and the cells outside them that a load kept or released, or whose picture or
+    // animation state was set since, the host's through GetPicLabels included.
+    int m_nCellsSeen = 0;
+    QPointer<CPicBaseLabel> m_pLastSeenCell;
+    unsigned int m_nLoadedFirstRow = 0;
+    unsigned int m_nLoadedLastRow = 0;
+    QSet<int> m_setCellsToVisit;
+    // While a load changes the cells itself, they report nothing.
+    bool m_bChangingCells = false;
     QSpacerItem* m_pBottomSpacer = nullptr;
 };
 

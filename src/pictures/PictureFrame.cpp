@@ -47,6 +47,11 @@ void CPictureFrame::AddRowTexts(const QStringList& names, const QStringList& val
     ui->m_pLabelFirstRow->clear();
     ui->m_pLabelFirstRow->setToolTip(QString());
     ui->m_pLabelFirstRow->setVisible(!names.isEmpty());
+    // Each label shown into a shown frame would lay out every row again: the rows are laid out once.
+    QLayout* frameLayout = layout();
+    const bool showLabelsNow = isVisible() && frameLayout && frameLayout->isEnabled();
+    if (showLabelsNow)
+        frameLayout->setEnabled(false);
     for (int i = 0; i < names.size(); ++i) {
         const QString text = names.at(i) + QLatin1Char(' ') + values.value(i);
         if (i == 0) {
@@ -58,9 +63,15 @@ void CPictureFrame::AddRowTexts(const QStringList& names, const QStringList& val
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setMinimumWidth(kRowLabelMinimumWidth);
         ui->m_pGridLayout->addWidget(label, i + 1, 1);
+        if (showLabelsNow)
+            label->show();
         m_listRowLabels.append(label);
     }
     ui->m_pGridLayout->setContentsMargins(0, 0, 0, 0);
+    if (showLabelsNow) {
+        frameLayout->setEnabled(true);
+        frameLayout->activate();
+    }
 }
 
 void CPictureFrame::OnCheckBoxStateChanged(int state)

@@ -5,6 +5,7 @@
 #include "timeline/ChartStyleOption.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 
 namespace TalvoGUIToolkit {
 
@@ -25,9 +26,17 @@ void CBackGroundSeries::Draw(QPainter* painter, const CChartStyleOption* option)
     if (!option)
         return;
     const QRect& plot = m_pPanel->m_rcPlot;
-    painter->fillRect(m_pPanel->m_rcWidget, option->colorLeftChartBackground);
-    painter->fillRect(QRect(QPoint(kChartLeft, 0), QPoint(plot.right() - plot.left() + kChartRightExtra, plot.bottom() - plot.top())),
-        option->colorRightChartBackground);
+    const QRect chart(QPoint(kChartLeft, 0), QPoint(plot.right() - plot.left() + kChartRightExtra, plot.bottom() - plot.top()));
+    // An opaque chart area hides the colour under it: that is filled only around it.
+    const bool hidesUnder = chart.isValid() && option->colorRightChartBackground.alpha() == 255 && painter->opacity() == 1.0
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->transform().type() <= QTransform::TxTranslate;
+    if (hidesUnder) {
+        for (const QRect& part : QRegion(m_pPanel->m_rcWidget).subtracted(chart))
+            painter->fillRect(part, option->colorLeftChartBackground);
+    } else {
+        painter->fillRect(m_pPanel->m_rcWidget, option->colorLeftChartBackground);
+    }
+    painter->fillRect(chart, option->colorRightChartBackground);
 }
 
 int CBackGroundSeries::SeriesType() const

@@ -5,12 +5,15 @@
 #include "Label/Label.h"
 #include "Widgets/Frame.h"
 #include "controls/IconFontLoader.h"
+#include "timeline/BackGroundSeries.h"
 #include "timeline/ChartStyleOption.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
+
+#include <typeinfo>
 
 namespace TalvoGUIToolkit {
 
@@ -22,6 +25,13 @@ constexpr int kMidLineWidth = 3;
 const QChar kZoomInGlyph(0xE6C7);
 const QChar kZoomOutGlyph(0xE6C8);
 const QChar kFilterGlyph(0xE61D);
+
+// A background series drawn first fills the whole render; with an opaque colour nothing under it
+// shows (an invalid colour fills opaque black).
+bool CoversRender(const CChartSeries* first, const CChartStyleOption& option)
+{
+    return first && typeid(*first) == typeid(CBackGroundSeries) && option.colorLeftChartBackground.alpha() == 255;
+}
 
 } // namespace
 
@@ -130,16 +140,25 @@ void CChartView::resizeEvent(QResizeEvent* event)
 
 void CChartView::RenderChart()
 {
-    m_pixChart = QPixmap(size());
-    if (m_pixChart.isNull())
+    // An opaque pixmap of the same size is painted over (a copy held elsewhere detaches first).
+    if (m_pixChart.size() != size() || m_pixChart.hasAlphaChannel())
+        m_pixChart = QPixmap(size());
+    if (m_pixChart.isNull()) {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         return;
-    // A new pixmap holds whatever memory it got; the series paint only what they cover.
-    m_pixChart.fill(palette().color(backgroundRole()));
+    }
+    // The series paint only what they cover; the rest shows the widget's background.
+    CChartStyleOption option;
+    InitChartStyleOption(&option);
+    if (!CoversRender(m_vecSeries.value(0), option))
+        m_pixChart.fill(palette().color(backgroundRole()));
     QPainter painter(&m_pixChart);
     m_rcPlot = QRect(QPoint(m_nLeftMargin, 0), QPoint(width() - 1 - m_nRightMargin, height() - 3));
     m_rcWidget = rect();
     DrawChart(&painter);
     painter.end();
+    // An opaque render covers the widget: its own background would be painted over at once.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_pixChart.hasAlphaChannel());
     update();
 }
 

@@ -26,6 +26,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace TalvoGUIToolkit {
@@ -182,14 +183,23 @@ void CMultiTimeSlider::AddTime(QVector<struTimeSliderData::TimeSegmentParam>& se
     CTimeRectSeries* series = rows.at(row);
     series->Clear();
     const int top = m_nBandHeight + row * m_nRowHeight;
-    // One vector per record type, each in the host's order.
+    const RangeSecs range = GetRangeSecs();
+    // One vector per record type, each in the host's order, sized for the type's segments.
     for (int type = 0; type <= kMaxRecordType; ++type) {
+        const auto isOfType = [type](const struTimeSliderData::TimeSegmentParam& segment) {
+            return segment.nRecordType == type;
+        };
+        const int count = int(std::count_if(segments.cbegin(), segments.cend(), isOfType));
         for (const struTimeSliderData::TimeSegmentParam& segment : std::as_const(segments)) {
             long long x1 = 0;
             long long x2 = 0;
-            if (segment.nRecordType != type || !ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
+            if (!isOfType(segment) || !ClipToRange(range, segment.nStartTime, segment.nEndTime, x1, x2))
                 continue;
-            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x2), top + m_nRowHeight), segment.brushFill, type);
+            QVector<TimeRectItem>& items = series->m_hashItems[type];
+            if (items.isEmpty())
+                items.reserve(count);
+            series->AddTimeRect(QPoint(int(x1), top), QPoint(int(x2), top + m_nRowHeight),
+                SharedBrush(segment.brushFill), type);
         }
     }
     RepaintTimeSlider();
@@ -608,10 +618,11 @@ void CMultiTimeSlider::ApplyLevels()
 void CMultiTimeSlider::AddRecords(QVector<RecordDataTag>& records,
     const QVector<struTimeSliderData::TimeSegmentParam>& segments, int top, int bottom) const
 {
+    const RangeSecs range = GetRangeSecs();
     for (const struTimeSliderData::TimeSegmentParam& segment : segments) {
         long long x1 = 0;
         long long x2 = 0;
-        if (!ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
+        if (!ClipToRange(range, segment.nStartTime, segment.nEndTime, x1, x2))
             continue;
         RecordDataTag record;
         record.nId = segment.nId;

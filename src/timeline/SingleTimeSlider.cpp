@@ -61,7 +61,8 @@ void CSingleTimeSlider::AddTime(const QDateTime& start, const QDateTime& end, co
 {
     long long x1 = 0;
     long long x2 = 0;
-    if (start.isValid() && end.isValid() && ClipToRange(start.toSecsSinceEpoch(), end.toSecsSinceEpoch(), x1, x2))
+    if (start.isValid() && end.isValid()
+        && ClipToRange(GetRangeSecs(), start.toSecsSinceEpoch(), end.toSecsSinceEpoch(), x1, x2))
         AddTimeRect(x1, x2, brush, type);
     RepaintTimeSlider();
 }
@@ -70,10 +71,11 @@ void CSingleTimeSlider::AddTime(QList<struTimeSliderData::TimeSegmentParam>& seg
 {
     if (segments.isEmpty())
         return;
+    const RangeSecs range = GetRangeSecs();
     for (const struTimeSliderData::TimeSegmentParam& segment : std::as_const(segments)) {
         long long x1 = 0;
         long long x2 = 0;
-        if (ClipToRange(segment.nStartTime, segment.nEndTime, x1, x2))
+        if (ClipToRange(range, segment.nStartTime, segment.nEndTime, x1, x2))
             AddTimeRect(x1, x2, segment.brushFill, segment.nRecordType);
     }
     RepaintTimeSlider();
@@ -216,7 +218,8 @@ CSingleChartView* CSingleTimeSlider::View() const
 void CSingleTimeSlider::AddTimeRect(long long x1, long long x2, const QBrush& brush, int type)
 {
     auto* rects = static_cast<CTimeRectSeries*>(m_pChartView->m_vecSeries.at(kTimeRectSeriesIndex));
-    rects->AddTimeRect(QPoint(static_cast<int>(x1), kSegmentTop), QPoint(static_cast<int>(x2), kSegmentBottom), brush, type);
+    rects->AddTimeRect(QPoint(static_cast<int>(x1), kSegmentTop), QPoint(static_cast<int>(x2), kSegmentBottom),
+        SharedBrush(brush), type);
 }
 
 void CSingleTimeSlider::ClearMouseText()

@@ -23,11 +23,28 @@ int Height(const TimeRectItem& item)
     return int(qBound(-kLimit, static_cast<long long>(item.ptBottomRight.y()) - item.ptTopLeft.y(), kLimit));
 }
 
+bool Overlaps(const TimeRectItem& item, double min, double max)
+{
+    const double start = item.ptTopLeft.x();
+    const double end = item.ptBottomRight.x();
+    return (start >= min && start <= max) || (end >= min && end <= max) || (start <= min && end >= max);
+}
+
+// How many of the items, sorted by start, start at or before t.
+int CountStartingBy(const QVector<TimeRectItem>& items, long long t)
+{
+    return int(std::upper_bound(items.cbegin(), items.cend(), t,
+                   [](long long value, const TimeRectItem& item) { return value < item.ptTopLeft.x(); })
+        - items.cbegin());
+}
+
+} // namespace
+
 // Fills bands of rows one after another, in batches of one brush and opacity, joining a band to
 // the one before when that leaves the pixels as they are: same rows, touching, or overlapping where
 // painting twice is painting once (an opaque brush at full opacity). A row's items of one type share
 // a brush, and at 24 h across thousands of them are a pixel wide.
-class BandPainter
+class CTimeRectSeries::BandPainter
 {
 public:
     explicit BandPainter(QPainter* painter)
@@ -85,23 +102,6 @@ private:
     QVector<QRect> m_vecRects;
 };
 
-bool Overlaps(const TimeRectItem& item, double min, double max)
-{
-    const double start = item.ptTopLeft.x();
-    const double end = item.ptBottomRight.x();
-    return (start >= min && start <= max) || (end >= min && end <= max) || (start <= min && end >= max);
-}
-
-// How many of the items, sorted by start, start at or before t.
-int CountStartingBy(const QVector<TimeRectItem>& items, long long t)
-{
-    return int(std::upper_bound(items.cbegin(), items.cend(), t,
-                   [](long long value, const TimeRectItem& item) { return value < item.ptTopLeft.x(); })
-        - items.cbegin());
-}
-
-} // namespace
-
 CTimeRectSeries::CTimeRectSeries()
     : m_listFilter{kAllTypes}
 {
@@ -143,11 +143,13 @@ void CTimeRectSeries::Draw(QPainter* painter, const CChartStyleOption*)
     }
     m_nRowTop = -1;
     m_nRowBottom = -1;
+    // One batcher for the row: the types' bands reuse its storage.
+    BandPainter bands(painter);
     for (auto it = m_hashItems.begin(); it != m_hashItems.end(); ++it) {
         if (!IsAdmitted(it.key()))
             continue;
         const auto index = m_hashIndex.find(it.key());
-        DrawType(painter, it.value(), index == m_hashIndex.end() ? nullptr : &*index, editStart, editEnd);
+        DrawType(painter, bands, it.value(), index == m_hashIndex.end() ? nullptr : &*index, editStart, editEnd);
     }
 }
 
@@ -268,8 +270,8 @@ void CTimeRectSeries::AppendToIndex(TypeIndex& index, const TimeRectItem& item, 
     index.nMaxHeight = qMax(index.nMaxHeight, height);
 }
 
-void CTimeRectSeries::DrawType(QPainter* painter, QVector<TimeRectItem>& items, TypeIndex* index, int editStart,
-    int editEnd)
+void CTimeRectSeries::DrawType(QPainter* painter, BandPainter& bands, QVector<TimeRectItem>& items, TypeIndex* index,
+    int editStart, int editEnd)
 {
     const ChartAxis& axis = *m_pXAxis;
     const double min = axis.m_dMin;
@@ -328,7 +330,6 @@ void CTimeRectSeries::DrawType(QPainter* painter, QVector<TimeRectItem>& items, 
         return items[i];
     };
     const double fillOpacity = axis.m_dFillOpacity;
-    BandPainter bands(painter);
     const auto fill = [&](const TimeRectItem& item, int x1, int x2) {
         const int height = Height(item);
         bands.Fill(x1, x2, m_nRowTop, height, item.brush, fillOpacity);

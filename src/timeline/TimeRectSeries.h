@@ -59,7 +59,9 @@ private:
     bool IsLaidOutLazily(const TypeIndex* index) const;
     static void AppendToIndex(TypeIndex& index, const TimeRectItem& item, const TimeRectItem* previous);
     void LayOut(TimeRectItem& item) const;
-    void DrawType(QPainter* painter, QVector<TimeRectItem>& items, TypeIndex* index, int editStart, int editEnd);
+    class BandPainter;
+    void DrawType(QPainter* painter, BandPainter& bands, QVector<TimeRectItem>& items, TypeIndex* index, int editStart,
+        int editEnd);
 
     QHash<int, TypeIndex> m_hashIndex;
     // The time axis as the last relayout found it.

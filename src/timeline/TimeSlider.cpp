@@ -13,6 +13,7 @@
 #include <QtGui/QWheelEvent>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace TalvoGUIToolkit {
@@ -24,6 +25,8 @@ constexpr int kHalfDay = 43200;
 constexpr int kFirstZoomType = 7;
 constexpr int kWidestZoomType = 9;
 constexpr int kNarrowestZoomType = 14;
+// Brushes kept before the first sweep of the pool.
+constexpr int kBrushSweepSize = 64;
 
 struct ZoomRow
 {
@@ -350,17 +353,35 @@ uint CTimeSlider::ClampToRange(uint t) const
     return t;
 }
 
-bool CTimeSlider::ClipToRange(long long start, long long end, long long& x1, long long& x2) const
+CTimeSlider::RangeSecs CTimeSlider::GetRangeSecs() const
 {
-    const long long begin = m_dtBegin.toSecsSinceEpoch();
-    const long long last = m_dtEnd.toSecsSinceEpoch();
-    if (start > last || end < begin)
+    return RangeSecs{m_dtBegin.toSecsSinceEpoch(), m_dtEnd.toSecsSinceEpoch()};
+}
+
+bool CTimeSlider::ClipToRange(const RangeSecs& range, long long start, long long end, long long& x1, long long& x2) const
+{
+    if (start > range.llEnd || end < range.llBegin)
         return false;
-    const long long from = qMax(start, begin);
-    const long long to = qMin(end, last);
-    x1 = from + kHalfDay + (m_nMinTime - begin); // the start plus the zone shift
+    const long long from = qMax(start, range.llBegin);
+    const long long to = qMin(end, range.llEnd);
+    x1 = from + kHalfDay + (m_nMinTime - range.llBegin); // the start plus the zone shift
     x2 = x1 + (to - from);
     return true;
+}
+
+const QBrush& CTimeSlider::SharedBrush(const QBrush& brush)
+{
+    const QRgb key = brush.color().rgba();
+    for (auto it = m_hashBrushes.find(key); it != m_hashBrushes.end() && it.key() == key; ++it) {
+        if (*it == brush)
+            return *it;
+    }
+    if (m_hashBrushes.size() >= m_nBrushSweepSize) {
+        for (auto it = m_hashBrushes.begin(); it != m_hashBrushes.end();)
+            it = it->isDetached() ? m_hashBrushes.erase(it) : std::next(it);
+        m_nBrushSweepSize = qMax(kBrushSweepSize, 2 * int(m_hashBrushes.size()));
+    }
+    return *m_hashBrushes.insert(key, brush);
 }
 
 } // namespace TalvoGUIToolkit

@@ -4,7 +4,9 @@
 #include "TalvoGUIToolkitGlobal.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QMultiHash>
 #include <QtCore/QPoint>
+#include <QtGui/QBrush>
 #include <QtWidgets/QFrame>
 
 class QTimer;
@@ -100,9 +102,20 @@ protected:
     time_t MomentOf(double value) const;
     // A play time inside the range: before it, its first moment; past it, the next day's first.
     uint ClampToRange(uint t) const;
+    // The range's first moment and its end (time_t), read once for a batch of segments: each read
+    // converts through the local zone.
+    struct RangeSecs
+    {
+        long long llBegin = 0;
+        long long llEnd = 0;
+    };
+    RangeSecs GetRangeSecs() const;
     // The axis x of a segment from start to end (time_t) clipped to the range; false when the
     // segment lies outside it.
-    bool ClipToRange(long long start, long long end, long long& x1, long long& x2) const;
+    bool ClipToRange(const RangeSecs& range, long long start, long long end, long long& x1, long long& x2) const;
+    // The copy of the brush the segments share: hosts often make one per segment, and equal values
+    // need one copy. Valid until the next call.
+    const QBrush& SharedBrush(const QBrush& brush);
 
     CChartView* m_pChartView = nullptr;
     bool m_bMoving = false;
@@ -123,6 +136,9 @@ protected:
 
 private:
     bool m_bRenderPending = false;
+    // The brushes SharedBrush handed out, by colour; those no segment holds go as the pool doubles.
+    QMultiHash<QRgb, QBrush> m_hashBrushes;
+    int m_nBrushSweepSize = 0;
 };
 
 } // namespace TalvoGUIToolkit

@@ -5,6 +5,7 @@
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
+#include <QtWidgets/QWidget>
 
 using namespace TalvoGUIToolkit;
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void shouldClampTheCurrentDateAndEmitEachTime();
     void shouldNameTheWeekdaysInTheHeaderRow();
     void shouldMapAnInvalidDateToDayOne();
+    void shouldGiveEachRoleTheFormatsOverTheViewFont();
 };
 
 void tst_CalendarModel::initTestCase()
@@ -215,6 +217,63 @@ void tst_CalendarModel::shouldMapAnInvalidDateToDayOne()
     QCOMPARE(model.DateForCell(-1, 3), QDate());
     QCOMPARE(model.DateForCell(7, 3), QDate());
     QCOMPARE(model.DateForCell(3, 7), QDate());
+}
+
+void tst_CalendarModel::shouldGiveEachRoleTheFormatsOverTheViewFont()
+{
+    CCalendarModel model;
+    QWidget view;
+    view.setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    model.m_pView = &view;
+    ShowPage(model, QDate(2024, 5, 1), Qt::Sunday, 1, true);
+    QTextCharFormat header;
+    header.setFontUnderline(true);
+    model.m_headerFormat = header;
+    QTextCharFormat monday;
+    monday.setFontWeight(QFont::Bold);
+    monday.setBackground(QColor(Qt::yellow));
+    model.m_mapDayFormats.insert(Qt::Monday, monday);
+    QTextCharFormat inspection;
+    inspection.setFontItalic(true);
+    inspection.setForeground(QColor(Qt::red));
+    inspection.setToolTip(QStringLiteral("inspection"));
+    model.m_mapDateFormats.insert(QDate(2024, 5, 13), inspection);
+    auto cell = [&model](const QDate& date) {
+        int row = -1;
+        int column = -1;
+        model.CellForDate(date, &row, &column);
+        return model.index(row, column);
+    };
+    auto font = [](const QModelIndex& index) { return index.data(Qt::FontRole).value<QFont>(); };
+    // The view is not in the active window.
+    const QPalette palette = view.palette();
+    const QModelIndex inspected = cell(QDate(2024, 5, 13));
+    const QModelIndex plain = cell(QDate(2024, 5, 15));
+    const QModelIndex mondayHeader = model.index(0, inspected.column());
+
+    QCOMPARE(font(inspected).family(), view.font().family());
+    QCOMPARE(font(inspected).pointSize(), 11);
+    QVERIFY(font(inspected).bold() && font(inspected).italic());
+    QCOMPARE(inspected.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    QCOMPARE(inspected.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(inspected.data(Qt::ToolTipRole).toString(), QStringLiteral("inspection"));
+    QVERIFY(!font(plain).bold() && !font(plain).italic() && !font(plain).underline());
+    QCOMPARE(plain.data(Qt::BackgroundRole).value<QColor>(), palette.color(QPalette::Inactive, QPalette::Base));
+    QCOMPARE(plain.data(Qt::ForegroundRole).value<QColor>(), palette.color(QPalette::Inactive, QPalette::Text));
+    QCOMPARE(plain.data(Qt::ToolTipRole).toString(), QString());
+    // The weekday's format goes over the header's.
+    QVERIFY(font(mondayHeader).underline() && font(mondayHeader).bold());
+    QCOMPARE(mondayHeader.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    QCOMPARE(cell(QDate(2024, 6, 1)).data(Qt::ForegroundRole).value<QColor>(),
+             palette.color(QPalette::Disabled, QPalette::Text));
+
+    // A new font of the view reaches every cell, the merged formats kept over it.
+    view.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    QCOMPARE(font(plain).pointSize(), 14);
+    QCOMPARE(font(inspected).pointSize(), 14);
+    QVERIFY(font(inspected).bold() && font(inspected).italic());
+    model.m_pView = nullptr;
+    QCOMPARE(font(plain), QTextCharFormat().font());
 }
 
 QTEST_MAIN(tst_CalendarModel)

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void frameShouldBuildItsForm();
     void frameShouldShowRowTexts_data();
     void frameShouldShowRowTexts();
+    void shownFrameShouldLayOutRowsAsHiddenOne();
     void frameShouldLoadIntoThumbnail();
     void frameShouldSelectByCheckBoxOrClick();
     void listShouldLayOutFramesOnEveryRebuild_data();
@@ -118,6 +119,43 @@ void tst_PicFrameList::frameShouldShowRowTexts_data()
     QTest::newRow("a value missing") << QStringList{"Camera", "Time"} << QStringList{"Gate"}
                                      << QStringList{"Camera Gate", "Time "};
     QTest::newRow("no rows") << QStringList() << QStringList() << QStringList();
+}
+
+// Rows given to a shown frame are shown and placed as those given before the frame is shown, and they
+// follow its later resizes.
+void tst_PicFrameList::shownFrameShouldLayOutRowsAsHiddenOne()
+{
+    const QStringList names{"Camera", "Time", "Plate", "Lane"};
+    const QStringList values{"Gate", "08:15", "AB 123", "2"};
+    CPictureFrame shown;
+    shown.resize(240, 260);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.AddRowTexts(names, values);
+    CPictureFrame hidden;
+    hidden.resize(240, 260);
+    hidden.AddRowTexts(names, values);
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+
+    const auto places = [](CPictureFrame& frame) {
+        QList<QPair<QString, QRect>> result;
+        for (QLabel* label : frame.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                result << qMakePair(label->text(), label->geometry());
+        }
+        return result;
+    };
+    for (const QSize& size : {QSize(240, 260), QSize(300, 320)}) {
+        shown.resize(size);
+        hidden.resize(size);
+        QCoreApplication::processEvents();
+        const QList<QPair<QString, QRect>> rows = places(shown);
+        QCOMPARE(rows.size(), 1 + names.size());
+        QCOMPARE(rows, places(hidden));
+        QCOMPARE(RowTexts(&shown).size(), names.size());
+    }
+    QVERIFY(places(shown).last().second.width() > 0);
 }
 
 void tst_PicFrameList::frameShouldShowRowTexts()

@@ -5,6 +5,7 @@
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
 
+#include <QtCore/QRandomGenerator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollBar>
@@ -63,6 +64,21 @@ CPicLabel* Cell(CPicLabelList& list, int index)
     return qobject_cast<CPicLabel*>(labels.value(index));
 }
 
+// The first cell that breaks the rule of the buffer: a picture in each cell of the buffer rows, none in
+// an unselected cell outside them; -1 when none does.
+int FirstCellAgainstBuffer(ProbeList& list)
+{
+    QList<CPicBaseLabel*> labels;
+    list.GetPicLabels(&labels);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* cell = qobject_cast<CPicLabel*>(labels.at(i));
+        const bool inBuffer = list.IsInBufferArea(cell->GetLsh());
+        if (inBuffer ? cell->GetPixmap().isNull() : !cell->IsSelected() && !cell->GetPixmap().isNull())
+            return i;
+    }
+    return -1;
+}
+
 QImage Grab(QWidget* widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -101,6 +117,13 @@ private Q_SLOTS:
     void shouldKeepRowsAroundViewInBuffer();
     void shouldLoadBufferedFilesEvenWithPlaceholder();
     void shouldReleaseUnselectedPicturesOutsideBuffer();
+    void shouldHoldPicturesOnlyAroundViewWhereverItMoves_data();
+    void shouldHoldPicturesOnlyAroundViewWhereverItMoves();
+    void shouldReleaseWhatALoadKeptWhenTheRowMovesDuringIt();
+    void shouldReleasePictureHostPutOutsideBuffer_data();
+    void shouldReleasePictureHostPutOutsideBuffer();
+    void shouldResetWhatHostSetsInEmptyCellOutsideBuffer_data();
+    void shouldResetWhatHostSetsInEmptyCellOutsideBuffer();
     void shouldReportScrollDuringLoadOnceAfterIt();
     void shouldEndLoadWhenSlotEmptiesList();
     void shouldStartAgainOnSecondAddAndShow();
@@ -285,6 +308,260 @@ void tst_PicLabelBufferList::shouldReleaseUnselectedPicturesOutsideBuffer()
     // Back in the buffer it loads again.
     list.OnCurrentRowChanged(1);
     QCOMPARE(released->GetPixmap().toImage().pixel(0, 0), PictureFiles::ColorOf(4).rgb());
+}
+
+void tst_PicLabelBufferList::shouldHoldPicturesOnlyAroundViewWhereverItMoves_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("bufferSize");
+    QTest::newRow("seed 1") << 1u << 1;
+    QTest::newRow("seed 2") << 2u << 1;
+    QTest::newRow("seed 3, buffer of 2 views") << 3u << 2;
+    QTest::newRow("seed 4, no buffer beyond the view") << 4u << 0;
+}
+
+// Rows stepped, jumped and stepped back, cells selected and deselected, a picture removed and the page
+// shown again, the buffer resized: after every load the cells of the buffer rows hold a picture and no
+// unselected cell outside them does, and a cell that gave its picture up waits after a later load.
+void tst_PicLabelBufferList::shouldHoldPicturesOnlyAroundViewWhereverItMoves()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, bufferSize);
+    PictureFiles files;
+    ProbeList list;
+    list.SetBufferAreaSize(bufferSize);
+    const QStringList paths = files.WriteMany(20);
+    QStringList all;
+    while (all.size() < 300)
+        all << paths;
+    list.AddAndShowPics(all);
+    CPicLabel waiting;
+    waiting.PutPicture(QPixmap());
+    waiting.SetAnimationState(4);
+
+    QRandomGenerator random(seed);
+    uint row = 1;
+    for (int step = 0; step < 60; ++step) {
+        const int rows = (list.GetPictureCount() + 3) / 4;
+        const int kind = random.bounded(12);
+        if (kind < 5)
+            row = uint(qMin(rows, int(row) + 1 + random.bounded(2)));
+        else if (kind < 7)
+            row = uint(qMax(1, int(row) - 1 - random.bounded(3)));
+        else if (kind < 9)
+            row = uint(1 + random.bounded(rows));
+        else if (kind == 9)
+            list.SetPicSelected(Cell(list, random.bounded(list.GetPictureCount()))->GetLsh(), random.bounded(2) == 0);
+        else if (kind == 10)
+            list.SetBufferAreaSize(random.bounded(3));
+        else {
+            list.DelPics(Cell(list, random.bounded(list.GetPictureCount()))->GetLsh());
+            list.RefreshCurrentPage();
+        }
+        list.OnCurrentRowChanged(row);
+        // A load that changes no row.
+        list.OnCurrentRowChanged(row + 1);
+        list.OnCurrentRowChanged(row);
+
+        QCOMPARE(FirstCellAgainstBuffer(list), -1);
+    }
+    // A cell kept while selected gives its picture up at the first load after its deselection, and
+    // waits after the next one.
+    list.OnCurrentRowChanged(1);
+    CPicLabel* kept = Cell(list, 0);
+    list.SetPicSelected(kept->GetLsh(), true);
+    list.OnCurrentRowChanged(30);
+    list.OnCurrentRowChanged(31);
+    QVERIFY(!kept->GetPixmap().isNull());
+    list.SetPicSelected(kept->GetLsh(), false);
+    list.OnCurrentRowChanged(32);
+    QVERIFY(kept->GetPixmap().isNull());
+    list.OnCurrentRowChanged(33);
+    waiting.setFixedSize(kept->size());
+    waiting.SetSelColor(kept->GetSelColor());
+    QCOMPARE(Grab(kept), Grab(&waiting));
+    // Cells far from the view, released long ago or never loaded, wait.
+    list.OnCurrentRowChanged(1);
+    list.OnCurrentRowChanged(2);
+    list.OnCurrentRowChanged(1);
+    list.SetNoSelectedPic();
+    list.OnCurrentRowChanged(2);
+    list.OnCurrentRowChanged(1);
+    CPicLabel* far = Cell(list, list.GetPictureCount() - 1);
+    waiting.setFixedSize(far->size());
+    waiting.SetSelColor(far->GetSelColor());
+    QCOMPARE(Grab(far), Grab(&waiting));
+}
+
+void tst_PicLabelBufferList::shouldReleaseWhatALoadKeptWhenTheRowMovesDuringIt()
+{
+    PictureFiles files;
+    ProbeList list;
+    list.AddAndShowPics(files.WriteMany(200));
+    list.OnCurrentRowChanged(10);
+    // Runs while the next load lets its first frame show: rows 11 to 15 were kept by then.
+    QTimer::singleShot(0, &list, [&list] { list.OnCurrentRowChanged(30); });
+
+    list.OnCurrentRowChanged(11);
+
+    QCOMPARE(list.BufferRows(), QStringLiteral("27-35"));
+    QCOMPARE(FirstCellAgainstBuffer(list), -1);
+}
+
+enum class HostPut { Pixmap, SerialAndPixmap, File, FromLoadStart, SelectedUntilLoad };
+Q_DECLARE_METATYPE(HostPut)
+
+void tst_PicLabelBufferList::shouldReleasePictureHostPutOutsideBuffer_data()
+{
+    QTest::addColumn<HostPut>("put");
+    QTest::newRow("pixmap") << HostPut::Pixmap;
+    QTest::newRow("serial and pixmap") << HostPut::SerialAndPixmap;
+    QTest::newRow("file") << HostPut::File;
+    QTest::newRow("from the load's start") << HostPut::FromLoadStart;
+    QTest::newRow("selected until a load") << HostPut::SelectedUntilLoad;
+}
+
+// A cell far below the buffer that the host fills through GetPicLabels gives the picture up at the next
+// load that lets it go (state 1), and waits after the one after.
+void tst_PicLabelBufferList::shouldReleasePictureHostPutOutsideBuffer()
+{
+    QFETCH(HostPut, put);
+    PictureFiles files;
+    ProbeList list;
+    const QStringList paths = files.WriteMany(100);
+    list.AddAndShowPics(paths);
+    list.OnCurrentRowChanged(2);
+    list.OnCurrentRowChanged(1);
+    CPicLabel* far = Cell(list, 80);
+    QVERIFY(!list.IsInBufferArea(far->GetLsh()));
+    QVERIFY(far->GetPixmap().isNull());
+    const QPixmap picture = QPixmap::fromImage(QImage(paths.at(3)));
+    switch (put) {
+    case HostPut::Pixmap:
+        far->PutPicture(picture);
+        break;
+    case HostPut::SerialAndPixmap:
+        far->PutPicture(far->GetLsh(), picture);
+        break;
+    case HostPut::File:
+        far->PutPicture(far->GetLsh(), paths.at(3));
+        break;
+    case HostPut::FromLoadStart:
+        connect(&list, &CPicLabelBufferList::SignalLoadStart, far, [far, picture, done = false]() mutable {
+            if (!done)
+                far->PutPicture(picture);
+            done = true;
+        });
+        break;
+    case HostPut::SelectedUntilLoad:
+        far->PutPicture(picture);
+        list.SetPicSelected(far->GetLsh(), true);
+        list.OnCurrentRowChanged(2);
+        QVERIFY(!far->GetPixmap().isNull());
+        list.SetPicSelected(far->GetLsh(), false);
+        break;
+    }
+
+    list.OnCurrentRowChanged(3);
+
+    QVERIFY(far->GetPixmap().isNull());
+    CPicLabel reference;
+    reference.PutPicture(QPixmap());
+    reference.setFixedSize(far->size());
+    reference.SetSelColor(far->GetSelColor());
+    reference.SetAnimationState(1);
+    QCOMPARE(Grab(far), Grab(&reference));
+    list.OnCurrentRowChanged(2);
+    reference.SetAnimationState(4);
+    QCOMPARE(Grab(far), Grab(&reference));
+    QCOMPARE(FirstCellAgainstBuffer(list), -1);
+}
+
+enum class HostSets { State, StateWhileLoading, PictureWhileLoading, PictureWhileLoadingUpwards };
+Q_DECLARE_METATYPE(HostSets)
+
+void tst_PicLabelBufferList::shouldResetWhatHostSetsInEmptyCellOutsideBuffer_data()
+{
+    QTest::addColumn<HostSets>("sets");
+    QTest::addColumn<int>("cell");
+    // The state the cell shows after the next load, and after the one after (-1: it still has the picture).
+    QTest::addColumn<int>("stateAfterLoad");
+    QTest::addColumn<int>("stateAfterNext");
+    QTest::newRow("animation state before the load") << HostSets::State << 80 << 4 << 4;
+    QTest::newRow("animation state while the load lets events through")
+        << HostSets::StateWhileLoading << 80 << 4 << 4;
+    QTest::newRow("picture while the load lets events through, below the loading cell")
+        << HostSets::PictureWhileLoading << 80 << 1 << 4;
+    QTest::newRow("picture while the load lets events through, above the buffer")
+        << HostSets::PictureWhileLoading << 0 << 1 << 4;
+    // From the view down first: the cells below the buffer were done before the load reached row 7.
+    QTest::newRow("picture while an upward load lets events through, already passed")
+        << HostSets::PictureWhileLoadingUpwards << 80 << -1 << 1;
+}
+
+// An empty cell outside the buffer waits (state 4) after every load, whatever the host set in it before
+// the load or while the load let events through, as far as the load had still to reach it then.
+void tst_PicLabelBufferList::shouldResetWhatHostSetsInEmptyCellOutsideBuffer()
+{
+    QFETCH(HostSets, sets);
+    QFETCH(int, cell);
+    QFETCH(int, stateAfterLoad);
+    QFETCH(int, stateAfterNext);
+    PictureFiles files;
+    ProbeList list;
+    const QStringList paths = files.WriteMany(100);
+    list.AddAndShowPics(paths);
+    // Row 10 again from row 9 loads row 15 again and lets events through there, from row 11 row 7.
+    const bool upwards = sets == HostSets::PictureWhileLoadingUpwards;
+    const uint to = 10;
+    const uint from = upwards ? 11 : 9;
+    const uint next = upwards ? 9 : 11;
+    list.OnCurrentRowChanged(to);
+    list.OnCurrentRowChanged(from);
+    CPicLabel* target = Cell(list, cell);
+    QVERIFY(!list.IsInBufferArea(target->GetLsh()));
+    QVERIFY(target->GetPixmap().isNull());
+    CPicLabel* loading = Cell(list, upwards ? 24 : 56);
+    QVERIFY(loading->GetPixmap().isNull());
+
+    bool inLoad = false;
+    bool setInLoad = false;
+    connect(&list, &CPicLabelBufferList::SignalLoadStart, &list, [&inLoad] { inLoad = true; });
+    connect(&list, &CPicLabelBufferList::SignalLoadFinished, &list, [&inLoad] { inLoad = false; });
+    const QPixmap picture = QPixmap::fromImage(QImage(paths.at(3)));
+    const auto set = [&, target] {
+        setInLoad = inLoad;
+        if (sets == HostSets::State || sets == HostSets::StateWhileLoading)
+            target->SetAnimationState(7);
+        else
+            target->PutPicture(picture);
+    };
+    if (sets == HostSets::State)
+        set();
+    else
+        QTimer::singleShot(0, target, set);
+
+    list.OnCurrentRowChanged(to);
+
+    QCOMPARE(setInLoad, sets != HostSets::State);
+    QVERIFY(!loading->GetPixmap().isNull());
+    CPicLabel reference;
+    reference.PutPicture(QPixmap());
+    reference.setFixedSize(target->size());
+    reference.SetSelColor(target->GetSelColor());
+    if (stateAfterLoad < 0) {
+        QVERIFY(!target->GetPixmap().isNull());
+    } else {
+        QVERIFY(target->GetPixmap().isNull());
+        reference.SetAnimationState(stateAfterLoad);
+        QCOMPARE(Grab(target), Grab(&reference));
+    }
+    list.OnCurrentRowChanged(next);
+    QVERIFY(!list.IsInBufferArea(target->GetLsh()));
+    QVERIFY(target->GetPixmap().isNull());
+    reference.SetAnimationState(stateAfterNext);
+    QCOMPARE(Grab(target), Grab(&reference));
+    QCOMPARE(FirstCellAgainstBuffer(list), -1);
 }
 
 void tst_PicLabelBufferList::shouldReportScrollDuringLoadOnceAfterIt()

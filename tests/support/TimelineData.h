@@ -6,6 +6,7 @@
 #include "timeline/TimeRectSeries.h"
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <QtCore/QVector>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -51,6 +52,19 @@ inline void AddRow(TalvoGUIToolkit::CTimeRectSeries* series, const QVector<Segme
         series->AddTimeRect(QPoint(segment.nStart, rowTop), QPoint(segment.nEnd, rowTop + rowHeight),
             QBrush(TypeColor(segment.nType)), segment.nType);
     }
+}
+
+// The brush data the series' items hold: equal brushes held once count once.
+inline QSet<const QColor*> BrushCopies(const QVector<TalvoGUIToolkit::CTimeRectSeries*>& rows)
+{
+    QSet<const QColor*> copies;
+    for (const TalvoGUIToolkit::CTimeRectSeries* row : rows) {
+        for (const QVector<TalvoGUIToolkit::TimeRectItem>& items : row->m_hashItems) {
+            for (const TalvoGUIToolkit::TimeRectItem& item : items)
+                copies.insert(&item.brush.color());
+        }
+    }
+    return copies;
 }
 
 // A bare panel with a plot rectangle, as a chart view sets it before drawing.

@@ -12,6 +12,7 @@
 
 #include "PlatformNoise.h"
 #include "ScopedTimeZone.h"
+#include "TextRecorder.h"
 #include "TimeRectReference.h"
 #include "TimelineData.h"
 
@@ -67,6 +68,30 @@ int CountGreenish(const QImage& image, const QRect& area)
         }
     }
     return count;
+}
+
+// The texts the panel's series draw.
+QStringList DrawnTexts(Panel& panel)
+{
+    TextRecorder device;
+    QPainter painter(&device);
+    const CChartStyleOption option;
+    panel.DrawSeries(&painter, &option);
+    painter.end();
+    QStringList texts;
+    for (const TextRecorder::Text& text : device.Texts())
+        texts << text.text;
+    return texts;
+}
+
+// A 400 px panel over [min, max] with the axis ticking every step, a label every majorEvery.
+std::unique_ptr<Panel> CreateAxisPanel(CAxisSeries* axis, qint64 min, qint64 max, int step, int majorEvery)
+{
+    auto panel = CreatePanel(min, max, 400);
+    axis->m_nTickStep = step;
+    axis->m_nMajorEvery = majorEvery;
+    panel->InsertSeries(0, axis);
+    return panel;
 }
 
 // The series' segments and the plain walk's, painted side by side.
@@ -250,6 +275,56 @@ private Q_SLOTS:
         const QImage image = panel->Render(option);
         QVERIFY(CountGreenish(image, QRect(0, 0, 40, 20)) > 0);
         QVERIFY(CountGreenish(image, QRect(560, 0, 40, 20)) > 0);
+    }
+
+    void shouldLabelTicksWithTheLocalWallClock_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("min");
+        QTest::addColumn<qint64>("max");
+        QTest::addColumn<int>("majorEvery");
+        QTest::addColumn<QStringList>("labels");
+        // Ticks every 30 minutes.
+        QTest::newRow("Shanghai") << QByteArray(ScopedTimeZone::kWithoutDst) << qint64(kDay) << qint64(kDay + 3600) << 0
+                                  << QStringList{"08:00", "08:30", "09:00"};
+        QTest::newRow("Berlin in summer time") << QByteArray(ScopedTimeZone::kWithDst) << qint64(1690020000)
+                                               << qint64(1690020000 + 3600) << 0 << QStringList{"12:00", "12:30", "13:00"};
+        QTest::newRow("Berlin, clocks go forward")
+            << QByteArray(ScopedTimeZone::kWithDst) << qint64(1679788800) << qint64(1679788800 + 7200) << 0
+            << QStringList{"01:00", "01:30", "03:00", "03:30", "04:00"};
+        QTest::newRow("Berlin, clocks go back")
+            << QByteArray(ScopedTimeZone::kWithDst) << qint64(1698534000) << qint64(1698534000 + 10800) << 0
+            << QStringList{"01:00", "01:30", "02:00", "02:30", "02:00", "02:30", "03:00"};
+        // One label a day at 12:00 UTC, over three days and the change.
+        QTest::newRow("Berlin, three days") << QByteArray(ScopedTimeZone::kWithDst) << qint64(1698408000)
+                                            << qint64(1698408000 + 3 * 86400) << 48
+                                            << QStringList{"14:00", "14:00", "13:00", "13:00"};
+    }
+    void shouldLabelTicksWithTheLocalWallClock()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, min);
+        QFETCH(qint64, max);
+        QFETCH(int, majorEvery);
+        QFETCH(QStringList, labels);
+        ScopedTimeZone scopedZone(zone);
+        // The zone's present offset makes a label the local time of its tick.
+        const auto panel = CreateAxisPanel(new CAxisSeries(GetTimeZoneOffset()), min, max, 1800, majorEvery);
+        QCOMPARE(DrawnTexts(*panel), labels);
+    }
+
+    void shouldFollowAChangeOfZoneBetweenDraws()
+    {
+        // An axis made in one zone, drawn in three over Berlin's change back to winter time.
+        const auto panel = CreateAxisPanel(new CAxisSeries(0), 1698534000, 1698534000 + 10800, 1800, 0);
+        for (const char* zone : {"UTC", ScopedTimeZone::kWithoutDst, ScopedTimeZone::kWithDst}) {
+            ScopedTimeZone scopedZone(zone);
+            // Each label is its tick less the zone's present offset, in local time.
+            QStringList expected;
+            for (qint64 t = 1698534000; t <= 1698534000 + 10800; t += 1800)
+                expected << QDateTime::fromSecsSinceEpoch(t - GetTimeZoneOffset()).toLocalTime().toString(QStringLiteral("hh:mm"));
+            QVERIFY2(DrawnTexts(*panel) == expected, zone);
+        }
     }
 
     void shouldGroupOverlappingTags()
@@ -523,6 +598,35 @@ private Q_SLOTS:
         panel.DrawSeries(&painter, nullptr);
         painter.end();
         QCOMPARE(CountColor(blank, Qt::black, blank.rect()), 200 * 60);
+    }
+
+    void shouldPaintTheChartAreaOverTheBackground_data()
+    {
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        QTest::newRow("opaque") << QColor(Qt::red) << QColor(Qt::green);
+        QTest::newRow("translucent chart area") << QColor(Qt::red) << QColor(0, 255, 0, 100);
+        QTest::newRow("translucent background") << QColor(255, 0, 0, 120) << QColor(Qt::green);
+        QTest::newRow("unset colours") << QColor() << QColor();
+    }
+    void shouldPaintTheChartAreaOverTheBackground()
+    {
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        Panel panel(QSize(200, 60), 15, 15);
+        panel.InsertSeries(0, new CBackGroundSeries);
+        CChartStyleOption option;
+        option.colorLeftChartBackground = left;
+        option.colorRightChartBackground = right;
+        // As the widget filled with the one colour and the chart area then with the other
+        QImage expected(200, 60, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.fillRect(panel.m_rcWidget, left);
+        const QRect& plot = panel.m_rcPlot;
+        painter.fillRect(QRect(QPoint(13, 0), QPoint(plot.right() - plot.left() + 17, plot.bottom() - plot.top())), right);
+        painter.end();
+        QCOMPARE(panel.Render(option), expected);
     }
 
     void shouldDrawTheGrooveAndThePointerText()

@@ -10,6 +10,7 @@
 
 #include "PlatformNoise.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -245,6 +246,34 @@ private Q_SLOTS:
                 others += image.pixelColor(x, y) != background;
         }
         QCOMPARE(others, 0);
+    }
+
+    void shouldShowNothingOfTheLastRender()
+    {
+        // Given a view whose background series covered its last render in opaque blue
+        auto view = CreateView<CountingMultiView>(QSize(300, 60));
+        const QColor background(12, 34, 56);
+        QPalette palette = view->palette();
+        palette.setColor(view->backgroundRole(), background);
+        view->setPalette(palette);
+        view->InsertSeries(0, new CBackGroundSeries);
+        QVERIFY(view->setProperty("m_colorLeftChartBackground", QColor(Qt::blue)));
+        QEvent render(QEvent::User);
+        QCoreApplication::sendEvent(view.get(), &render);
+        QCOMPARE(view->m_pixChart.toImage().pixelColor(5, 30), QColor(Qt::blue));
+        // When the next render's background lets what is under it show
+        const QColor translucent(255, 0, 0, 100);
+        QVERIFY(view->setProperty("m_colorLeftChartBackground", translucent));
+        const QPixmap kept = view->m_pixChart;
+        QCoreApplication::sendEvent(view.get(), &render);
+        // Then that is the widget's background, not the last render, which a copy still holds
+        QImage expected(1, 1, QImage::Format_RGB32);
+        expected.fill(background);
+        QPainter painter(&expected);
+        painter.fillRect(expected.rect(), translucent);
+        painter.end();
+        QCOMPARE(view->m_pixChart.toImage().pixelColor(5, 30), expected.pixelColor(0, 0));
+        QCOMPARE(kept.toImage().pixelColor(5, 30), QColor(Qt::blue));
     }
 
     void shouldKeepANullPixmapWhenEmpty()

@@ -14,6 +14,7 @@
 
 #include "PlatformNoise.h"
 #include "ScopedTimeZone.h"
+#include "TimelineData.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
@@ -380,6 +381,84 @@ private Q_SLOTS:
         slider->AddTime(rows);
         QCoreApplication::processEvents();
         QCOMPARE(renders.count(), 1);
+    }
+
+    // Hosts make a brush per segment: the rows keep one copy per distinct value, and a row replaced
+    // or refilled gets the values it is given.
+    void shouldShareOneBrushPerDistinctValue()
+    {
+        auto slider = CreateSlider();
+        slider->SetTimeSliderCount(2);
+        const auto brushOf = [](int i, int pass) {
+            if (pass == 1 && i % 3 == 0)
+                return QBrush(Qt::blue);
+            return i % 3 == 0 ? QBrush(Qt::green)
+                : i % 3 == 1  ? QBrush(QColor(230, 74, 58), Qt::Dense4Pattern)
+                              : QBrush(QColor(230, 74, 58));
+        };
+        const long long start = Secs(kDay, QTime(1, 0));
+        const auto segmentsOf = [&](int pass) {
+            QVector<Segment> segments;
+            for (int i = 0; i < 12; ++i) {
+                Segment segment = Make(start + i * 600, start + i * 600 + 300, i % 2);
+                segment.brushFill = brushOf(i, pass);
+                segments << segment;
+            }
+            return segments;
+        };
+        const auto check = [&](int row, int pass) {
+            const long long first = slider->m_nMinTime + kHalfDay + (start - Secs(kDay));
+            int count = 0;
+            for (const QVector<TimeRectItem>& items : slider->Rows().at(row)->m_hashItems) {
+                for (const TimeRectItem& item : items) {
+                    const int i = int((item.ptTopLeft.x() - first) / 600);
+                    if (item.brush != brushOf(i, pass))
+                        return false;
+                    ++count;
+                }
+            }
+            return count == 12;
+        };
+
+        QVector<Segment> row0 = segmentsOf(0);
+        slider->AddTime(row0, 0);
+        QMap<unsigned int, QVector<Segment>> rows{{1u, segmentsOf(0)}};
+        slider->AddTime(rows);
+        QVERIFY(check(0, 0));
+        QVERIFY(check(1, 0));
+        QCOMPARE(TimelineData::BrushCopies(slider->Rows()).size(), 3);
+
+        QVector<Segment> replaced = segmentsOf(1);
+        slider->AddTime(replaced, 0);
+        QVERIFY(check(0, 1));
+        QVERIFY(check(1, 0));
+        QCOMPARE(TimelineData::BrushCopies(slider->Rows()).size(), 4);
+
+        slider->ClearAllTimeRectSeries();
+        slider->AddTime(replaced, 1);
+        QVERIFY(check(1, 1));
+        QCOMPARE(TimelineData::BrushCopies(slider->Rows()).size(), 3);
+    }
+
+    // A colour per segment: the second row shares the first row's copies, however many there are.
+    void shouldShareBrushesAcrossRowsOfManyValues()
+    {
+        auto slider = CreateSlider();
+        slider->SetTimeSliderCount(2);
+        const long long start = Secs(kDay, QTime(1, 0));
+        QVector<Segment> segments;
+        for (int i = 0; i < 300; ++i) {
+            Segment segment = Make(start + i * 60, start + i * 60 + 30, i % 5);
+            segment.brushFill = QBrush(QColor::fromRgb(QRgb(0xff000000 | uint(i * 97))));
+            segments << segment;
+        }
+        slider->AddTime(segments, 0);
+        QVector<Segment> copies = segments;
+        for (Segment& segment : copies)
+            segment.brushFill = QBrush(segment.brushFill.color());
+        slider->AddTime(copies, 1);
+        QCOMPARE(TimelineData::BrushCopies(slider->Rows()).size(), 300);
+        QCOMPARE(slider->Rows().at(1)->m_hashItems.value(3).at(2).brush, segments.at(13).brushFill);
     }
 
     void shouldKeepTheBandClearOfItsZoomControls()

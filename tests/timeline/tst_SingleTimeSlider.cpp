@@ -8,6 +8,7 @@
 
 #include "PlatformNoise.h"
 #include "ScopedTimeZone.h"
+#include "TimelineData.h"
 
 #include <QtTest/QtTest>
 
@@ -332,6 +333,35 @@ private Q_SLOTS:
         QCOMPARE(morning.at(0).ptBottomRight.x(), int(x0 + 9.5 * 3600));
         slider->Reset();
         QVERIFY(slider->Rects()->m_hashItems.value(2).isEmpty());
+    }
+
+    // A brush per segment from the host, through either call: one copy per distinct value.
+    void shouldShareOneBrushPerDistinctValue()
+    {
+        auto slider = CreateSlider(false);
+        const QBrush brushes[] = {QBrush(Qt::green), QBrush(QColor(230, 74, 58)), QBrush(Qt::green, Qt::Dense4Pattern)};
+        QList<struTimeSliderData::TimeSegmentParam> segments;
+        for (int i = 0; i < 12; ++i) {
+            const QDateTime start(kDay, QTime(i, 0));
+            if (i % 2) {
+                slider->AddTime(start, start.addSecs(1800), QBrush(brushes[i % 3].color(), brushes[i % 3].style()),
+                    QBrush(), 1);
+            } else {
+                struTimeSliderData::TimeSegmentParam segment;
+                segment.nStartTime = start.toSecsSinceEpoch();
+                segment.nEndTime = segment.nStartTime + 1800;
+                segment.nRecordType = 1;
+                segment.brushFill = QBrush(brushes[i % 3].color(), brushes[i % 3].style());
+                segments << segment;
+            }
+        }
+        slider->AddTime(segments);
+        const QVector<TimeRectItem> items = slider->Rects()->m_hashItems.value(1);
+        QCOMPARE(items.size(), 12);
+        const long long x0 = slider->m_nMinTime + kHalfDay;
+        for (const TimeRectItem& item : items)
+            QCOMPARE(item.brush, brushes[int((item.ptTopLeft.x() - x0) / 3600) % 3]);
+        QCOMPARE(TimelineData::BrushCopies({slider->Rects()}).size(), 3);
     }
 
     void shouldRenderOncePerPassOfTheEventLoop()
