@@ -156,11 +156,9 @@ void CPicLabelBufferList::DoLoading()
         if (!guard)
             return;
         if (!m_listLabels.isEmpty()) {
-            const bool completed = LoadChangedCells();
+            LoadChangedCells();
             if (!guard)
                 return;
-            if (!completed)
-                m_nCellsSeen = 0;
             update();
         }
         m_bLoading = false;
@@ -273,7 +271,7 @@ bool CPicLabelBufferList::LoadFromTo(int from, int end)
 // picture or animation state was set since, also while this load lets events through and before it
 // reaches them. Any other cell is outside both buffers without a picture and already waiting. Cells
 // rebuilt since the last load are all visited. Those in and below the view first.
-bool CPicLabelBufferList::LoadChangedCells()
+void CPicLabelBufferList::LoadChangedCells()
 {
     const int cellCount = m_listLabels.size();
     const bool sameCells = m_nCellsSeen > 0 && m_nCellsSeen <= cellCount && m_pLastSeenCell
@@ -307,32 +305,33 @@ bool CPicLabelBufferList::LoadChangedCells()
     const auto split = std::lower_bound(indices.cbegin(), indices.cend(), start);
     const QPointer<CPicLabelBufferList> guard(this);
     m_bChangingCells = true;
-    bool completed = LoadRuns(split, indices.cend()) && guard && LoadRuns(indices.cbegin(), split) && guard;
+    bool completed = LoadRuns(split, indices.cend()) && LoadRuns(indices.cbegin(), split);
     if (completed) {
         const QVector<int> ahead = CellsReportedAhead(indices, start, cellCount);
-        completed = LoadRuns(ahead.cbegin(), ahead.cend()) && guard;
+        completed = LoadRuns(ahead.cbegin(), ahead.cend());
     }
     if (!guard)
-        return false;
+        return;
     m_bChangingCells = false;
-    if (!completed)
-        return false;
+    if (!completed) {
+        // The cells changed while events were processed: the next load visits them all.
+        m_nCellsSeen = 0;
+        return;
+    }
     // A row changed while events were processed: the rows of both buffers may hold pictures.
     SetBufferAreaRange();
     m_nLoadedFirstRow = qMin(bufferFirst, m_nBufferFirstRow);
     m_nLoadedLastRow = qMax(bufferLast, m_nBufferLastRow);
-    return true;
 }
 
-// Each run of consecutive indices as one range.
+// Each run of consecutive indices as one range; false as LoadFromTo.
 bool CPicLabelBufferList::LoadRuns(QVector<int>::const_iterator first, QVector<int>::const_iterator last)
 {
-    const QPointer<CPicLabelBufferList> guard(this);
     while (first != last) {
         auto runEnd = first + 1;
         while (runEnd != last && *runEnd == *(runEnd - 1) + 1)
             ++runEnd;
-        if (!LoadFromTo(*first, *(runEnd - 1) + 1) || !guard)
+        if (!LoadFromTo(*first, *(runEnd - 1) + 1))
             return false;
         first = runEnd;
     }

@@ -59,7 +59,7 @@ private:
     void AddNextGroup();
     // False when the cells changed while events were processed: the load ends.
     bool LoadFromTo(int from, int end);
-    bool LoadChangedCells();
+    void LoadChangedCells();
     bool LoadRuns(QVector<int>::const_iterator first, QVector<int>::const_iterator last);
     // The cells reported while events were let through that the load, from the view down first, had
     // still to reach, and does not visit already.
