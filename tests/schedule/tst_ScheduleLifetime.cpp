@@ -10,6 +10,7 @@
 #include "controls/RadioEditComb.h"
 #include "dialogs/WarningDlg.h"
 
+#include "DayBoxClick.h"
 #include "FuzzInput.h"
 #include "LifetimeTable.h"
 #include "InputGestures.h"
@@ -260,12 +261,7 @@ ScheduleDaySelect* ShowCopyPopup(ScheduleFrame* frame)
     return popup;
 }
 
-// On the indicator: a stretched box takes clicks only on its indicator and text.
-void ClickDayBox(ScheduleDaySelect* popup, const char* name)
-{
-    auto* box = popup->findChild<CCheckBox*>(QLatin1String(name));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-}
+using DayBoxClick::ClickDayBox;
 
 void ClickOk(ScheduleDaySelect* popup)
 {
