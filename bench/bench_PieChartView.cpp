@@ -2,8 +2,9 @@
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
+#include "InputGestures.h"
+
 #include <QtCore/QElapsedTimer>
-#include <QtGui/QMouseEvent>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 using namespace TalvoGUIToolkit;
+using InputGestures::MoveHeld;
 
 namespace {
 
@@ -55,13 +57,6 @@ double Milliseconds(Work work, bool withEvents = true)
     if (withEvents)
         QApplication::processEvents();
     return timer.nsecsElapsed() / 1e6;
-}
-
-void MoveHeld(QWidget* viewport, const QPoint& pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
 }
 
 template <typename View>

@@ -1,6 +1,8 @@
 #include "tabs/TabScene.h"
 #include "tabs/TabView.h"
 
+#include "SideBySide.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -93,11 +95,7 @@ struct Plain
 template <typename Widget>
 double MeanResize(Widget& widget, int steps)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int step = 0; step < steps; ++step)
-        widget.resize(kWidth - step % 2, 45);
-    return timer.nsecsElapsed() / 1e6 / steps;
+    return MeanMs(steps, [&widget](int step) { widget.resize(kWidth - step % 2, 45); });
 }
 
 } // namespace

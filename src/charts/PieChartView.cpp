@@ -3,6 +3,7 @@
 #include "controls/Menu.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QtMath>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -18,8 +19,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 constexpr int kColorRole = Qt::UserRole + 1;
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // Slices up to this angle get their labels beside a leader line instead of inside.
 constexpr double kSmallSliceAngle = 18;
 constexpr int kLeaderStep = 10;
@@ -283,7 +282,7 @@ QModelIndex CPieChartView::indexAt(const QPoint& point) const
     const double distance = std::pow(dx * dx + dy * dy, 0.5);
     if (distance == 0 || distance > m_iPieSize / 2)
         return QModelIndex();
-    double angle = std::acos(dx / distance) * kDegreesPerRadian;
+    double angle = qRadiansToDegrees(std::acos(dx / distance));
     if (dy < 0)
         angle = 360 - angle;
 
@@ -476,7 +475,7 @@ void CPieChartView::getArcCenterXY(float x, float y, float w, float h, double st
     // Folded into its quadrant, so that the axes come out exact.
     const double middle = std::fmod((startAngle + endAngle) / 2, 360.0);
     const int quadrant = std::min(3, int(middle / 90));
-    const double rest = (middle - 90 * quadrant) * kPi / 180;
+    const double rest = (middle - 90 * quadrant) * M_PI / 180;
     const double cosRest = std::cos(rest);
     const double sinRest = std::sin(rest);
     const double cosines[] = {cosRest, -sinRest, -cosRest, sinRest};

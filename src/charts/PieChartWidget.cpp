@@ -3,6 +3,7 @@
 #include "Core/SaturatedInt_p.h"
 #include "charts/PieSlices_p.h"
 
+#include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 
@@ -30,7 +31,6 @@ constexpr int kTotalGap = 4;
 constexpr int kGaugeUnits = 10;
 constexpr int kGaugeNameOffset = 16;
 constexpr int kNeedleOverhang = 10;
-constexpr double kPi = 3.141592653589793;
 // The ring style places its labels with this value of pi.
 constexpr double kLabelPi = 3.1415927;
 
@@ -254,14 +254,14 @@ void CPieChartWidget::DrawStyle3()
     for (int i = 0; i < count; ++i) {
         if (SaturatedInt(m_listElements.at(i).value) != 1)
             continue;
-        const double angle = (2 * i + 1) * span * kPi / kFullCircle;
+        const double angle = (2 * i + 1) * span * M_PI / kFullCircle;
         const int a = SaturatedInt(baseRadius * std::sin(angle) - 0.1);
         const int b = SaturatedInt(baseRadius * std::cos(angle) + 0.8);
         const QPoint needle[] = {QPoint(SaturatedInt(reach * std::cos(angle)), -SaturatedInt(reach * std::sin(angle))),
                                  QPoint(-a, -b), QPoint(a, b)};
         painter.drawConvexPolygon(needle, 3);
         painter.drawPie(QRectF(QRect(-baseRadius, -baseRadius, 2 * baseRadius + 1, 2 * baseRadius + 1)),
-                        SaturatedInt(angle * 180 * 16 / kPi + kQuarterCircle), kHalfCircle);
+                        SaturatedInt(angle * 180 * 16 / M_PI + kQuarterCircle), kHalfCircle);
     }
 }
 

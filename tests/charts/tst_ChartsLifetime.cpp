@@ -77,9 +77,10 @@ void AddRingCases(QMap<QString, Case>& cases)
         DeleteOn<CHollowPieChart>(&CHollowPieChart::SignalClickedException), ClickRing(QPoint(-30, 60))};
 }
 
+// Values a host may hand in for a slice: fractions, zero and negatives, limits, infinities, NaN.
 double HostileDouble(QRandomGenerator& random)
 {
-    static const double kValues[] = {0, 1, -1, 0.005, -0.005, 1e-300, 1e300, -1e300,
+    static const double kValues[] = {0, 1, -1, 1.7, 12.5, 0.001, 0.005, -0.005, 1e-300, 1e300, -1e300,
                                      std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
                                      std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
                                      -std::numeric_limits<double>::infinity(), std::nan("")};
@@ -151,14 +152,6 @@ void AddRingFuzzRows(QMap<QString, FuzzRow>& rows)
 // The pie chart widget, its container, the legend strip and the group box.
 
 // No user gesture makes these widgets emit: they declare no signals.
-double HostilePieValue(QRandomGenerator& random)
-{
-    static const double values[] = {0, -1, 1, 1.7, 12.5, 0.001, 1e300, -1e300, std::numeric_limits<double>::max(),
-        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::quiet_NaN(),
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    return values[random.bounded(int(sizeof(values) / sizeof(values[0])))];
-}
-
 QString HostilePieText(QRandomGenerator& random)
 {
     switch (random.bounded(3)) {
@@ -178,7 +171,7 @@ QList<PieChartStruct> HostilePieSlices(QRandomGenerator& random)
     const int count = counts[random.bounded(int(sizeof(counts) / sizeof(counts[0])))];
     QList<PieChartStruct> slices;
     for (int i = 0; i < count; ++i)
-        slices.append(PieChartStruct{HostilePieText(random), FuzzInput::HostileUnsigned(random), HostilePieValue(random)});
+        slices.append(PieChartStruct{HostilePieText(random), FuzzInput::HostileUnsigned(random), HostileDouble(random)});
     return slices;
 }
 

@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "controls/CheckBox.h"
 
+#include "DayBoxClick.h"
 #include "EnUsLocale.h"
 #include "PlatformNoise.h"
 
@@ -36,11 +37,7 @@ QButtonGroup* Group(const ScheduleDaySelect& popup)
     return popup.findChild<QButtonGroup*>(QStringLiteral("buttonGroup"));
 }
 
-// On the indicator: a stretched box takes clicks only on its indicator and text.
-void ClickBox(CCheckBox* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-}
+using DayBoxClick::ClickBox;
 
 void ClickButton(const ScheduleDaySelect& popup, const char* name)
 {

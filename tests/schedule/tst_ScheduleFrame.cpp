@@ -7,6 +7,7 @@
 #include "schedule/ScheduleDaySelect_p.h"
 #include "schedule/ScheduleTimeItem_p.h"
 
+#include "DayBoxClick.h"
 #include "EnUsLocale.h"
 #include "PlatformNoise.h"
 
@@ -456,7 +457,7 @@ void tst_ScheduleFrame::shouldReplaceTheTargetDaysByACopy()
         QVERIFY(ShowAndWait(popup));
         for (const char* name : {"pWedChkBox", "pFriChkBox"}) {
             auto* box = popup.findChild<CCheckBox*>(QLatin1String(name));
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            DayBoxClick::ClickBox(box);
             QVERIFY(box->isChecked());
         }
         QTest::mouseClick(popup.findChild<QPushButton*>(QStringLiteral("pOkBtn")), Qt::LeftButton);

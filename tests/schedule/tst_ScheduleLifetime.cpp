@@ -10,6 +10,7 @@
 #include "controls/RadioEditComb.h"
 #include "dialogs/WarningDlg.h"
 
+#include "DayBoxClick.h"
 #include "FuzzInput.h"
 #include "LifetimeTable.h"
 #include "InputGestures.h"
@@ -260,12 +261,7 @@ ScheduleDaySelect* ShowCopyPopup(ScheduleFrame* frame)
     return popup;
 }
 
-// On the indicator: a stretched box takes clicks only on its indicator and text.
-void ClickDayBox(ScheduleDaySelect* popup, const char* name)
-{
-    auto* box = popup->findChild<CCheckBox*>(QLatin1String(name));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-}
+using DayBoxClick::ClickDayBox;
 
 void ClickOk(ScheduleDaySelect* popup)
 {
@@ -356,19 +352,22 @@ void AddFrameCases(QMap<QString, Case>& cases)
         }};
 }
 
-// Times a host may hand in: on and off the grid, the end of the day, null.
+// Times a host may hand in: on and off the grid, any second of the day, the end of the day, null.
 QTime HostileTime(QRandomGenerator& random)
 {
-    switch (random.bounded(4)) {
+    switch (random.bounded(5)) {
     case 0:
         return QTime();
     case 1:
         return QTime(23, 59, 59);
+    case 2:
+        return QTime(0, 0).addSecs(random.bounded(86400));
     default:
         return QTime(random.bounded(24), random.bounded(60));
     }
 }
 
+// Days below and above the rows, segments of any length, reversed or null ends.
 ScheduleMap HostileWeek(QRandomGenerator& random)
 {
     ScheduleMap week;
@@ -536,24 +535,6 @@ void AnswerQuestions(QWidget* editor)
         }
     });
     timer->start(kAnswerIntervalMs);
-}
-
-// Days below and above the rows, segments of any length, ends past the day.
-ScheduleMap HostileWeek(QRandomGenerator& random)
-{
-    ScheduleMap week;
-    const int days = random.bounded(10);
-    for (int i = 0; i < days; ++i) {
-        std::vector<ScheduleData>& day = week[random.bounded(3) ? random.bounded(9) : FuzzInput::Hostile(random)];
-        const int segments = random.bounded(12);
-        for (int s = 0; s < segments; ++s) {
-            const QTime start = QTime(0, 0).addSecs(random.bounded(86400));
-            const QTime end = random.bounded(4) ? start.addSecs(random.bounded(-3600, 20000)) : QTime();
-            // Any value the enumeration can hold, types without a colour included.
-            day.push_back({start, end, ScheduleData::ScheduleItemType(random.bounded(32))});
-        }
-    }
-    return week;
 }
 
 int HostileIndex(QRandomGenerator& random)

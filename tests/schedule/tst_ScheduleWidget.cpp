@@ -8,6 +8,7 @@
 #include "schedule/ScheduleDaySelect_p.h"
 #include "schedule/ScheduleFrame_p.h"
 
+#include "DayBoxClick.h"
 #include "EnUsLocale.h"
 #include "InputGestures.h"
 #include "ModalDriver.h"
@@ -216,12 +217,7 @@ void ClickSegment(ScheduleWidget* editor, int row, int x)
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
 }
 
-// On the indicator: a stretched box takes clicks only on its indicator and text.
-void ClickDayBox(ScheduleDaySelect* popUp, const char* name)
-{
-    auto* box = popUp->findChild<QCheckBox*>(QLatin1String(name));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-}
+using DayBoxClick::ClickDayBox;
 
 // The cursor the row shows once the mouse moves over its free space at x.
 Qt::CursorShape CursorOverFreeSpace(ScheduleWidget* editor, int row, int x)

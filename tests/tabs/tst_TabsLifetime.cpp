@@ -142,9 +142,21 @@ void AddTabStripCases(QMap<QString, Case>& cases)
                  {make, DeleteOnScene(&CTabScene::SignalDragOutTabBar), dragOut});
 }
 
+// Texts a host gives tabs: empty, repeated, numbered, long.
 QString HostileText(QRandomGenerator& random)
 {
-    return random.bounded(3) ? QStringLiteral("Tab %1").arg(FuzzInput::Hostile(random)) : QString();
+    switch (random.bounded(5)) {
+    case 0:
+        return QString();
+    case 1:
+        return QStringLiteral("Map");
+    case 2:
+        return QStringLiteral("Alarm event center");
+    case 3:
+        return QString(int(random.bounded(2000)), QLatin1Char('W'));
+    default:
+        return QStringLiteral("Tab %1").arg(FuzzInput::Hostile(random));
+    }
 }
 
 QVariant HostileData(QRandomGenerator& random)
@@ -248,21 +260,6 @@ void AddTabStripFuzzRows(QMap<QString, FuzzRow>& rows)
 
 // The side tab list, the tab bar and the tab widget.
 
-// Texts a host gives tabs: empty, repeated, long.
-QString SomeTabText(QRandomGenerator& random)
-{
-    switch (random.bounded(4)) {
-    case 0:
-        return QString();
-    case 1:
-        return QStringLiteral("Map");
-    case 2:
-        return QStringLiteral("Alarm event center");
-    default:
-        return QString(int(random.bounded(2000)), QLatin1Char('W'));
-    }
-}
-
 // A list with a repeated text, as a child of the host or as a window.
 CTabListView* MakeTabList(QWidget* host)
 {
@@ -327,20 +324,20 @@ void AddTabListFuzzRows(QMap<QString, FuzzRow>& rows)
     rows["tab list view"] = {
         [](QWidget* host) -> QWidget* { return MakeTabList(host); },
         {Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
-             list->AddTab(QString(), QStringLiteral(":/Brisel/missing.png"), SomeTabText(random));
+             list->AddTab(QString(), QStringLiteral(":/Brisel/missing.png"), HostileText(random));
          }),
          Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
-             list->InsertTab(QString(), QString(), SomeTabText(random), Hostile(random));
+             list->InsertTab(QString(), QString(), HostileText(random), Hostile(random));
          }),
          Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
-             list->InsertTab(QString(), QString(), SomeTabText(random), int(random.bounded(3)));
+             list->InsertTab(QString(), QString(), HostileText(random), int(random.bounded(3)));
          }),
          Set<CTabListView>(
              [](CTabListView* list, QRandomGenerator& random) { list->SetCurrentTab(Hostile(random)); }),
          Set<CTabListView>(
-             [](CTabListView* list, QRandomGenerator& random) { list->RemoveTab(SomeTabText(random)); }),
+             [](CTabListView* list, QRandomGenerator& random) { list->RemoveTab(HostileText(random)); }),
          Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
-             list->GetTabGlobalGeometry(SomeTabText(random));
+             list->GetTabGlobalGeometry(HostileText(random));
          }),
          Set<CTabListView>([](CTabListView* list, QRandomGenerator& random) {
              // Either reading direction; the direction is the process's, so it is put back.
@@ -368,12 +365,12 @@ void AddTabListFuzzRows(QMap<QString, FuzzRow>& rows)
     };
     QVector<Setter> tabBar = barSetters(static_cast<CTabBar*>(nullptr));
     tabBar << Set<CTabBar>([](CTabBar* bar, QRandomGenerator& random) {
-        bar->insertTab(Hostile(random), SomeTabText(random));
+        bar->insertTab(Hostile(random), HostileText(random));
     });
     rows["tab bar"] = {[](QWidget* host) -> QWidget* { return WithTabs(new CTabBar(host)); }, tabBar};
     QVector<Setter> tabWidget = barSetters(static_cast<CTabWidget*>(nullptr));
     tabWidget << Set<CTabWidget>([](CTabWidget* widget, QRandomGenerator& random) {
-        widget->insertTab(Hostile(random), new QLabel, SomeTabText(random));
+        widget->insertTab(Hostile(random), new QLabel, HostileText(random));
     });
     rows["tab widget"] = {[](QWidget* host) -> QWidget* { return WithTabs(new CTabWidget(host)); }, tabWidget};
 }
