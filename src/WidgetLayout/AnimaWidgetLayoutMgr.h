@@ -171,8 +171,10 @@ public:
 
     // Shows the cells and one idle cell at each position index of `idleIndexes`: a cell takes the
     // place its position index names, the others take free places, and the grid grows (up to
-    // 8 x 8 units) when there are not enough. False when both lists are empty, in map mode without
-    // a map cell, and when no cell found a place.
+    // 8 x 8 units) when there are not enough. Only registered cells and the map cell are taken.
+    // `noAdaptiveSignal` true keeps back `SignalAddWidgetByAdaptive`, which otherwise reports the
+    // cells left for free places. False when both lists are empty, in map mode without a map cell,
+    // and when no cell found a place.
     bool AddWidgetToDisplay(QList<CGUIBaseWidget*> widgets, QList<int> idleIndexes, bool animate,
                             bool noAdaptiveSignal);
     bool AddWidgetToDisplay(CGUIBaseWidget* widget, bool animate);
