@@ -91,7 +91,7 @@ public:
     // of a split type replaces an earlier one) and lays out the empty grid. False only for a null
     // container. A second call leaves the earlier container and deletes the manager's cells there.
     // The container then accepts drops, has the manager as event filter, and its layout is the
-    // manager's: a layout it had is deleted at the first relayout.
+    // manager's: a layout it had is deleted.
     bool Init(QWidget* container, const QStringList& xmlFiles, QList<CGUIBaseWidget*> widgets);
     // Registers one host cell (a map cell becomes the map cell); it is shown when a layout places
     // it. A null cell is ignored. The cell is not reparented: the host makes it a child of the
