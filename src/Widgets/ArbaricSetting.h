@@ -25,9 +25,10 @@ public:
     ArbaricSetting& operator=(const ArbaricSetting& other);
 
     ReadDirection GetReadDirection();
-    // Set it before any widget is built: most widgets read it once, at construction. It does not
-    // touch Qt's layout direction: for right to left the host also calls
-    // `QApplication::setLayoutDirection()` first, which Qt's layouts and the animated layout manager follow.
+    // Set it before any widget is built: most widgets read it once, at construction. It leaves the
+    // application's layout direction alone: for right to left the host also calls
+    // `QApplication::setLayoutDirection()` first, which Qt's layouts and the animated layout
+    // manager follow.
     void SetReadDirection(const ReadDirection& direction);
     int GetLanguangeType();
     // Stored for the host; nothing in the library reads it.
