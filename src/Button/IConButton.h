@@ -35,7 +35,8 @@ public:
     ~CIConButton() override;
 
     void SetBorderVisible(bool visible);
-    // The caption, also the tool tip; the flags set whether painting fits the width and the height.
+    // The caption, also the tool tip. With a fit flag set, each paint fixes the button's width or
+    // height to its margins, pixmap and text.
     void SetText(const QString& text, bool fitWidth, bool fitHeight);
     void SetFixedHeight(int height);
     void SetLayoutDirection(LayoutDirection direction);
