@@ -124,12 +124,14 @@ public:
     QPropertyAnimation* HideThumbnailAnimation();
     // Asks for pictures in 1000 ms when thumbnails are enabled.
     void RequestThumbnailLater();
-    // Drops the pictures and the window (its pin state is kept).
+    // Drops the pictures and the window (its pin state is kept); thumbnails count as supported again.
     void ClearThumbnails();
     // The host's picture of moment t; pictures not asked for, or answered already, are dropped.
     void ShowThumbnail(time_t t, const QPixmap& pixmap);
+    // Off shows "The camera not support thumbnail!" in the strip until ClearThumbnails.
     void SetThumbnailSurpot(bool on);
-    // 0 (or below) turns thumbnails off; the width is 4/3 of the height. Both stay widget sizes.
+    // 0 (or below) turns thumbnails off, as they are until a height is set; the width is 4/3 of the
+    // height. Both stay widget sizes.
     void SetThumbnailHeight(int height);
     int GetThumbnailHeight();
     void SetAllwaysShow(bool pinned);
