@@ -95,8 +95,9 @@ Q_SIGNALS:
     // finished with the crossing.
     void SignalEnterTitleBar();
     void SignalLeaveTitleBar();
-    // The title bar's extra-info button: show with the bar's global position, hide with its position
-    // in the group box.
+    // The pointer entered (show, with the bar's global position) or left (with its position in the
+    // group box) a title bar's extra-info button "m_pExInfoButton", which starts hidden and which the
+    // library never shows.
     void SignalShowTitleExInfo(uint groupId, QPoint pos, bool show);
 
 public Q_SLOTS:
