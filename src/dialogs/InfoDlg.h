@@ -20,7 +20,8 @@ enum NormalInfoType : int { NormalInfoNotice = 1, NormalInfoFailed = 2, NormalIn
 // One tip of the information pop-up, filled by the caller.
 struct struInfoTipsData
 {
-    // The message (kinds 0 and 7) or the path of the file (kinds 1 to 6).
+    // The message (kinds 0 and 7) or the path of the file (kinds 1 to 6, of which the file name
+    // shows), on at most four lines.
     QString strText;
     // 0 text, 1 picture, 2 video (.mp4, shown by the .jpg of the same name), 3 xls, 4 csv, 5 pdf,
     // 6 wav recording, 7 text with the "Go to config" link.
