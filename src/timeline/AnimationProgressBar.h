@@ -23,7 +23,10 @@ class CAbstractDelegate;
 // to slide there and turns the wheel to zoom between six levels (24 h to 12 min across). The ruler
 // keeps its own time zone record and converts UTC to that zone's wall clock with it. Subclasses
 // implement DateTimeStringToUTC, the conversion of a wall-clock text to UTC seconds, and may add
-// painters (CAbstractDelegate).
+// painters (CAbstractDelegate). The wheel zooms only for an event of exactly one notch (an angle of
+// 120): finer steps of a high-resolution wheel or touch pad, larger jumps, and the wheel during
+// inertia or a slide do nothing. The scale's ticks follow the zone's standard offset, without
+// daylight saving.
 class TALVOGUITOOLKIT_EXPORT CAnimationProgressBar : public QWidget
 {
     Q_OBJECT
