@@ -76,9 +76,9 @@ public Q_SLOTS:
     void SetDSTState(TalvoGUIToolkit::CTimeSlider::DSTState state);
 
 protected:
-    // Against their names: `ZoomIn()` lowers the zoom type by one, down to 9, so the window widens to
-    // the whole day with 2-hour ticks; `ZoomOut()` raises it by one, up to 14, so the window narrows
-    // to 12 minutes. A wheel turn away from the user calls `ZoomIn()`, towards the user `ZoomOut()`.
+    // Against their names, `ZoomIn()` widens the window (zoom type down one, to 9: the day, 2-hour
+    // ticks) and `ZoomOut()` narrows it (up one, to 14: 12 minutes). A wheel event away from the user
+    // calls `ZoomIn()`, any other (towards the user or sideways) `ZoomOut()`.
     virtual void ZoomIn();
     virtual void ZoomOut();
 
