@@ -14,8 +14,6 @@ namespace TalvoGUIToolkit {
 
 // One step of the guide: the text box's title and explanation, and a picture shown at a rectangle
 // in the masked widget's coordinates.
-// One step of the guide mask: the text box's title and text, and the picture shown at the
-// rectangle x, y, width, height in the masked widget's coordinates.
 struct MaskElement
 {
     QString title;

@@ -85,9 +85,9 @@ public:
     // The band's colour and the selection colour of cells created from now on; shown cells keep theirs.
     void SetBoxSelColor(const QColor& color);
 
-    // Adding, inserting and updating page again but show nothing: the host shows a page.
-    // The new serials, in the order of the paths; a path already present is added again. No cell
-    // appears until `ShowPage()` (or `OnShowPage()`, `RefreshCurrentPage()`) is called.
+    // Adding, inserting and updating page again but show no cell: call `ShowPage()` (or
+    // `OnShowPage()`, `RefreshCurrentPage()`) afterwards.
+    // The new serials, in the order of the paths; a path already present is added again.
     QList<unsigned int> AddPics(const QList<QString>& paths);
     // The serial of the path; an existing path keeps its serial and adds nothing.
     unsigned int AddPic(const QString& path);
