@@ -31,8 +31,8 @@ class CCalendarWidgetUi;
 // maximum. Page moves select day 1 of the new month.
 // The calendar is fixed at 232 x 202, which cuts off its last week row (it needs 247 pixels of
 // height): a container that shows the whole month lifts the fixed size, as the calendar panels do.
-// Day and month names follow the GUI locale and the navigation bar the reading direction as they
-// are when the calendar is built. A small triangle stands at its top left until a container places
+// The day and month names follow the GUI locale, and the navigation bar the reading direction, as
+// set when the calendar is built. A small triangle stands at its top left until a container places
 // it (SetMonthTrianglePosition, SetYearTrianglePosition) or hides it.
 class TALVOGUITOOLKIT_EXPORT CCalendarWidget : public CFrame
 {

@@ -20,8 +20,8 @@ class CBaseDialogClass;
 // the three window buttons. Escape, Return, Enter and Select never close it. The size button and a
 // double click on the title maximise it only after SetTitleDoubleClickEnable(true). Style sheets
 // select on the object names: the size button is "m_pFullSizeBtn" in the normal state and
-// "m_pNormalSizeBtn" when maximised or full screen. The title row's margins, (0, 2, 2, 1), mirror
-// when the reading direction is right to left as the dialog is built: set it before.
+// "m_pNormalSizeBtn" when maximised or full screen. The title row's margins, (0, 2, 2, 1), are
+// mirrored when the reading direction is right to left at construction: set the direction first.
 class TALVOGUITOOLKIT_EXPORT CBaseDialog : public CDialog, public CWidgetSizeFactory
 {
     Q_OBJECT

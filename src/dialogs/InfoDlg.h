@@ -86,7 +86,7 @@ public:
     static QPoint GetSearchByImageBtnTopLeft();
     // Applies the form's texts again (after a language change).
     static void retranslateUi();
-    // Kept for every later tip and sent with its links; set them before showing the picture tip.
+    // Kept until the next call and sent by the links of whatever file tip is shown then.
     static void SetCaptureTime(const QDateTime& time, unsigned int value1, unsigned int value2, unsigned int value3);
     // Whether picture tips shown from now on offer "Search By Image"; true by default.
     static void SetIsEnableFaceMatch(bool enable);

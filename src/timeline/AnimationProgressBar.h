@@ -26,7 +26,7 @@ class CAbstractDelegate;
 // painters (CAbstractDelegate). The wheel zooms only for an event of exactly one notch (an angle of
 // 120): finer steps of a high-resolution wheel or touch pad, larger jumps, and the wheel during
 // inertia or a slide do nothing. The scale's ticks follow the zone's standard offset, without
-// daylight saving.
+// daylight saving. Every signal may be answered by a slot that deletes the ruler.
 class TALVOGUITOOLKIT_EXPORT CAnimationProgressBar : public QWidget
 {
     Q_OBJECT
@@ -131,7 +131,6 @@ public:
     void EmitDragInRelease(long long t);
 
 Q_SIGNALS:
-    // Every signal may be answered by a slot that deletes the ruler.
     // The user chose a time: a drag without inertia or an inertia run ended, or a click started a
     // slide (with its target).
     void SignalClickedAtTime(time_t t);
