@@ -100,7 +100,7 @@ public:
 
     void SetSpanType(TimeSliderOneScale type);
     void Reset() override;
-    // Compact rows for a small window; there is no way back.
+    // Compact rows and no thumbnails, for a small window; there is no way back.
     void SetShowSimplifyMode();
 
     // A check box for the level in the filter pop-up; it filters nothing by itself.
@@ -151,6 +151,8 @@ Q_SIGNALS:
     // The unchecked levels, after the pop-up applied a filter (a click in it, or SetFilteredLevels).
     void SignalFilterTriggered(QList<int> levels);
     void SignalThumbnail(bool on, time_t t);
+    // A tag or lock icon was clicked: the press position and the record's nId. Both SignalMouseClick
+    // forms follow, with the view's current time, as after any click in the plot.
     void SignalTagClicked(QPoint pos, size_t id);
     void SignalLockClicked(QPoint pos, size_t id);
     // A handle was dragged: its new moment, true for the start handle.
