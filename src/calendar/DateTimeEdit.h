@@ -17,6 +17,9 @@ class TALVOGUITOOLKIT_EXPORT CDateTimeEdit : public QDateTimeEdit
     Q_OBJECT
 
 public:
+    // Every constructor puts today's date into the field: a date passed in is replaced, only its time
+    // is kept; call `setDate()` or `setDateTime()` afterwards. The arrow's size comes from the field's
+    // own style sheet, which a `setStyleSheet()` on the field replaces.
     explicit CDateTimeEdit(QWidget* parent = nullptr);
     CDateTimeEdit(const QDateTime& dateTime, QWidget* parent);
     CDateTimeEdit(const QDate& date, QWidget* parent);
