@@ -33,7 +33,8 @@ enum CItemDataRole : int {
     // Horizontal header data, stored as a double; applied when a header gets its model.
     HeaderWidthRole = 388,
     HeaderFilterRole = 406,
-    // QStringList, header data of section 0: the keywords whose items are highlighted.
+    // QStringList, header data of section 0: the keywords whose items are highlighted; an empty
+    // (not null) string matches every item.
     HeaderKeywordsRole = 407,
     TextBackgroundRole = 416,
     TagColorRole = 417,
