@@ -78,7 +78,8 @@ Q_SIGNALS:
     // A left release on a painted part of a cell, with the part's role; after Qt's clicked.
     void SignalClicked(const QModelIndex& index, TalvoGUIToolkit::CItemDataRole role);
     // A left release on a cell (see SetClickItemRoleEmitItemClick), or the release of a press on
-    // an expand arrow with SetEmitClickedOnArrowPressed(true) (the pressed index).
+    // an expand arrow with SetEmitClickedOnArrowPressed(true) (the pressed index). A double-click
+    // gives one for each of its two releases.
     void SignalClicked(const QModelIndex& index);
     // Posted after a double-click on a section handle, with the column's size hint.
     void SignalDoubleClickToResize(int section, int size);

@@ -14,8 +14,9 @@ class CAdaptHeaderViewPrivate;
 // 1048575 pixels. When the library reads right to left, the style is told that the first visible
 // section is the last one and the other way round. The saved state carries the minimum sizes, not
 // the maximums. The limits stay with the section numbers: inserting, removing or moving sections
-// does not carry them along. Qt's single limits are held at 0 and 1048575; setting them through a
-// `QHeaderView` pointer goes around the per-section ones. This class stands outside the namespace.
+// does not carry them along. Qt's single limits are held at 0 and 1048575: set through a
+// `QHeaderView` pointer they would bound every section as well. This class stands outside the
+// namespace.
 class TALVOGUITOOLKIT_EXPORT CAdaptHeaderView : public QHeaderView
 {
     Q_OBJECT
