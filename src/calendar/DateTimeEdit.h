@@ -11,7 +11,8 @@ class CComplexCalendarTimePopup;
 
 // A "yyyy/MM/dd hh:mm:ss" field whose drop-down opens the library's date-and-time pop-up. It can be
 // blanked: the text stays empty until a value comes from the pop-up or a key steps it. It stays left to
-// right in a right-to-left window, so that the time reads in time order.
+// right in a right-to-left window, so that the time reads in time order. Its constructors put today's date
+// into the field whatever date they are given; set the date after construction.
 class TALVOGUITOOLKIT_EXPORT CDateTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT
