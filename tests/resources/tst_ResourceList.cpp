@@ -6,7 +6,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTextStream>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QImageReader>
@@ -14,6 +13,9 @@
 #include <QtTest/QtTest>
 
 #include <utility>
+
+// No regular expressions, not even QDirIterator's name filters: Qt compiles them to machine code that valgrind
+// reports as reading uninitialised memory.
 
 namespace {
 
@@ -31,20 +33,38 @@ QString ReadText(const QString& path)
     return QTextStream(&file).readAll();
 }
 
-// Every resource path written in src/ (string literals, style sheets, forms), with the first file that names it.
+bool IsPathCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || QStringLiteral("_./%-").contains(c);
+}
+
+// The resource paths in a text: ":/" and a letter, up to the first character that no path holds.
+QStringList ResourcePathsIn(const QString& text)
+{
+    QStringList paths;
+    for (int at = text.indexOf(QLatin1String(":/")); at >= 0; at = text.indexOf(QLatin1String(":/"), at + 2)) {
+        if (at + 2 >= text.size() || !text.at(at + 2).isLetter())
+            continue;
+        int end = at + 2;
+        while (end < text.size() && IsPathCharacter(text.at(end)))
+            ++end;
+        paths.append(text.mid(at, end - at));
+    }
+    return paths;
+}
+
+// Every resource path written in src/ (string literals, style sheets, forms), each with a file that names it.
 QMap<QString, QString> SourcePaths()
 {
-    static const QRegularExpression resourcePath(QStringLiteral(":/[A-Za-z][A-Za-z0-9_./%-]*"));
     QMap<QString, QString> paths;
-    QDirIterator files(kSourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
-                                                            QStringLiteral("*.ui")},
-        QDir::Files, QDirIterator::Subdirectories);
+    static const QStringList sources = {QStringLiteral("cpp"), QStringLiteral("h"), QStringLiteral("ui")};
+    QDirIterator files(kSourceDir + QStringLiteral("/src"), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
+        if (!sources.contains(files.fileInfo().suffix()))
+            continue;
         const QString shown = QDir(kSourceDir).relativeFilePath(file);
-        auto matches = resourcePath.globalMatch(ReadText(file));
-        while (matches.hasNext()) {
-            const QString path = matches.next().captured();
+        for (const QString& path : ResourcePathsIn(ReadText(file))) {
             if (!path.contains(QLatin1String("%1"))) {
                 paths.insert(path, shown);
                 continue;
@@ -56,18 +76,20 @@ QMap<QString, QString> SourcePaths()
     return paths;
 }
 
-// The paths in the first column of the list's table, in their order (a row may name several).
+// The paths quoted in the first column of the list's table, in their order (a row may name several).
 QStringList ListedPaths()
 {
-    static const QRegularExpression quoted(QStringLiteral("`(:/[^`]+)`"));
     QStringList paths;
     const QStringList lines = ReadText(kSourceDir + QLatin1Char('/') + kListFile).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (!line.startsWith(QLatin1Char('|')))
             continue;
-        auto matches = quoted.globalMatch(line.section(QLatin1Char('|'), 1, 1));
-        while (matches.hasNext())
-            paths.append(matches.next().captured(1));
+        // Between backticks: every second piece.
+        const QStringList pieces = line.section(QLatin1Char('|'), 1, 1).split(QLatin1Char('`'));
+        for (int i = 1; i < pieces.size(); i += 2) {
+            if (pieces.at(i).startsWith(QLatin1String(":/")))
+                paths.append(pieces.at(i));
+        }
     }
     return paths;
 }
