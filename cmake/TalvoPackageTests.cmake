@@ -8,7 +8,8 @@ get_directory_property(host_link_options DIRECTORY ${PROJECT_SOURCE_DIR} LINK_OP
 list(JOIN host_link_options " " host_link_flags)
 
 add_test(NAME package_install COMMAND ${check_package} install ${PROJECT_BINARY_DIR} ${package_stage})
-set_tests_properties(package_install PROPERTIES FIXTURES_SETUP TalvoStage)
+set_tests_properties(package_install PROPERTIES FIXTURES_SETUP TalvoStage
+    ENVIRONMENT "TALVO_RCC=$<TARGET_FILE:Qt5::rcc>")
 add_test(NAME package_headers COMMAND ${check_package} headers ${package_stage} ${package_work}/headers)
 set_tests_properties(package_headers PROPERTIES FIXTURES_REQUIRED TalvoStage)
 # The build through add_subdirectory sits beside this build, as deep below the sources, so that it
