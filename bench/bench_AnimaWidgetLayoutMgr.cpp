@@ -2,13 +2,13 @@
 
 #include "FakeCell.h"
 #include "PlatformNoise.h"
+#include "ResidentGrowth.h"
 #include "WidgetLayout/GUIBaseWidget.h"
 #include "WidgetLayout/GeometryAnimator_p.h"
 #include "WidgetLayout/LayoutXmlReader_p.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -245,19 +245,6 @@ void StepAnimations(const QList<QPropertyAnimation*>& animations, int i)
         animation->setCurrentTime(time);
 }
 
-// The resident set of the process in kB, from /proc/self/status.
-long ResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // A shown window whose child container holds the cells, as the client's live view does.
 struct SideBySideWindow
 {
@@ -268,13 +255,14 @@ struct SideBySideWindow
         window->resize(kSize);
         container->resize(kSize);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        exposed = QTest::qWaitForWindowExposed(window.get());
     }
 
     void Resize(int i) { ResizeContainer(container, i); }
 
     std::unique_ptr<QWidget> window;
     QWidget* container;
+    bool exposed = false;
 };
 
 // The manager showing the tests' host cells, every move straight to its target.
@@ -394,7 +382,7 @@ QRect LastCellAtOtherSize(Side& side)
 }
 
 // The growth of populating a shown bare window, and of populating another one after it: the
-// first includes the code and data a process loads once.
+// first includes the code and data a process loads once; -1 when a window is not exposed.
 template<typename Side>
 QPair<long, long> ResidentGrowth()
 {
@@ -403,12 +391,16 @@ QPair<long, long> ResidentGrowth()
             QCoreApplication::processEvents();
     };
     Side first(false);
+    if (!first.exposed)
+        return qMakePair(-1L, -1L);
     settle();
     long before = ResidentKb();
     first.Populate();
     settle();
     const long firstKb = ResidentKb() - before;
     Side another(false);
+    if (!another.exposed)
+        return qMakePair(-1L, -1L);
     settle();
     before = ResidentKb();
     another.Populate();
@@ -422,23 +414,10 @@ int PrintResidentGrowth(const QString& variant)
 {
     const QPair<long, long> kb =
         variant == QLatin1String("managed") ? ResidentGrowth<ManagedSide>() : ResidentGrowth<PlainSide>();
+    if (kb.first < 0)
+        return 1;
     std::printf("%ld %ld\n", kb.first, kb.second);
     return 0;
-}
-
-// The two growths a child process of this program reports for the variant; -1 when it fails.
-QPair<long, long> ResidentGrowthOf(const QString& variant)
-{
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kMemoryOption), variant});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        return qMakePair(-1L, -1L);
-    const QList<QByteArray> kb = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-    bool firstOk = false;
-    bool anotherOk = false;
-    const long first = kb.value(0).toLong(&firstOk);
-    const long another = kb.value(1).toLong(&anotherOk);
-    return firstOk && anotherOk ? qMakePair(first, another) : qMakePair(-1L, -1L);
 }
 
 } // namespace
@@ -562,6 +541,7 @@ void bench_AnimaWidgetLayoutMgr::sideBySideResize()
 {
     ManagedSide managed;
     PlainSide plain;
+    QVERIFY(managed.exposed && plain.exposed);
     QCOMPARE(managed.manager.GetVisiablePlayWidgetCount(false), kCells);
     // Both lay the cells out alike before they are timed.
     const QRect managedLast = LastCellAtOtherSize(managed);
@@ -585,6 +565,7 @@ void bench_AnimaWidgetLayoutMgr::sideBySideSwitch()
     managed.Show(kSmallGrid);
     PlainSide plain;
     plain.Build(kSmallGrid);
+    QVERIFY(managed.exposed && plain.exposed);
     // One switch is 4 x 4 -> 8 x 8 -> 4 x 4: two steps.
     const double managedMs = 2 * MeanMs([&managed](int i) { managed.Switch(i); });
     const double plainMs = 2 * MeanMs([&plain](int i) { plain.Switch(i); });
@@ -596,14 +577,15 @@ void bench_AnimaWidgetLayoutMgr::sideBySideSwitch()
 
 void bench_AnimaWidgetLayoutMgr::sideBySideMemory()
 {
-    const QPair<long, long> managedKb = ResidentGrowthOf(QStringLiteral("managed"));
-    const QPair<long, long> plainKb = ResidentGrowthOf(QStringLiteral("plain"));
-    QVERIFY2(managedKb.first >= 0 && plainKb.first >= 0, "a measuring process failed");
+    const QString option = QString::fromLatin1(kMemoryOption);
+    const QVector<long> managedKb = ChildResidentGrowthsKb({option, QStringLiteral("managed")}, 2);
+    const QVector<long> plainKb = ChildResidentGrowthsKb({option, QStringLiteral("plain")}, 2);
+    QVERIFY2(managedKb[0] >= 0 && plainKb[0] >= 0, "a measuring process failed");
     qInfo("resident growth over a bare window, 8 x 8 of 64 host cells (one process each): first window: "
           "manager %ld kB, QGridLayout %ld kB, ratio %.2fx; another window: manager %ld kB, QGridLayout %ld kB, "
           "ratio %.2fx (target %.1fx)",
-          managedKb.first, plainKb.first, double(managedKb.first) / qMax(1L, plainKb.first), managedKb.second,
-          plainKb.second, double(managedKb.second) / qMax(1L, plainKb.second), kMemoryRatioTarget);
+          managedKb[0], plainKb[0], double(managedKb[0]) / qMax(1L, plainKb[0]), managedKb[1], plainKb[1],
+          double(managedKb[1]) / qMax(1L, plainKb[1]), kMemoryRatioTarget);
 }
 
 int main(int argc, char** argv)

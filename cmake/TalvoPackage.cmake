@@ -21,6 +21,10 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${TALVO_INSTALL_INCLUDE
 install(FILES ${PROJECT_SOURCE_DIR}/platform/VandiBase/KolmFormatLog.h
     DESTINATION ${TALVO_INSTALL_INCLUDEDIR}/VandiBase)
 
+# Placeholders of the resources a host supplies (docs/resources.md): resources.qrc with its files in their
+# folders, so the installed .qrc compiles as it is and the host replaces the pictures one by one.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/TalvoGUIToolkit/resources)
+
 if(TARGET TalvoGuiPlugin)
     file(RELATIVE_PATH plugin_to_libdir "/${TALVO_INSTALL_PLUGINDIR}/designer" "/${CMAKE_INSTALL_LIBDIR}")
     set_target_properties(TalvoGuiPlugin PROPERTIES INSTALL_RPATH "$ORIGIN/${plugin_to_libdir}")

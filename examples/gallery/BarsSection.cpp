@@ -68,7 +68,8 @@ QWidget* CreateProgressColumn(QWidget* parent)
 
     auto* strip = new CSelfDrawProgress(column);
     strip->setFixedHeight(12);
-    strip->SetProgressColor({QColor(33, 150, 243), Qt::white, QColor(206, 206, 206)});
+    // Colours of the dark sheet; the strip leaves its remainder unpainted.
+    strip->SetProgressColor({QColor(33, 150, 243), QColor(0x13, 0x16, 0x1a), QColor(0x3a, 0x41, 0x4c)});
     strip->SetCurrentValue(40);
     layout->addWidget(strip);
     layout->addStretch();

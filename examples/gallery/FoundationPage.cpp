@@ -100,6 +100,8 @@ QWidget* CreateFoundationPage()
     auto* alarm = new CAlarmNameWithCountLabel(page);
     alarm->SetText(QStringLiteral("Motion detection"));
     alarm->SetCountNum(42);
+    // The badge takes the label's top-right corner: the label keeps the width of its text.
+    alarm->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     layout->addRow(QStringLiteral("CAlarmNameWithCountLabel"), alarm);
 
     auto* person = new CPersonModelingImageLabel(page);

@@ -38,7 +38,7 @@ QVector<GalleryPage> GalleryPages()
         {QStringLiteral("LiveView"), SectionsPage({&CreateLiveViewSection})},
         {QStringLiteral("Dialogs"), &CreateDialogsPage},
         {QStringLiteral("Notices"), &CreateNoticesPage},
-        {QStringLiteral("Overlays"), &CreateOverlaysPage},
+        {QStringLiteral("Overlays"), SectionsPage({&CreateToastSection, &CreateCoverSection, &CreateGuideSection})},
         {QStringLiteral("Pictures"), SectionsPage({&CreatePicturesSection, &CreateBufferedPicturesSection,
                                                    &CreatePictureFramesSection, &CreatePictureGroupsSection})},
         {QStringLiteral("TimeLine"), &CreateTimeLinePage},

@@ -43,7 +43,6 @@ QWidget* CreateItemViewsPage();
 QWidget* CreateWindowsPage();
 QWidget* CreateDialogsPage();
 QWidget* CreateNoticesPage();
-QWidget* CreateOverlaysPage();
 QWidget* CreatePlayWindowPage();
 QWidget* CreateSchedulePage();
 QWidget* CreateTabsPage();
@@ -53,6 +52,8 @@ QWidget* CreateTimeLinePage();
 QWidget* CreateBarsSection();
 QWidget* CreateButtonsSection();
 QWidget* CreateCheckRadioSection();
+QWidget* CreateCoverSection();
+QWidget* CreateGuideSection();
 QWidget* CreateLayoutEditorSection();
 QWidget* CreateLayoutsSection();
 QWidget* CreateLiveViewSection();
@@ -67,5 +68,6 @@ QWidget* CreateSliderSection();
 QWidget* CreateScrollBarSection();
 QWidget* CreateTextEditSection();
 QWidget* CreateTextInputSection();
+QWidget* CreateToastSection();
 
 #endif // TALVO_GALLERY_GALLERYPAGES_H

@@ -6,6 +6,8 @@
 
 #include <QtCore/QDateTime>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -16,6 +18,8 @@ using namespace TalvoGUIToolkit;
 namespace {
 
 constexpr int kButtonHeight = 30;
+// A play window of a 3 x 3 split: too narrow for all of its tool bar's buttons.
+constexpr int kPlayWindowWidth = 360;
 
 // A host button with the tool bar's properties: group 0 buttons are shown directly by their action.
 QToolButton* HostButton(const QString& text, int priority, bool direct, QWidget* parent)
@@ -37,6 +41,7 @@ QToolButton* HostButton(const QString& text, int priority, bool direct, QWidget*
 QWidget* PlayWindow(QWidget* page, QLabel* status)
 {
     auto* window = new QWidget(page);
+    window->setFixedWidth(kPlayWindowWidth);
     window->setStyleSheet(QStringLiteral("background: #1b1d21; color: #e0e0e0;"));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,14 +76,45 @@ QWidget* PlayWindow(QWidget* page, QLabel* status)
     return window;
 }
 
+// What the user sees on clicking "More": the overflow window of a second play window, drawn off
+// the screen (the window is deleted).
+QLabel* OverflowPreview()
+{
+    auto* window = new QWidget;
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    auto* status = new QLabel(window);
+    status->hide();
+    QWidget* playWindow = PlayWindow(window, status);
+    (new QVBoxLayout(window))->addWidget(playWindow);
+    window->show();
+    // The tool bar lays its row out again once the event loop is back.
+    QApplication::processEvents();
+    // The object names of the tool bar's form are its style-sheet hooks.
+    QWidget* overflow = playWindow->findChild<QFrame*>(QStringLiteral("m_pFrameExtend"))->window();
+    overflow->setAttribute(Qt::WA_DontShowOnScreen);
+    playWindow->findChild<QToolButton*>(QStringLiteral("m_pBtnExtend"))->click();
+    auto* preview = new QLabel;
+    preview->setPixmap(overflow->grab());
+    delete window;
+    return preview;
+}
+
 } // namespace
 
 QWidget* CreatePlayWindowPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* status = new QLabel(QStringLiteral("Narrow the window: buttons that do not fit go under \"More\"."), page);
-    layout->addWidget(PlayWindow(page, status));
+    auto* status = new QLabel(QStringLiteral("The buttons that do not fit the play window go under \"More\"."), page);
+    auto* row = new QHBoxLayout;
+    row->addWidget(PlayWindow(page, status), 0, Qt::AlignTop);
+    auto* overflow = new QVBoxLayout;
+    overflow->addWidget(new QLabel(QStringLiteral("\"More\" opens:"), page));
+    overflow->addWidget(OverflowPreview());
+    overflow->addStretch(1);
+    row->addLayout(overflow);
+    row->addStretch(1);
+    layout->addLayout(row);
     layout->addWidget(status);
 
     auto* tag = new QPushButton(QStringLiteral("Edit a tag…"), page);

@@ -16,30 +16,42 @@ namespace {
 
 constexpr int kTitleHeight = 32;
 
-QWidget* TitleButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setFixedSize(28, 24);
-    return button;
-}
+constexpr QSize kTitledWindowSize(520, 240);
 
-// A frameless window that moves by its title bar, maximises on a double-click and resizes by its borders.
-void OpenTitledWindow(QWidget* owner)
+// A frameless window of the library's window base with a CTitleWidget, as a host builds one: it moves by
+// its title bar, toggles maximised on a double-click and resizes by its borders. The caller shows it.
+CWidget* CreateTitledWindow(QWidget* owner)
 {
     auto* window = new CWidget(owner, Qt::Window | Qt::FramelessWindowHint);
+    window->setObjectName(QStringLiteral("gallery_titled_window"));
+    window->setAttribute(Qt::WA_StyledBackground);
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Room for the outline the host's sheet draws.
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
     auto* title = new CTitleWidget(window);
     title->setFixedHeight(kTitleHeight);
-    title->SetTitle(QStringLiteral("CTitleWidget: drag to move, double-click to maximise"));
-    QWidget* close = TitleButton(QStringLiteral("x"), title);
-    QObject::connect(static_cast<QPushButton*>(close), &QPushButton::clicked, window, &QWidget::close);
+    // The title bar's layout keeps Qt's default margins until the host sets its own.
+    title->SetLayoutContentsMargins(8, 0, 0, 0);
+    title->SetTitleIcon(QPixmap(QStringLiteral(":/Brisel/Public/Images/placeholder.svg")).scaled(16, 16));
+    title->SetTitle(QStringLiteral("CTitleWidget on a frameless CWidget"));
+    title->SetOpenDoubleClickEnable(true);
+    // Named as the dialogs' close button, so that the host's sheet gives it the same picture.
+    auto* close = new QPushButton(title);
+    close->setObjectName(QStringLiteral("m_pDialogCloseBtn"));
+    close->setFixedSize(kTitleHeight, kTitleHeight);
+    close->setToolTip(QStringLiteral("Close"));
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
     title->AddWidget(close);
     layout->addWidget(title);
-    layout->addWidget(new CLabel(QStringLiteral("The window's content."), window), 1);
-    window->resize(520, 300);
-    window->show();
+    auto* content = new CLabel(QStringLiteral("Drag the title bar to move the window, double-click it to maximise;\n"
+                                                "the borders resize it."),
+                                 window);
+    content->setAlignment(Qt::AlignCenter);
+    layout->addWidget(content, 1);
+    window->resize(kTitledWindowSize);
+    return window;
 }
 
 } // namespace
@@ -59,9 +71,10 @@ QWidget* CreateWindowsPage()
     fancy->SetApplyRubberMove(true);
     layout->addWidget(fancy);
 
-    auto* open = new QPushButton(QStringLiteral("Open a frameless window with a CTitleWidget"), page);
-    QObject::connect(open, &QPushButton::clicked, page, [page] { OpenTitledWindow(page); });
-    layout->addWidget(open);
+    layout->addWidget(CreateDialogPreview(CreateTitledWindow(nullptr), kTitledWindowSize.width()), 0, Qt::AlignLeft);
+    auto* open = new QPushButton(QStringLiteral("Open this frameless window"), page);
+    QObject::connect(open, &QPushButton::clicked, page, [page] { CreateTitledWindow(page)->show(); });
+    layout->addWidget(open, 0, Qt::AlignLeft);
 
     auto* panel = new CFullScreenWidget(page);
     panel->SetEnableFullScreenHint(true);

@@ -1,11 +1,14 @@
 #include "GalleryPages.h"
+#include "PlatformNoise.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QStackedWidget>
 
 #include <cstdio>
 #include <memory>
@@ -13,6 +16,8 @@
 namespace {
 // Every page fits this window, or scrolls vertically only.
 constexpr QSize kWindowSize(1280, 800);
+// Room beside the longest page name in the page list.
+constexpr int kListPadding = 24;
 
 // Applied as a host applies its style sheet: once, to the whole application.
 bool ApplyHostStyleSheet()
@@ -62,6 +67,32 @@ bool WriteScreenshots(const QString& dir)
     }
     return ok;
 }
+
+// The list of the pages beside the page picked in it (a list holds every page, where a tab bar would
+// run off the window); the page beside the list has the screenshots' size.
+std::unique_ptr<QWidget> CreateGalleryWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    auto* list = new QListWidget(window.get());
+    list->setObjectName(QStringLiteral("gallery_page_list"));
+    auto* stack = new QStackedWidget(window.get());
+    for (const GalleryPage& page : GalleryPages()) {
+        list->addItem(page.name);
+        stack->addWidget(page.create());
+    }
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + kListPadding);
+    QObject::connect(list, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    list->setCurrentRow(0);
+
+    auto* layout = new QHBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(list);
+    layout->addWidget(stack, 1);
+    window->resize(list->width() + kWindowSize.width(), kWindowSize.height());
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -76,16 +107,16 @@ int main(int argc, char* argv[])
                                         QStringLiteral("DIR"));
     parser.addOption(screenshot);
     parser.process(app);
+    // What the offscreen platform cannot do is no fault of a page.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        DropPlatformNoise();
     if (!ApplyHostStyleSheet())
         return 1;
 
     if (parser.isSet(screenshot))
         return WriteScreenshots(parser.value(screenshot)) ? 0 : 1;
 
-    QTabWidget window;
-    for (const GalleryPage& page : GalleryPages())
-        window.addTab(page.create(), page.name);
-    window.resize(kWindowSize);
-    window.show();
+    const std::unique_ptr<QWidget> window = CreateGalleryWindow();
+    window->show();
     return app.exec();
 }

@@ -16,7 +16,9 @@ class CIConButtonPrivate;
 
 // A frame that works as a button: a pixmap and a text side by side, a pixmap and a text colour
 // for each of the states normal, disabled, hover and selected, optional fitting of its size to the
-// content, and a translucent rounded frame that can be switched off.
+// content, and a translucent rounded frame that can be switched off. It is 30 pixels high until
+// SetFixedHeight, and it sets its own style sheet (again on each border or hover and selected colour
+// change), so a host's `setStyleSheet()` on it does not last.
 class TALVOGUITOOLKIT_EXPORT CIConButton : public QFrame
 {
     Q_OBJECT
@@ -33,7 +35,8 @@ public:
     ~CIConButton() override;
 
     void SetBorderVisible(bool visible);
-    // The caption, also the tool tip; the flags set whether painting fits the width and the height.
+    // The caption, also the tool tip. With a fit flag set, each paint fixes the button's width or
+    // height to its margins, pixmap and text.
     void SetText(const QString& text, bool fitWidth, bool fitHeight);
     void SetFixedHeight(int height);
     void SetLayoutDirection(LayoutDirection direction);

@@ -17,6 +17,7 @@ public:
     explicit CAlarmNameWithCountLabel(QWidget* parent);
     ~CAlarmNameWithCountLabel() override;
 
+    // The name is kept as the tool tip: a later `setToolTip()` changes the name SetCountNum shows.
     void SetText(const QString& name);
     // A count of 1 or less shows no badge; from 100 on the badge shows three dots.
     void SetCountNum(int count);

@@ -90,9 +90,12 @@ public:
     // Takes the container, registers the cells, reads the layout files in order (a later layout
     // of a split type replaces an earlier one) and lays out the empty grid. False only for a null
     // container. A second call leaves the earlier container and deletes the manager's cells there.
+    // The container then accepts drops, has the manager as event filter, and its layout is the
+    // manager's: a layout it had is deleted.
     bool Init(QWidget* container, const QStringList& xmlFiles, QList<CGUIBaseWidget*> widgets);
     // Registers one host cell (a map cell becomes the map cell); it is shown when a layout places
-    // it. A null cell is ignored.
+    // it. A null cell is ignored. The cell is not reparented: the host makes it a child of the
+    // container.
     void AddWidget(CGUIBaseWidget* widget);
 
     SplitType GetSplitType() const;
@@ -171,8 +174,10 @@ public:
 
     // Shows the cells and one idle cell at each position index of `idleIndexes`: a cell takes the
     // place its position index names, the others take free places, and the grid grows (up to
-    // 8 x 8 units) when there are not enough. False when both lists are empty, in map mode without
-    // a map cell, and when no cell found a place.
+    // 8 x 8 units) when there are not enough. Only registered cells and the map cell are taken.
+    // `noAdaptiveSignal` true keeps back `SignalAddWidgetByAdaptive`, which otherwise reports the
+    // cells left for free places. False when both lists are empty, in map mode without a map cell,
+    // and when no cell found a place.
     bool AddWidgetToDisplay(QList<CGUIBaseWidget*> widgets, QList<int> idleIndexes, bool animate,
                             bool noAdaptiveSignal);
     bool AddWidgetToDisplay(CGUIBaseWidget* widget, bool animate);

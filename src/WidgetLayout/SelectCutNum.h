@@ -21,6 +21,8 @@ class CWidgetLayoutMgr;
 // The pop-up from which the user picks a screen split: a grid of standard and a grid of
 // wide-screen buttons, one per split type. The window counts come from a plain layout manager;
 // the look, the button icons above all, from the host's style sheets through the object names.
+// It is a frameless `Qt::Popup` window whatever its parent: the host moves and shows it, and a
+// click outside closes it.
 class TALVOGUITOOLKIT_EXPORT CSelectCutNum : public CFrame
 {
     Q_OBJECT

@@ -23,8 +23,8 @@ class CLayoutElementConfig;
 
 // Arranges ordinary widgets in a container after the layouts of its layout files: each layout is
 // a QGridLayout of the widgets at the layout's positions, with row and column stretches and
-// optional empty stretching places. A layout switch replaces the container's layout at once; the
-// manager owns neither the widgets nor the container.
+// optional empty stretching places. A layout switch deletes the container's layout and installs a
+// new grid at once; the manager owns neither the widgets nor the container.
 class TALVOGUITOOLKIT_EXPORT CWidgetLayoutMgr : public QObject
 {
     Q_OBJECT

@@ -25,8 +25,13 @@ public:
     ArbaricSetting& operator=(const ArbaricSetting& other);
 
     ReadDirection GetReadDirection();
+    // Set it before any widget is built: most widgets read it once, at construction. It leaves the
+    // application's layout direction alone: for right to left the host also calls
+    // `QApplication::setLayoutDirection()` first, which Qt's layouts and the animated layout
+    // manager follow.
     void SetReadDirection(const ReadDirection& direction);
     int GetLanguangeType();
+    // Stored for the host; nothing in the library reads it.
     void SetLanguageType(int type);
     // Offset a delegate adds to a tool tip: (0, 0) left to right, (text width, 0) right to left.
     QPoint ArbaricTipPos(const QString& text);

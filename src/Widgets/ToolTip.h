@@ -40,6 +40,7 @@ public:
     // Also applied to the current tip window.
     static void SetPalette(const QPalette& palette);
     static QFont Font();
+    // Process-wide: sets the application font for the class name CToolLabel.
     static void SetFont(const QFont& font);
 
 private:

@@ -33,7 +33,8 @@ struct TALVOGUITOOLKIT_EXPORT CWidgetMessage
 
 // Base of the library's frameless windows and panels. As a resizable top-level frameless window it
 // lets the user resize it from a band along its borders and corners; as a child it leaves every
-// press to Qt. OnScreenClicked spans the window over the screens under its corners.
+// press to Qt. OnScreenClicked spans the window over the screens under its corners. It does not
+// make itself frameless: the host passes `Qt::FramelessWindowHint` in the window flags.
 class TALVOGUITOOLKIT_EXPORT CWidget : public QWidget
 {
     Q_OBJECT

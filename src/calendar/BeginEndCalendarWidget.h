@@ -33,11 +33,17 @@ public:
     CBeginEndCalendarWidget(QWidget* parent, bool dateTime, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CBeginEndCalendarWidget() override;
 
-    // Where several bits are set, date-time wins over date and date over month.
+    // Where several bits are set, date-time wins over date and date over month. The mode changes
+    // only Confirm's check and the range text; it shows and hides nothing, so month mode reads month
+    // tables the widget never shows, and time rows stay until SetTimeWidgetHide.
     void SetCalendarFlag(CalendarFlags flags);
+    // The range Confirm compares with: in date and month mode, confirming it unchanged emits
+    // nothing.
     void SetDate(const QDate& begin, const QDate& end);
+    // As SetDate, with the times and the range text; the range highlight is left as it is.
     void SetDateTime(const QDateTime& begin, const QDateTime& end);
     void SetDateRange(const QDate& min, const QDate& max);
+    // The dates of min and max only; their times are ignored.
     void SetDateTimeRange(const QDateTime& min, const QDateTime& max);
     void SetFirstDayOfWeek(Qt::DayOfWeek day);
     // The range text shows today to today.
@@ -48,7 +54,8 @@ public:
     void SetAlignRightPopUp();
 
 Q_SIGNALS:
-    // Confirm with a good range, by mode.
+    // Confirm with a good range, by mode; a wrong one shows a notice in the information pop-up and
+    // emits neither.
     void SignalDateTimeChanged(const QDateTime& begin, const QDateTime& end);
     void SignalDateChanged(const QDate& begin, const QDate& end);
     // After every Confirm, last.

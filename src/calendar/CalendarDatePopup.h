@@ -6,7 +6,8 @@
 
 namespace TalvoGUIToolkit {
 
-// The week panel shown as a pop-up window; Confirm and a press outside hide it.
+// The week panel shown as a pop-up window; Confirm and a press outside hide it, and hiding clears
+// the week's shading.
 class TALVOGUITOOLKIT_EXPORT CCalendarDatePopup : public CCalendarDateWidget
 {
     Q_OBJECT

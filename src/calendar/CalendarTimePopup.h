@@ -29,7 +29,9 @@ public:
     QPointer<CCalendarWidget> m_pCalendar;
     // Reported by hidingCalendar when the pop-up closes without a pick.
     QDate m_oldDate;
-    // A pick or a selection change happened since construction or the last Escape.
+    // A pick or a selection change happened since construction or the last Escape. It stays set
+    // across showings (setting the calendar's date before a showing can set it), so later closings
+    // send no hidingCalendar until an Escape clears it.
     bool m_bDateChanged = false;
 
 Q_SIGNALS:

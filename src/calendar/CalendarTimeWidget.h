@@ -32,7 +32,8 @@ struct Panel;
 // A date and time panel: the month calendar over a bar with a current-time button, a time field
 // and a confirm button. Clicking into the time field opens the hour or minute picker over the
 // panel, the calendar's month and year buttons the month and year pickers, one at a time under a
-// dimming cover. Only date-times that fit 32-bit seconds since 1970 are emitted.
+// dimming cover. Only date-times that fit 32-bit seconds since 1970 are emitted. The panel is fixed
+// at 234 x 297.
 class TALVOGUITOOLKIT_EXPORT CCalendarTimeWidget : public CWidget
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     explicit CCalendarTimeWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CCalendarTimeWidget() override;
 
+    // Shows the date-time and keeps it as the value SignalDatetimeChange compares with; sends no
+    // SignalDatetimeChange, but a new date comes out as SignalSelectionDateChanged and a new time as
+    // SignalTimeChanged.
     void SetDateTime(const QDateTime& dateTime);
     // The calendar's date with the field's time.
     void GetDateTime(QDateTime& dateTime) const;
@@ -56,6 +60,7 @@ public:
     void SetContentsMargins(int left, int top, int right, int bottom);
     // The date-only look: no time field, a "Today" button.
     void InitDayCalendard();
+    // Hides the bottom bar and fixes the panel's height at 249.
     void SetBottomFrameHide();
     void SetAlignRightPopUp();
     void SetRightBorderDisappear();
@@ -69,6 +74,7 @@ public:
 Q_SIGNALS:
     // Confirm with a representable value, also an unchanged one.
     void SignalDateChanged(QDateTime dateTime);
+    // Confirm was clicked, after SignalDateChanged.
     void SignalClickedConfirmBtn();
     // SignalPopup(false) from a hiding is sent once Qt has finished it.
     void SignalPopup(bool isPopup);
@@ -78,6 +84,8 @@ Q_SIGNALS:
     // Every change of the time field (sent once the field has handled it), and once more for each
     // minute-picker pick.
     void SignalTimeChanged();
+    // The calendar's range and its selection changed (its SignalDateChanged and
+    // SignalSelectionChanged), by the user or by a call.
     void SignalSelDateChanged(QDate dtBegin, QDate dtEnd);
     void SignalSelectionDateChanged();
 

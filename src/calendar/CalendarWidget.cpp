@@ -410,9 +410,10 @@ CCalendarWidget::SelectionMode CCalendarWidget::GetSelectionMode() const
 void CCalendarWidget::SetSelectionMode(SelectionMode mode)
 {
     // Any other number is no mode of the view at all.
-    if (mode < NoSelection || mode > QAbstractItemView::ContiguousSelection)
+    const int viewMode = mode;
+    if (viewMode < QAbstractItemView::NoSelection || viewMode > QAbstractItemView::ContiguousSelection)
         return;
-    m_pUi->m_pView->setSelectionMode(static_cast<QAbstractItemView::SelectionMode>(mode));
+    m_pUi->m_pView->setSelectionMode(static_cast<QAbstractItemView::SelectionMode>(viewMode));
     Update();
 }
 

@@ -29,6 +29,11 @@ class CCalendarWidgetUi;
 // it and drags over days of the shown month to select a range. Days can carry a mark in their
 // corner, a colour and a background colour; the choosable dates lie between a minimum and a
 // maximum. Page moves select day 1 of the new month.
+// The calendar is fixed at 232 x 202, which cuts off its last week row (it needs 247 pixels of
+// height): a container that shows the whole month lifts the fixed size, as the calendar panels do.
+// The day and month names follow the GUI locale, and the navigation bar the reading direction, as
+// set when the calendar is built. A small triangle stands at its top left until a container places
+// it (SetMonthTrianglePosition, SetYearTrianglePosition) or hides it.
 class TALVOGUITOOLKIT_EXPORT CCalendarWidget : public CFrame
 {
     Q_OBJECT
@@ -80,6 +85,7 @@ public:
     void SetSelectionMode(SelectionMode mode);
     void SetFirstDayOfWeek(Qt::DayOfWeek day);
     Qt::DayOfWeek GetFirstDayOfWeek() const;
+    // Replaces the calendar's own style sheet with one that drops its right border.
     void SetRightBorderDisappear();
 
     // A mark replaces the date's mark, colour and background colour; a day colour is appended

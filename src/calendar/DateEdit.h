@@ -10,13 +10,15 @@ namespace TalvoGUIToolkit {
 class CComplexCalendarTimePopup;
 
 // A "yyyy/MM/dd" field whose text and drop-down open the library's calendar pop-up in its
-// date-only look. A press on the text toggles the pop-up. The hidden time is noon, so that a day
-// whose midnight a clock change skips keeps its date.
+// date-only look. A press on the text toggles the pop-up; the toggle does not see the pop-up close by
+// itself, so after that the next press on the text only hides it again. The hidden time is noon, so
+// that a day whose midnight a clock change skips keeps its date.
 class TALVOGUITOOLKIT_EXPORT CDateEdit : public QDateEdit
 {
     Q_OBJECT
 
 public:
+    // Starts on today's date.
     explicit CDateEdit(QWidget* parent = nullptr);
     ~CDateEdit() override;
 
@@ -24,13 +26,14 @@ public:
     void setTimeEditShow(bool show);
     // Any value other than Qt::AlignLeft ends the pop-up's last column 174 pixels right of the field.
     void SetAlignment(Qt::AlignmentFlag alignment);
+    // From the next opening.
     void SetFirstDayOfWeek(Qt::DayOfWeek day);
 
     // Opens or closes the pop-up on a press on the line edit and swallows moves over it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
-    // Before an opening from the text.
+    // Before an opening from the text, not from the drop-down part.
     void SignalUpdateFirstDayOfWeek();
 
 protected:

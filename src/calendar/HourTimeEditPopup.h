@@ -38,6 +38,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     // An hour was picked (a press, reported once Qt has handled it).
     void SignalTimeChanged(int value);
+    // True after each pick, for the owner's dimming cover (a panel's or calendar's OnPopup).
     void SignalPopup(bool isPopup);
 
 private:

@@ -12,6 +12,7 @@ namespace TalvoGUIToolkit {
 class CBeginEndCalendarTimePopup;
 
 // A read-only field showing a range of days whose calendar button opens the begin/end calendar.
+// It starts with the range today to today but an empty text, until a range is set or chosen.
 class TALVOGUITOOLKIT_EXPORT CRangeDateEdit : public CFancyLineEdit
 {
     Q_OBJECT
@@ -24,8 +25,9 @@ public:
     // As a range chosen in the pop-up: the text, and SignalDateChanged when the range changes.
     void SetDateRange(const QDate& begin, const QDate& end);
     void SetCalendarFlag(CBeginEndCalendarWidget::CalendarFlags flags);
+    // From the next opening.
     void SetFirstDayOfWeek(Qt::DayOfWeek day);
-    // Shown instead of the range while not empty.
+    // Shown instead of the range while not empty; ranges that arrive meanwhile do not replace it.
     void SetCustom(const QString& text);
 
 Q_SIGNALS:

@@ -10,7 +10,8 @@ namespace TalvoGUIToolkit {
 
 class CCalendarDatePopup;
 
-// A read-only field showing the week around a chosen day, picked in the week pop-up.
+// A read-only field showing the week around a chosen day, picked in the week pop-up. It starts with
+// an empty text and a null end until SetDateRange, FisrtInitRangeTime or a pick.
 class TALVOGUITOOLKIT_EXPORT CRangeDateLineEdit : public CFancyLineEdit
 {
     Q_OBJECT

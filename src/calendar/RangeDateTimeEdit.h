@@ -11,7 +11,9 @@ namespace TalvoGUIToolkit {
 class CBeginEndCalendarTimePopup;
 
 // A read-only field showing a range of date-times picked in the begin/end calendar, optionally
-// kept inside a minimum and a maximum: a range outside them is refused with a notice.
+// kept inside a minimum and a maximum: a range outside them is refused with a notice. It starts with
+// the range now to now but an empty text. SignalDateSelFinished follows every Confirm, also one whose
+// range was refused.
 class TALVOGUITOOLKIT_EXPORT CRangeDateTimeEdit : public CFancyLineEdit
 {
     Q_OBJECT

@@ -26,6 +26,7 @@ Q_SIGNALS:
     // A click on the text was released; sent once the line edit has handled the release, so the
     // cursor already stands in the clicked section.
     void SignalClicked();
+    // False after every OnChangeTime, following SignalTimeChanged.
     void SignalPopup(bool isPopup);
     // After OnChangeTime: the field's time, changed or not.
     void SignalTimeChanged(QTime time);

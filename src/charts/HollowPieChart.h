@@ -14,7 +14,9 @@ namespace TalvoGUIToolkit {
 // A ring (doughnut) chart of PieChartStruct slices in one of ten layouts: with a title and a legend,
 // with texts in the white hole, as a bare ring whose slices answer clicks, or around a large number
 // that makes the whole widget a button while it is positive. Setters only store; the host repaints
-// through PrepareElements, ClearAllElements or update().
+// through PrepareElements, ClearAllElements or update(). Fonts ("Segoe UI" at fixed pixel sizes)
+// and colours are set in code, out of reach of style sheets; it paints nothing before its first
+// resize. The pointing-hand cursor that styles 7 and 9 set on entering stays once set.
 class TALVOGUITOOLKIT_EXPORT CHollowPieChart : public CWidget
 {
     Q_OBJECT
@@ -44,7 +46,9 @@ public:
     void SetContentNum(QString num);
     void SetDrawStyle(DrawStyle style);
 
-    // Replaces the slices and repaints.
+    // Replaces the slices and repaints. Each slice spans its share of the sum of the values, which
+    // are not clamped: a negative value paints backwards over its neighbours, and a sum below 0.01
+    // shows the first slice as the whole ring.
     void PrepareElements(const QList<PieChartStruct>& elements);
     // Removes every slice and repaints.
     void ClearAllElements();

@@ -24,6 +24,7 @@ class TALVOGUITOOLKIT_EXPORT CPieChartGroupBox : public QWidget
     Q_PROPERTY(int m_istyle READ GetStyle WRITE SetStyle)
 
 public:
+    // Starts in style 1: a centred title and no legend.
     explicit CPieChartGroupBox(QWidget* parent = nullptr);
     ~CPieChartGroupBox() override;
 

@@ -17,7 +17,8 @@ namespace TalvoGUIToolkit {
 // Qt::UserRole + 1 a colour name, and the rows' or the columns' header its legend name. Only
 // positive values get a slice; values of 0 or more get a legend row. Selection, current index,
 // arrow keys and rubber-band selection go through Qt's view machinery; a right click offers value
-// and percent labels on the slices. Model changes reach the chart at the next ReDrawChart, except
+// and percent labels on the slices; a value label prints 32 significant digits (0.1 shows its
+// binary expansion), a percent label 2. Model changes reach the chart at the next ReDrawChart, except
 // that indexes whose rows went away are skipped and a new model or a model reset clears the chart.
 class TALVOGUITOOLKIT_EXPORT CPieChartView : public QAbstractItemView
 {

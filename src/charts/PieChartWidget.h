@@ -11,7 +11,9 @@ namespace TalvoGUIToolkit {
 
 // A self-painted chart of a list of slices in one of three styles: a ring with black outlines and
 // optional value labels, a full pie beside a legend table with a total, or a semicircular gauge with
-// a needle for each slice whose value truncates to 1. Fonts are the widget's, colours fixed in code.
+// a needle for each slice whose value truncates to 1 (its segments are equal, whatever the values).
+// The legend table shows values and their total truncated to integers. Fonts are the widget's,
+// colours fixed in code.
 class TALVOGUITOOLKIT_EXPORT CPieChartWidget : public QWidget
 {
     Q_OBJECT
@@ -25,7 +27,9 @@ public:
     void ClearAllElements();
     // The slice labels of the ring style; the default labels each slice with its value.
     void SetTextDrawType(const DrawType& type);
-    // Ignores -1 and the current style. The smaller side kept from the last resize stays as it was.
+    // Ignores -1 and the current style. The smaller side kept from the last resize stays as it was
+    // (style 1 keeps half the width), so a style set on a shown widget draws at the old size until
+    // the next resize.
     void SetDrawStyle(const DrawStyle& style);
 
 protected:

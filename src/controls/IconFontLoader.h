@@ -21,7 +21,8 @@ class CToolButton;
 // Turns a label or a button into an icon drawn from the host's icon font: the widget gets the icon
 // font (its own font keeps size and weight), one glyph of it as text, optionally followed by a
 // caption, and a tool tip. When the host registered the style "CTalvoIconFontStyle", or gave one
-// with SetStyle, the widget gets that style too. Reached through CUiSingleton<CIconFontLoader>::Instance().
+// with SetStyle, the widget gets that style too. Reached through `CUiSingleton<CIconFontLoader>::Instance()`.
+// The font is loaded once, at first use, from the host's resource `:/Brisel/Public/Images/Brisel.ttf`.
 class TALVOGUITOOLKIT_EXPORT CIconFontLoader : public QObject, public CUiSingleton<CIconFontLoader>
 {
     Q_OBJECT

@@ -10,7 +10,8 @@ namespace TalvoGUIToolkit {
 
 // A combo box whose drop-down opens a file dialog instead of a list: the chosen path becomes its only
 // item (several chosen files become the items, in order). Only a press on the drop-down button
-// opens it, or Space, F4 and Alt+Down on a box that is not editable.
+// opens it, or Space, F4 and Alt+Down on a box that is not editable. Its own style sheet makes the
+// box 30 pixels high, its drop-down button the rightmost 60 pixels and the arrow 24 x 24.
 class TALVOGUITOOLKIT_EXPORT CPathComboBox : public QComboBox
 {
     Q_OBJECT

@@ -13,6 +13,8 @@ class CPushButton;
 
 // A read-only path line with a "Browse" button that opens a file dialog; the chosen path is shown in
 // the line and becomes the frame's tool tip. Several chosen files are shown joined by "; ".
+// The frame is fixed at 30 pixels high and the button at 60 x 30; their own style sheets set the
+// 13-pixel text and its colours.
 class TALVOGUITOOLKIT_EXPORT CPathFrame : public QFrame
 {
     Q_OBJECT

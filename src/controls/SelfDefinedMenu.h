@@ -27,7 +27,8 @@ public:
     ~CSelfDefinedMenu() override;
 
     // Also gives the parameters to the existing submenus; submenus added later start with the
-    // default parameters.
+    // default parameters. Rows already added keep their arrow picture and the menu its size: set the
+    // parameters before AddItems.
     void SetUiParams(SelfDefinedMenuGeneralDef::StructUiParams params);
     // Appends one row per entry and a submenu for each entry with children. The menu's size is
     // fitted over all its rows.

@@ -19,7 +19,8 @@ public:
     explicit CTimerProgressBar(QWidget* parent = nullptr);
     ~CTimerProgressBar() override;
 
-    // Style sheet of a borderless bar with the two colours, alpha included.
+    // Style sheet of a borderless bar with the two colours, alpha included. The constructor sets one
+    // already (dark grey, translucent white chunk); it replaces any style sheet set on the bar.
     void SetProgressBarStyle(QColor background, QColor chunk);
 
 Q_SIGNALS:

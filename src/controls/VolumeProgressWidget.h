@@ -21,6 +21,8 @@ class TALVOGUITOOLKIT_EXPORT CVolumeProgressWidget : public CWidget
     Q_OBJECT
 
 public:
+    // What the widget shows of one volume: its icon, name and descriptor, and the space used out of
+    // the total (any unit, the same for both).
     struct VolumeInfo
     {
         QString strTitleImage;       // SVG file of the icon

@@ -23,7 +23,8 @@ public:
     explicit CAutoShader(QObject* parent = nullptr);
     ~CAutoShader() override;
 
-    // The widget to fade (not owned); a null widget is ignored and the previous one stays.
+    // The widget to fade (not owned); a null widget is ignored and the previous one stays. The
+    // shader watches the widget's enter, leave and close events and hides it when the fade ends.
     void SetAutoShadeWidget(QWidget* widget);
     // Milliseconds of one fade; a value below 1 means 4000.
     void SetShadeDuration(int ms);

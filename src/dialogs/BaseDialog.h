@@ -20,7 +20,8 @@ class CBaseDialogClass;
 // the three window buttons. Escape, Return, Enter and Select never close it. The size button and a
 // double click on the title maximise it only after SetTitleDoubleClickEnable(true). Style sheets
 // select on the object names: the size button is "m_pFullSizeBtn" in the normal state and
-// "m_pNormalSizeBtn" when maximised or full screen.
+// "m_pNormalSizeBtn" when maximised or full screen. The title row's margins, (0, 2, 2, 1), are
+// mirrored when the reading direction is right to left at construction: set the direction first.
 class TALVOGUITOOLKIT_EXPORT CBaseDialog : public CDialog, public CWidgetSizeFactory
 {
     Q_OBJECT
@@ -48,9 +49,11 @@ public:
     void SetCloseBtnVisible(bool visible);
     void SetMinBtnVisible(bool visible);
     void SetSizeBtnVisible(bool visible);
-    // Left and right are exchanged when reading right to left.
+    // Replaces the title row's margins, (0, 2, 2, 1) by default; left and right are exchanged when
+    // reading right to left.
     void SetTitleWidgetLayoutContentsMargins(int left, int top, int right, int bottom);
-    // Maximised to the available area, or full screen when the maximise mode says so.
+    // Maximised to the available area, or full screen when the maximise mode says so. The size
+    // button keeps its name and tool tip: only toggles through the title row update them.
     void Maximize();
     // True when maximised or full screen.
     bool IsMaximize();

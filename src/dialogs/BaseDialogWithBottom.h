@@ -15,7 +15,8 @@ class BaseDialogBottomUi;
 // A CBaseDialog with a bottom bar under the content frame: a hidden left button, Confirm and
 // Cancel, and a hidden separator line above them. Confirm accepts the dialog and then emits
 // SignalOk; Cancel rejects it. Return, Enter and Select click Confirm while it is visible; Escape
-// does nothing. The bar bounds the dialog's height to 50 pixels: subclasses set their own size.
+// does nothing. The bar bounds the dialog's height to 50 pixels and sets the window title "Form":
+// subclasses set their own size and title.
 class TALVOGUITOOLKIT_EXPORT CBaseDialogWithBottom : public CBaseDialog
 {
     Q_OBJECT
@@ -39,7 +40,8 @@ public:
     bool BottomIsVisible();
 
     // Drops every connection of the sender's signal, then connects it to the receiver's method; the
-    // signal and method are given as SIGNAL() and SLOT() or SIGNAL() strings.
+    // signal and method are given as `SIGNAL()` and `SLOT()` or `SIGNAL()` strings. Taken over this
+    // way, Confirm neither accepts the dialog nor emits SignalOk.
     static void ReConnect(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
                           Qt::ConnectionType type);
 

@@ -19,7 +19,8 @@ public:
     ~CCancelDialog() override;
 
 Q_SIGNALS:
-    // The Cancel button was clicked (at most once per dialog).
+    // The Cancel button was clicked (at most once per dialog); closing the window rejects the dialog
+    // without it.
     void SignalCancel();
 };
 

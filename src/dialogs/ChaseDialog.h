@@ -14,13 +14,15 @@ class CPushButton;
 
 // The half-transparent please-wait box: an animated GIF, an optional notice under it and an
 // optional close button in its top-right corner; no title row, no bottom bar. The owner asks it to
-// stop; it checks every 500 ms and then closes itself with accept() or reject().
+// stop; it checks every 500 ms and then closes itself with accept() or reject(), also while it is
+// hidden. The whole window is half transparent (opacity 0.5), text included.
 class TALVOGUITOOLKIT_EXPORT CChaseDialog : public CBaseDialogWithBottom
 {
     Q_OBJECT
 
 public:
-    // 150 x 120, or 250 x 180 with a notice; the close button only with showCancel.
+    // 150 x 120, or 250 x 180 with a notice; the close button only with showCancel. The notice
+    // defaults to "Loading...": pass an empty one for the small box without text.
     explicit CChaseDialog(QWidget* parent = nullptr, const QString& gifPath = QString(),
                           const QString& notice = tr("Loading..."), bool showCancel = false);
     ~CChaseDialog() override;
@@ -42,7 +44,8 @@ public Q_SLOTS:
     void OnStopChaseByReject();
     // Closes with accept() now.
     void OnImmediatelyStopChase();
-    // 0 to 100 shows "<value>%" over the running animation; other values change nothing.
+    // 0 to 100 shows the value as a percentage (45 gives `45%`) over the running animation; other
+    // values change nothing.
     void OnSetProgressValue(int value);
 
 protected:

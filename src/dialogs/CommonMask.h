@@ -30,7 +30,9 @@ class CCommonMaskPrivate;
 // A step-by-step guide over a window: a frameless, translucent window laid exactly over the masked
 // widget, showing per step a picture, a text box with "Next", "Ignore" and "Got it", and a thin
 // white connector between them. Dragging on the mask moves the window below, and the mask follows.
-// Call SetMaskWidget, then SetParam, then show(); every show starts at the first step.
+// Call SetMaskWidget, then SetParam, then show(); every show starts at the first step. The mask's
+// colour comes only from the host's style sheet (without one it is transparent). It follows moves
+// of the window below, not its resizes.
 class TALVOGUITOOLKIT_EXPORT CCommonMask : public QWidget
 {
     Q_OBJECT

@@ -36,6 +36,8 @@ public:
     // made on the first call and again after its parent deleted it. A hidden toast shows nothing,
     // so appending starts afresh once the toast has faded out or been closed. A call while the
     // toast is fading updates it without prolonging the fade. An unreadable picture hides the icon.
+    // The toast stays the child of the first call's parent: later parents only place it. Appended
+    // texts run together without a separator, and a change of mode empties the text first.
     static void ShowEffect(const QString& text, QWidget* parent, const QString& pixmapPath, const DisPlayMode& mode);
 
 private:

@@ -49,8 +49,15 @@ QRect GlobalRect(const QWidget* widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-const QString kDialogImages = QStringLiteral(":/Brisel/GUIPublic/Dialogs/Images/GuiPublic/Dialogs/");
-const QString kFrameImages = QStringLiteral(":/Brisel/Public/BasicFrame/Images/Public/BasicFrame/");
+// Pictures of the text tips, by NormalInfoType from NormalInfoNotice on.
+const char* const kTextTipPictures[] = {":/Brisel/GUIPublic/Dialogs/Images/GuiPublic/Dialogs/img_notice.svg",
+                                        ":/Brisel/GUIPublic/Dialogs/Images/GuiPublic/Dialogs/img_failed.svg",
+                                        ":/Brisel/GUIPublic/Dialogs/Images/GuiPublic/Dialogs/img_successful.svg"};
+// Pictures of the report tips, by tip kind from 3 on.
+const char* const kReportPictures[] = {":/Brisel/Public/BasicFrame/Images/Public/BasicFrame/report_xls.svg",
+                                       ":/Brisel/Public/BasicFrame/Images/Public/BasicFrame/report_csv.svg",
+                                       ":/Brisel/Public/BasicFrame/Images/Public/BasicFrame/report_pdf.svg"};
+const char kRecordingPicture[] = ":/Brisel/Public/BasicFrame/Images/Public/BasicFrame/record_wav.svg";
 
 bool IsSameTip(const struInfoTipsData& a, const struInfoTipsData& b)
 {
@@ -411,9 +418,8 @@ void CInfoDlg::SetTextandPic(struInfoTipsData& tip)
         links(false, false, false, false, true);
         m_strPicPath = tip.strText;
         text = fileText(tip.strText);
-        static const char* const reports[] = {"report_xls.svg", "report_csv.svg", "report_pdf.svg"};
         ui.ptr_image_label_->setPixmap(
-            GetHighDpiSvgPixmap(kFrameImages + QLatin1String(reports[tip.nTipKind - 3]), QSize(-1, -1)));
+            GetHighDpiSvgPixmap(QLatin1String(kReportPictures[tip.nTipKind - 3]), QSize(-1, -1)));
         break;
     }
     case 6:
@@ -423,8 +429,7 @@ void CInfoDlg::SetTextandPic(struInfoTipsData& tip)
         text = fileText(tip.strText);
         ui.ptr_image_label_->setScaledContents(true);
         ui.ptr_image_label_->setPixmap(QFile::exists(m_strMediaPath)
-                                           ? GetHighDpiSvgPixmap(kFrameImages + QLatin1String("record_wav.svg"),
-                                                                 QSize(-1, -1))
+                                           ? GetHighDpiSvgPixmap(QLatin1String(kRecordingPicture), QSize(-1, -1))
                                            : QPixmap());
         break;
     default:
@@ -583,13 +588,12 @@ void CInfoDlg::RefreshPanel(QSize size)
 
 void CInfoDlg::SetNormalTextImage(NormalInfoType type)
 {
-    static const char* const pictures[] = {"img_notice.svg", "img_failed.svg", "img_successful.svg"};
     if (type < NormalInfoNotice || type > NormalInfoSuccessful) {
         m_pUi->ptr_image_label_->clear();
         return;
     }
     m_pUi->ptr_image_label_->setPixmap(
-        GetHighDpiSvgPixmap(kDialogImages + QLatin1String(pictures[type - NormalInfoNotice]), QSize(-1, -1)));
+        GetHighDpiSvgPixmap(QLatin1String(kTextTipPictures[type - NormalInfoNotice]), QSize(-1, -1)));
 }
 
 int CInfoDlg::GetCustomStringLineNum(const QString& text, int width)

@@ -20,7 +20,8 @@ enum NormalInfoType : int { NormalInfoNotice = 1, NormalInfoFailed = 2, NormalIn
 // One tip of the information pop-up, filled by the caller.
 struct struInfoTipsData
 {
-    // The message (kinds 0 and 7) or the path of the file (kinds 1 to 6).
+    // The message (kinds 0 and 7) or the path of the file (kinds 1 to 6, of which the file name
+    // shows), on at most four lines.
     QString strText;
     // 0 text, 1 picture, 2 video (.mp4, shown by the .jpg of the same name), 3 xls, 4 csv, 5 pdf,
     // 6 wav recording, 7 text with the "Go to config" link.
@@ -42,7 +43,9 @@ class CUiSnapshotInfoWnd;
 // right of the window a tip names, follows that window, pages through the tips that arrive while it
 // is open (newest first) and closes by itself 3000 ms after the last one, though not while the
 // cursor rests on it. File tips carry links that open the folder, edit the picture, or ask the host
-// (through the signals) to search by the picture or save the clip.
+// (through the signals) to search by the picture or save the clip. The link signals follow their
+// link's click once the click has been handled (the next pass of the event loop), so a slot may
+// delete the pop-up.
 class TALVOGUITOOLKIT_EXPORT CInfoDlg : public CFrame
 {
     Q_OBJECT
@@ -54,12 +57,15 @@ public:
 
     // The shared pop-up, created on first use (again after the host deleted it).
     static CInfoDlg* GetInforDlg();
-    // Shows the tip and puts it in front of the pages; a tip equal to the newest one only refreshes.
+    // Shows the tip and puts it in front of the pages. A tip with the newest one's text, kind and
+    // match flag is a repetition: it shows page 1 again, adds no page and keeps the close time.
     static void ShowInformationAtScreenRightBottom_V3(struInfoTipsData& tip);
     // Shows one tip alone, without pages and without closing by itself; show false hides it again.
+    // The first call's widget (the widget, not its window) is followed from then on.
     static void ShowInformationOnce(struInfoTipsData& tip, bool show);
     // Places the pop-up by the window of the widget and follows that window's moves. The pop-up
-    // itself (or a part of it) is not followed.
+    // itself (or a part of it) is not followed. A move of the window keeps the pop-up by its right
+    // edge, in both reading directions.
     void SetFollowWindow(QWidget* window, bool closeToTop);
 
     // Class-wide settings, for the tips shown afterwards.
@@ -70,7 +76,9 @@ public:
     static void SetPos(bool set);
     static void SetOffSetFlag(bool offset);
     static void SetSmallSpace(int space);
+    // Whether video tips offer "Save as"; true by default.
     static void SetSaveAsEnable(bool enable);
+    // Whether picture tips offer "Edit"; true by default.
     static void SetPicEditBtnCanShow(bool show);
     // The last size the pop-up gave itself.
     static void GetDglSize(int& width, int& height);
@@ -78,18 +86,21 @@ public:
     static QPoint GetSearchByImageBtnTopLeft();
     // Applies the form's texts again (after a language change).
     static void retranslateUi();
+    // Kept until the next call and sent by the links of whatever file tip is shown then.
     static void SetCaptureTime(const QDateTime& time, unsigned int value1, unsigned int value2, unsigned int value3);
+    // Whether picture tips shown from now on offer "Search By Image"; true by default.
     static void SetIsEnableFaceMatch(bool enable);
 
 Q_SIGNALS:
+    // Restarts the close timer, through a queued connection of the pop-up's own.
     void SignalReStartTime();
+    // The current page changed; the pop-up shows its tip at once.
     void SignalPageChanged();
-    // The last four follow their link's click once the click has been handled (the next pass of the
-    // event loop), so a slot may delete the pop-up.
     // "Search By Image": picture path, capture time, first and second capture value.
     void SignalSearchByImage(QString path, QDateTime time, uint value1, uint value2);
     // "Save as" of a video tip: the clip's path and the three capture values.
     void SignalSaveEvidence(QString path, uint value1, uint value2, uint value3);
+    // "Go to config" of a kind 7 tip.
     void SignalGoToKeyBoardConfig();
     // After "Open Folder" has opened the file's folder in the system's file browser.
     void SignalOpenSystemDialog();

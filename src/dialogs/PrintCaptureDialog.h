@@ -14,8 +14,10 @@ class PrintClassUi;
 
 // Prints one captured picture as a small form: a title row with the camera name, then the capture
 // time, the camera name, a description the user may type (the only writable cell) and the picture.
-// The Print button (Confirm, and Return) opens the system print dialog; the dialog stays open. All
-// capture dialogs of the process share one print manager, and so one printer and its settings.
+// The Print button (Confirm, and Return) opens the system print dialog; the dialog stays open and
+// never accepts, so `exec()` returns 0 and SignalOk is not sent. The host calls LoadPrint after the
+// setters. All capture dialogs of the process share one print manager, and so one printer and its
+// settings.
 class TALVOGUITOOLKIT_EXPORT CPrintCaptureDialog : public CBaseDialogWithBottom
 {
     Q_OBJECT

@@ -152,22 +152,26 @@ public:
             QStringLiteral("#ptr_page_label_{color: #FFFFFF; font-size: 13px; font-family: \"Segoe UI\";}"));
         ptr_next_btn_ = PageButton(ptr_bottom_widget_, "ptr_next_btn_");
         ptr_last_btn_ = PageButton(ptr_bottom_widget_, "ptr_last_btn_");
-        const QString pages = QStringLiteral(":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/");
-        const QString arrows = QStringLiteral(
-            "#%1{background: transparent; border: hidden; image: url(%3PlayPublic_%2_dis.svg);}"
-            "#%1:hover{background: transparent; border: hidden; image: url(%3PlayPublic_%2_hover.svg);}"
-            "#%1:disabled{background: transparent; border: hidden; image: url(%3PlayPublic_%2_nor.svg);}");
-        const QString steps = arrows.arg(QStringLiteral("ptr_pre_btn_"), QStringLiteral("PrePage"), pages)
-            + arrows.arg(QStringLiteral("ptr_next_btn_"), QStringLiteral("NextPage"), pages);
+        const QString steps =
+            PageButtonSheet("ptr_pre_btn_",
+                            ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_PrePage_dis.svg",
+                            ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_PrePage_hover.svg",
+                            ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_PrePage_nor.svg")
+            + PageButtonSheet("ptr_next_btn_",
+                              ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_NextPage_dis.svg",
+                              ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_NextPage_hover.svg",
+                              ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_NextPage_nor.svg");
         ptr_pre_btn_->setStyleSheet(steps);
         ptr_next_btn_->setStyleSheet(steps);
-        const QString ends = QStringLiteral(
-            "#%1{background: transparent; border: hidden; image: url(%4PlayPublic_%3_nor.svg);}"
-            "#%1:hover{background: transparent; border: hidden; image: url(%4PlayPublic_%2_hover.svg);}"
-            "#%1:disabled{background: transparent; border: hidden; image: url(%4PlayPublic_%3_dis.svg);}");
         const QString jumps =
-            ends.arg(QStringLiteral("ptr_home_btn_"), QStringLiteral("FirstPage"), QStringLiteral("Prev"), pages)
-            + ends.arg(QStringLiteral("ptr_last_btn_"), QStringLiteral("LastPage"), QStringLiteral("Next"), pages);
+            PageButtonSheet("ptr_home_btn_",
+                            ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_Prev_nor.svg",
+                            ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_FirstPage_hover.svg",
+                            ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_Prev_dis.svg")
+            + PageButtonSheet("ptr_last_btn_",
+                              ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_Next_nor.svg",
+                              ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_LastPage_hover.svg",
+                              ":/Brisel/Public/PlayPublic/Images/Public/PlayPublic/PlayPublic_Next_dis.svg");
         ptr_home_btn_->setStyleSheet(jumps);
         ptr_last_btn_->setStyleSheet(jumps);
         gridLayout_4->addWidget(ptr_home_btn_, 0, 1);
@@ -234,6 +238,15 @@ private:
         button->setFixedSize(24, 24);
         button->setIconSize(QSize(24, 24));
         return button;
+    }
+
+    // A page button's pictures, selected by its object name: plain, under the mouse and disabled.
+    static QString PageButtonSheet(const char* name, const char* plain, const char* hover, const char* disabled)
+    {
+        return QStringLiteral("#%1{background: transparent; border: hidden; image: url(%2);}"
+                              "#%1:hover{background: transparent; border: hidden; image: url(%3);}"
+                              "#%1:disabled{background: transparent; border: hidden; image: url(%4);}")
+            .arg(QLatin1String(name), QLatin1String(plain), QLatin1String(hover), QLatin1String(disabled));
     }
 };
 

@@ -29,7 +29,9 @@ public:
 
     // Starts object->function() on the global pool and shows a modal CChaseDialog (parent, gifPath,
     // notice, no close button) until the task has finished, at the dialog's next 500 ms check.
-    // Returns only once the task has ended: the dialog refuses to be closed while it runs.
+    // Returns only once the task has ended: the dialog refuses to be closed while it runs. Meanwhile
+    // the GUI thread goes on with timers, paints and queued signals, and no lock is taken: keep them
+    // away from what the task touches.
     template <class T>
     void RunAndWait(T* object, void (T::*function)(), QWidget* parent, const QString& gifPath,
                     const QString& notice)

@@ -18,7 +18,9 @@ class CWarnDlgClass;
 
 // The library's modal message box: an icon, a word-wrapped message in a scrolling area and an
 // optional check box over the answer buttons. Each show fits the width to the message, between
-// 350 and 480 pixels; the height is 214 (244 with the check box, 50 less without the bottom bar).
+// 350 and 480 pixels, measured in 14-pixel "Segoe UI" (the fallback font's metrics where it is
+// missing); the height is 214 (244 with the check box, 50 less without the bottom bar). Escape does
+// nothing.
 // The static functions build one, run it and return 1 when the user confirmed, else 0 (also when
 // the parent was deleted while the box ran, taking the box with it).
 class TALVOGUITOOLKIT_EXPORT CWarningDlg : public CBaseDialogWithBottom
@@ -42,7 +44,8 @@ public:
     static QString GetDefaultNoticeIcon();
     static QString GetDefaultErrorIcon();
 
-    // An empty title or icon selects the function's default. A notice with one Close button.
+    // An empty title or icon selects the function's default. A notice with one Close button, which
+    // returns 0.
     static int ShowMessageInfo(const QString& text, QWidget* parent, const QString& title,
                                const QString& icon);
     // The lines joined with line feeds.
@@ -51,7 +54,8 @@ public:
     // A notice without bottom bar, closed by the title row's close button.
     static int ShowMessageInfoWithoutBottom(const QString& text, QWidget* parent,
                                             const QString& title, const QString& icon);
-    // A question with Confirm and Cancel, kept above other windows.
+    // A question with Confirm and Cancel, kept above other windows. Its window title stays "Form":
+    // the title goes to the title row only.
     static int CheckMessageInfo(const QString& text, QWidget* parent, const QString& title,
                                 const QString& icon);
     // The same question at a given position, not kept on top.

@@ -24,7 +24,9 @@ class CTouchScroll;
 // filter buttons), thin overlay scroll bars shown while the cursor is over the view, a grid line
 // under each row painted by the delegate, the delegate's hit tests turned into click and move
 // signals, expand arrows that chosen items show with or without children, one-finger touch
-// scrolling with inertia, and a column resized to its contents 50 ms after changes.
+// scrolling with inertia, and a column resized to its contents 50 ms after changes. Qt's own scroll
+// bars stay off. Touch scrolling needs the host to enable touch events on the viewport
+// (`Qt::WA_AcceptTouchEvents`); the view does not.
 class TALVOGUITOOLKIT_EXPORT CAbstractItemView : public QTreeView
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     enum VerticalScrollBarLocation : int { LocationLeft = 0, LocationRight = 1 };
     Q_ENUM(VerticalScrollBarLocation)
 
+    // Installs a CHeaderView and a CAbstractItemViewDelegate; a delegate set later that is not a
+    // CAbstractItemViewDelegate gets no hit tests or grid line.
     explicit CAbstractItemView(QWidget* parent = nullptr);
     ~CAbstractItemView() override;
 
@@ -74,7 +78,8 @@ Q_SIGNALS:
     // A left release on a painted part of a cell, with the part's role; after Qt's clicked.
     void SignalClicked(const QModelIndex& index, TalvoGUIToolkit::CItemDataRole role);
     // A left release on a cell (see SetClickItemRoleEmitItemClick), or the release of a press on
-    // an expand arrow with SetEmitClickedOnArrowPressed(true) (the pressed index).
+    // an expand arrow with SetEmitClickedOnArrowPressed(true) (the pressed index). A double-click
+    // gives one for each of its two releases.
     void SignalClicked(const QModelIndex& index);
     // Posted after a double-click on a section handle, with the column's size hint.
     void SignalDoubleClickToResize(int section, int size);

@@ -95,6 +95,7 @@ protected Q_SLOTS:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // Also writes a line "====: start end" on Qt's debug output.
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 

@@ -15,8 +15,10 @@ class CStyleOptionViewItemV5;
 
 // Base of the library's delegates. The views call OnMouseEvent and OnHoverEvent by name after their
 // own handling of a viewport event: a derived delegate that hit-tests its painted parts declares
-// slots of the same signatures, and the most derived one answers. PaintOther paints over a finished
-// row; this base draws the grid line.
+// slots of the same signatures (the return type written `TalvoGUIToolkit::CItemDataRole`), and the
+// most derived one answers. A delegate not derived from this class, or one of the Adaptable family,
+// is never asked: every hit answers NoneRole and no grid line is drawn. PaintOther paints over a
+// finished row; this base draws the grid line.
 class TALVOGUITOOLKIT_EXPORT CAbstractItemViewDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
     virtual void PaintOther(QPainter* painter, const CStyleOptionViewItemV5& option,
                             const QModelIndex& index) const;
 
+    // Does nothing; text is left as it is.
     void ReconstructMultiLineToolTip(QString& text, QFont font, int width);
 
 public Q_SLOTS:

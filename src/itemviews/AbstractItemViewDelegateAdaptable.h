@@ -28,6 +28,7 @@ public:
     virtual void PaintOther(QPainter* painter, const CStyleOptionViewItemV5& option,
                             const QModelIndex& index) const;
 
+    // Does nothing; text is left as it is.
     void ReconstructMultiLineToolTip(QString& text, QFont font, int width);
 
     // The style's rectangle of the element for the index's filled option.

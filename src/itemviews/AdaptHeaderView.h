@@ -12,7 +12,11 @@ class CAdaptHeaderViewPrivate;
 // A header whose sections keep their own minimum and maximum sizes, looked up by logical index in
 // size hints, contents sizing and drags. A section nobody set limits for keeps between 30 and
 // 1048575 pixels. When the library reads right to left, the style is told that the first visible
-// section is the last one and the other way round. The saved state carries the minimum sizes.
+// section is the last one and the other way round. The saved state carries the minimum sizes, not
+// the maximums. The limits stay with the section numbers: inserting, removing or moving sections
+// does not carry them along. Qt's single limits are held at 0 and 1048575: set through a
+// `QHeaderView` pointer they would bound every section as well. This class stands outside the
+// namespace.
 class TALVOGUITOOLKIT_EXPORT CAdaptHeaderView : public QHeaderView
 {
     Q_OBJECT
@@ -43,6 +47,7 @@ public:
     QByteArray saveState() const;
     bool restoreState(const QByteArray& state);
 
+    // Returns 1.
     int temp();
 
     CAdaptHeaderViewPrivate* d_func();

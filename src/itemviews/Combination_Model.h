@@ -14,8 +14,9 @@ class CCombination_ModelPrivate;
 // Several source models shown one after another as one model: the top-level rows of the first
 // source, then those of the second, each row with its whole subtree. The root model gives the
 // column count and the header, and its first top-level row, when it has one, becomes a single top
-// item above all sources. Reading goes through the key mapping and the header-keyword highlight.
-// Source models are not owned.
+// item above all sources, showing the root model's item (0, 0) in every column. Reading goes
+// through the key mapping and the header-keyword highlight. Source models are not owned. Give the
+// columns (SetColumnCount or a root model with columns) before adding sources.
 class TALVOGUITOOLKIT_EXPORT CCombination_Model : public QAbstractItemModel, public CModelKeyMapping
 {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Writes the root model's header and then the same header data into every source model.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
     // Rows are the sources' own: these do nothing and return false.

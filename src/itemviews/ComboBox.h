@@ -10,7 +10,8 @@ class QStandardItemModel;
 
 namespace TalvoGUIToolkit {
 
-// The library's combo box: a fixed-size style sheet, a CListView as pop-up whose delegate paints
+// The library's combo box: a style sheet of its own (height 30, icons 24; a host's setStyleSheet
+// on the box replaces it), a CListView as pop-up whose delegate paints
 // the current item red with white text, and an optional locale-aware sort by the model's sort role
 // that runs again after every insertion (items without a sort value last, the current item kept).
 // Item data it keeps: role Qt::UserRole + 7 (bool) marks the current item, Qt::UserRole + 8 (bool)
@@ -23,7 +24,8 @@ public:
     explicit CComboBox(QWidget* parent = nullptr);
     ~CComboBox() override;
 
-    // Sorts at once when switched on (default off).
+    // Sorts at once when switched on (default off). In a `QStandardItemModel` only the column-0
+    // items move, the other columns stay in their rows; another model is asked to sort column 0.
     void SetSortProperty(bool enabled);
     // Appends an item with the text, the tool tip and the user data (Qt::UserRole), marked current
     // when it is the only item.

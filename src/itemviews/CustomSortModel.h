@@ -34,7 +34,8 @@ public:
     // or a head or middle group that already holds a batch (see Clear). A second end batch goes
     // right after the middle group, in front of the earlier end rows.
     bool AddItemList(const QList<QStandardItem*>& items, CCustomSortModel::AddItemPos pos, bool sort, int role);
-    // Forgets the group's batch; its rows stay in the model.
+    // Forgets the group's batch; its rows stay in the model for the host to remove (the later
+    // groups are placed by the sizes of the remembered batches).
     void Clear(CCustomSortModel::AddItemPos pos);
 
 private:

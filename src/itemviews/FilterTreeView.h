@@ -30,7 +30,8 @@ class CTreeViewModel;
 // started while another runs waits for it (the latest per kind). Every operation but the setters
 // does nothing before SetSourceModel. The view has no pager: hosts wire SignalModelChanged and
 // OnCurrentPageChanged to one. The source model must outlive the view and must not change while
-// a task runs.
+// a task runs. A task detaches the model and sets the proxy again, which gives the view a new
+// selection model: connections to selectionModel() are to be made again on SignalReSetColumnWidth.
 class TALVOGUITOOLKIT_EXPORT CFilterTreeView : public CTableView
 {
     Q_OBJECT
@@ -55,7 +56,8 @@ public:
     // one skip flag per source column. An empty cell counts as "(Blank)"; column 0 passes when the
     // first text of its list contains the cell's text, another column when its list holds the text
     // ignoring case; a column without a list or flag is not tested, an empty list fails its column.
-    // The busy dialog shows no notice.
+    // The busy dialog shows no notice. Returns once the task is done; the dialog's modal loop runs
+    // events, timers and host slots meanwhile, as do the other task starts.
     void StartFilterByTextgroup(const std::vector<QStringList>& textGroups, const std::vector<bool>& columnSkipped);
     // In the background: keeps the rows in which a cell matches the text as a wildcard, its spaces
     // meaning anything, ignoring case.

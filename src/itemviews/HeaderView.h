@@ -13,7 +13,9 @@ namespace TalvoGUIToolkit {
 // The horizontal header of the library's item views, driven by the model's header data: a
 // tri-state check box in a section with a check state, which follows the check states of the rows'
 // first column and sets them all when clicked; a filter button at the end of a section that asks
-// for one; section widths from header data when the model is set; a double-click width.
+// for one; section widths from header data when the model is set; a double-click width. Only the
+// top-level rows count, and the box is clickable only while section 0's HeaderCheckableRole is
+// true. A click on the box or a filter button neither emits sectionClicked nor sorts.
 class TALVOGUITOOLKIT_EXPORT CHeaderView : public QHeaderView
 {
     Q_OBJECT
@@ -25,10 +27,13 @@ public:
     explicit CHeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~CHeaderView() override;
 
+    // Applies the sections' HeaderWidthRole widths once, here; later changes of that data do not.
     void setModel(QAbstractItemModel* model) override;
 
     // Whether a click on the header box sets the rows' check states (default true).
     void SetAutoChangeCheckbox(bool autoChange);
+    // The filter button's pictures, empty by default: without them the button draws nothing. No
+    // repaint is requested.
     void SetFilterNormalPix(const QIcon& icon);
     void SetFilterHoverPix(const QIcon& icon);
     void SetFilterPressedPix(const QIcon& icon);
@@ -38,6 +43,8 @@ public:
 
 Q_SIGNALS:
     // The header check state changed: the rows changed (by anyone) or the header box was clicked.
+    // The state is written to section 0's header data with the model's signals blocked, so other
+    // views of the model see no headerDataChanged.
     void SignalCheckStateChanged(Qt::CheckState state);
     // The user clicked the header box (only a click fires it); the state is the one the click asks for.
     void SignalHeadClicked(Qt::CheckState state);

@@ -10,7 +10,8 @@ namespace TalvoGUIToolkit {
 
 // The check-box and filter-button header of CHeaderView on the adapted header, whose sections
 // keep their own limits. A check maximum caps the rows a click on the header box checks, and a
-// section whose header data Qt::UserRole + 2 is false ignores mouse releases.
+// section whose header data Qt::UserRole + 2 is false ignores mouse releases. As there, only the
+// top-level rows count, and the box is clickable only while section 0's HeaderCheckableRole is true.
 class TALVOGUITOOLKIT_EXPORT CHeaderViewAdaptable : public CAdaptHeaderView
 {
     Q_OBJECT
@@ -22,12 +23,15 @@ public:
     explicit CHeaderViewAdaptable(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~CHeaderViewAdaptable() override;
 
+    // Applies the sections' HeaderWidthRole widths once, here; later changes of that data do not.
     void setModel(QAbstractItemModel* model) override;
 
     // Whether a click on the header box sets the rows' check states (default true).
     void SetAutoChangeCheckbox(bool autoChange);
     // The most rows a click on the header box checks, from the first on; -1 for no maximum.
     void SetCheckMaxNumber(int maximum);
+    // The filter button's pictures, empty by default: without them the button draws nothing. No
+    // repaint is requested.
     void SetFilterNormalPix(const QIcon& icon);
     void SetFilterHoverPix(const QIcon& icon);
     void SetFilterPressedPix(const QIcon& icon);
@@ -37,6 +41,8 @@ public:
 
 Q_SIGNALS:
     // The header check state changed: the rows changed (by anyone) or the header box was clicked.
+    // The state is written to section 0's header data with the model's signals blocked, so other
+    // views of the model see no headerDataChanged.
     void SignalCheckStateChanged(Qt::CheckState state);
     // The user clicked the header box (only a click fires it); the state is the one the click asks for.
     void SignalHeadClicked(Qt::CheckState state);

@@ -16,18 +16,25 @@ enum CItemDataRole : int {
     CheckStateExRole = 360,
     ItemFlagsRole = 361,
     ElidedTextRole = 362,
+    // Its presence alone makes the table delegate edit the cell with a combo box filled from it.
     ComboBoxItemsRole = 366,
+    // The combo-box editor's current item; -1 for none.
     ComboBoxIndexRole = 367,
     ComboBoxDataRole = 368,
+    // Their presence alone picks the date-time or the date editor (a combo-box list comes first).
     DateTimeEditRole = 369,
     DateEditRole = 370,
+    // A pattern the line-edit editor refuses, not one it requires.
     RegExpRole = 376,
+    // The line-edit editor's limit in bytes of the GUI text codec, not in characters.
     MaxLengthRole = 377,
     PopupSelectableRole = 378,
     HeaderCheckableRole = 386,
+    // Horizontal header data, stored as a double; applied when a header gets its model.
     HeaderWidthRole = 388,
     HeaderFilterRole = 406,
-    // QStringList, header data of section 0: the keywords whose items are highlighted.
+    // QStringList, header data of section 0: the keywords whose items are highlighted; an empty
+    // (not null) string matches every item.
     HeaderKeywordsRole = 407,
     TextBackgroundRole = 416,
     TagColorRole = 417,
@@ -54,6 +61,7 @@ enum CItemDataRole : int {
     MoreRightPixmap2ToolTipRole = 470,
     MoreRightPixmap3ToolTipRole = 472,
     HandCursorRole = 476,
+    // 0 to 100: the cell shows only a progress bar; its display text is not painted.
     ProgressRole = 516,
     ButtonTextRole = 526,
     SortPriorityRole = 556

@@ -30,6 +30,7 @@ public:
     void SetLocationModel(QAbstractItemModel* model);
     QAbstractItemModel* LocationModel();
     QAbstractItemView* LocationView();
+    // The container takes the view as its child and deletes the previous one.
     void SetLocationView(QAbstractItemView* view);
     // The pop-up's size; a negative value (-1, the default) takes the box's width or the rows' height.
     void SetViewSize(int width, int height);

@@ -20,7 +20,8 @@ class CStandardItemModel;
 // A combo box for picking several items: a read-only line with a drop-down button at its right
 // end. The button, or a press on the line, opens a list of checkable items under the line (never
 // past the bottom of the screen's available geometry; the rest scrolls); the line shows the texts
-// of the checked items joined by a comma. Each item carries a value (role Qt::UserRole + 1).
+// of the checked items joined by a comma. Each item carries a value (role Qt::UserRole + 1). The
+// line has a fixed height of 30.
 class TALVOGUITOOLKIT_EXPORT CMultiComboBox : public CLineEdit
 {
     Q_OBJECT

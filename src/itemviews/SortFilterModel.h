@@ -10,7 +10,8 @@
 namespace TalvoGUIToolkit {
 
 // A sort and filter proxy that keeps either the rows whose text in the filter role contains the
-// filter pattern or those whose text does not. Sorting is case-insensitive. The pattern is read
+// filter pattern or those whose text does not; a row whose key cell has no value passes either
+// way. Sorting is case-insensitive. The pattern is read
 // whichever of QSortFilterProxyModel's setters set it (QRegExp or QRegularExpression).
 class TALVOGUITOOLKIT_EXPORT CSortFilterModel : public QSortFilterProxyModel
 {

@@ -22,6 +22,8 @@ class TALVOGUITOOLKIT_EXPORT CTableDelegate : public CAbstractItemViewDelegate
     Q_OBJECT
 
 public:
+    // The view becomes the parent; a hidden progress bar and push button, the painting templates,
+    // become children of the view and stay when the delegate goes.
     explicit CTableDelegate(CAbstractItemView* view);
     ~CTableDelegate() override;
 
@@ -29,9 +31,13 @@ public:
     void SetPixmapMargin(int margin);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A combo box, date-time, date or line edit, by the cell's roles. A combo-box cell whose text is
+    // not among its choices gets it appended to ComboBoxItemsRole in the model right here.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // Writes several roles at once: a combo box its text, icon, index and item data; a date-time or
+    // date editor its value and the date alone as "yyyy/MM/dd" text (the time is not shown).
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
@@ -42,7 +48,7 @@ public:
 
 Q_SIGNALS:
     // A line-edit commit, once Qt has closed the editor; forwarded to the view's signal of the
-    // same name.
+    // same name. Date and date-time commits raise no signal.
     void SignalEditingFinished(const QModelIndex& index) const;
     // A combo-box commit, once Qt has closed the editor; forwarded to the view's signal of the same
     // name.

@@ -22,6 +22,8 @@ class TALVOGUITOOLKIT_EXPORT CTableDelegateAdaptable : public CAbstractItemViewD
     Q_OBJECT
 
 public:
+    // The view becomes the parent; a hidden progress bar and push button, the painting templates,
+    // become children of the view and stay when the delegate goes.
     explicit CTableDelegateAdaptable(CAbstractItemViewAdaptable* view);
     ~CTableDelegateAdaptable() override;
 
@@ -32,6 +34,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // Writes the roles CTableDelegate writes; a date or date-time commit raises no signal.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;

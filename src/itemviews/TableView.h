@@ -8,7 +8,7 @@ namespace TalvoGUIToolkit {
 
 // A flat table on the item-view base: no indentation or root decoration, alternating row colours,
 // no grid line, and a single left press opens the editor of a cell whose item flags (role 255)
-// mark it editable.
+// mark it editable, provided the edit triggers include `QAbstractItemView::DoubleClicked`.
 class TALVOGUITOOLKIT_EXPORT CTableView : public CAbstractItemView
 {
     Q_OBJECT

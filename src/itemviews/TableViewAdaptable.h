@@ -10,7 +10,8 @@ namespace TalvoGUIToolkit {
 
 // The twin of CTableView on the Adaptable base: a flat table whose columns share the width within
 // their limits, with no indentation or root decoration, alternating row colours, no grid line, and
-// a single left press opens the editor of a cell whose item flags (role 255) mark it editable.
+// a single left press opens the editor of a cell whose item flags (role 255) mark it editable,
+// provided the edit triggers include `QAbstractItemView::DoubleClicked`.
 class TALVOGUITOOLKIT_EXPORT CTableViewAdaptable : public CAbstractItemViewAdaptable
 {
     Q_OBJECT

@@ -43,7 +43,7 @@ public:
     bool SetCheckState(int row, int column, bool checked);
     // The first right-hand pixmap of the cell.
     void SetButtonState(int row, int column, const QPixmap& pixmap);
-    // Appends the column as SetText does.
+    // Appends the column as SetText does; the view takes ownership of the widget.
     void SetItemWidget(int row, int column, QWidget* widget);
     // The row item's flags of the column (57 when never set).
     Qt::ItemFlags GetFlags(int row, int column) const;

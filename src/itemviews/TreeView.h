@@ -39,7 +39,8 @@ public:
 
 public Q_SLOTS:
     // Carries a check change of topLeft down to its children and up to its parent, then does the
-    // base's handling.
+    // base's handling. Only topLeft is looked at: a change reported for a range carries nothing
+    // from the other items.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);

@@ -38,7 +38,7 @@ public:
 
 protected Q_SLOTS:
     // Reached by the model's dataChanged: carries a check change of topLeft down to its children
-    // and up to its parent, then does the base's handling once more.
+    // and up to its parent, then does the base's handling once more. Only topLeft is looked at.
     virtual void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     // Recomputes index's check state from its children; reached by the model's row insertions and
     // removals with their parent.

@@ -14,10 +14,11 @@ constexpr int kButtonHeight = 20;
 constexpr int kStripHeight = 22;
 constexpr int kVerticalMargin = 2;
 const QSize kInitialSize(464, 34);
-const char kStyleSheet[] = "QPushButton{border-image:url(:/Merrin/Button/Images/Public/Control/Button/ButtonNormal.png); "
-                           "color: rgb(0, 0, 0);}"
-                           "QPushButton:focus{border-image:url(:/Merrin/Button/Images/Public/Control/Button/"
-                           "ButtonNormalDis.png); color: rgb(0, 0, 0); }";
+const char kStyleSheet[] =
+    "QPushButton{border-image:url(:/Merrin/Button/Images/Public/Control/Button/ButtonNormal.png); "
+    "color: rgb(0, 0, 0);}"
+    "QPushButton:focus{border-image:url(:/Merrin/Button/Images/Public/Control/Button/ButtonNormalDis.png); "
+    "color: rgb(0, 0, 0); }";
 } // namespace
 
 CPageInfo::CPageInfo(QWidget* parent)

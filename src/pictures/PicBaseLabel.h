@@ -26,7 +26,8 @@ public:
     virtual void SetTips(const QString& tips);
     virtual unsigned int GetLsh();
     virtual QString GetPicPath();
-    // A non-zero state turns the animation on and shows frame 8 - state % 8; 0 turns it off.
+    // A non-zero state turns the animation on and shows frame `8 - state % 8` (a resource
+    // the host supplies); 0 turns it off. Nothing animates by itself: the caller steps the state.
     virtual void SetAnimationState(int state);
     // Does nothing here; framed cells show a title.
     virtual void SetPicTitle(const QString& title);

@@ -27,7 +27,8 @@ public:
     // Rows of picture height + 5 a scroll step; the area is fixed at width x (height + 5), its viewport
     // at (width - 20) x height, with a vertical scroll bar as needed and no horizontal one.
     void InitBufferArea(unsigned int width, unsigned int height, unsigned int picWidth, unsigned int picHeight);
-    // Joins the list to the area and makes it the area's widget; null is ignored.
+    // Joins the list to the area and makes it the area's widget, which the area owns from then on;
+    // null is ignored.
     void SetPicLabelList(CPicLabelBufferList* list);
     CPicLabelBufferList* GetPicLabelList() const;
 

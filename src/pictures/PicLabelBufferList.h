@@ -39,6 +39,7 @@ public Q_SLOTS:
     void OnCurrentRowChanged(uint row);
 
 Q_SIGNALS:
+    // Around every load; in between, pending events run and the joined area holds its rows back.
     void SignalLoadFinished();
     void SignalLoadStart();
 

@@ -45,6 +45,7 @@ struct tagPicGroupInfo
 // Pictures given by path, shown one page at a time as a grid of fixed-size cells, with a serial (Lsh)
 // per picture counted from 1 and never reused, and selection by click, Ctrl-click and rubber band.
 // It pages by a round trip: SignalSetPageInfo feeds a pager, whose choice comes back to OnShowPage.
+// A resize pages again and signals, but the shown cells change only at the next `ShowPage()`.
 // Cells live until the page is cleared: pointers from GetPicLabels() and GetPicLabel() hold until then,
 // unless the host deletes a cell itself; the list then goes on without it.
 class TALVOGUITOOLKIT_EXPORT CPicLabelList : public QFrame
@@ -73,16 +74,19 @@ public:
     void SetPictureMargin(int left, int top, int right, int bottom);
     // Pages again and shows the current page.
     void RefreshCurrentPage();
-    // Not owned; pictures added from now on get a new item in it.
+    // Not owned; pictures added from now on get an item made with `new` in it, which neither the
+    // list nor the model deletes: the host deletes the items.
     void SetModel(CPicDataModel* model);
     // For cells created from now on.
     void SetPicLabelBackground(const QPixmap& pixmap);
+    // Stored only: no painting uses it.
     void SetPicLabelBroadColor(const QColor& color);
     QColor GetBoxSelColor();
-    // The band's colour and the selection colour of cells created from now on.
+    // The band's colour and the selection colour of cells created from now on; shown cells keep theirs.
     void SetBoxSelColor(const QColor& color);
 
-    // Adding, inserting and updating page again but show nothing: the host shows a page.
+    // Adding, inserting and updating page again but show no cell: call `ShowPage()` (or
+    // `OnShowPage()`, `RefreshCurrentPage()`) afterwards.
     // The new serials, in the order of the paths; a path already present is added again.
     QList<unsigned int> AddPics(const QList<QString>& paths);
     // The serial of the path; an existing path keeps its serial and adds nothing.
@@ -95,8 +99,10 @@ public:
     // The caption, shown when the page is shown again.
     void SetPicText(unsigned int lsh, const QString& text);
     // The i-th text becomes the tips of the i-th picture; texts beyond the pictures are ignored.
+    // A cell with a caption shows the caption as its tool tip instead.
     void SetLabelTips(const QList<QString>& tips);
-    // Removing clears the shown page and pages again; false for an unknown serial.
+    // Removing clears the shown page and pages again, so no cell is shown until the host shows a
+    // page; false for an unknown serial.
     bool DelPics(unsigned int lsh);
     // Removes the known serials; true, and an empty list changes nothing.
     bool DelPics(QList<unsigned int> lshs);
@@ -110,7 +116,7 @@ public:
     unsigned int GetNextPicLsh(unsigned int lsh);
 
     // Clears the shown page and lays out the page; true when it did, false for a page outside the
-    // page count or one the last paging did not make.
+    // page count or one the last paging did not make. The shown cells and their selection are new.
     bool ShowPage(unsigned int page);
     // Copies the shown cells into the list; false for a null pointer.
     bool GetPicLabels(QList<CPicBaseLabel*>* labels);

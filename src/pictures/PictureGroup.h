@@ -57,10 +57,13 @@ public:
     // Title bar height, picture size (the cells are 2 larger) and the lists' horizontal margin, each
     // bounded by the largest widget size.
     void Init(unsigned int titleHeight, unsigned int width, unsigned int height, unsigned int margin);
-    // The new group's id: one more than the last group's, 1 for the first.
+    // The new group's id: one more than the last group's, 1 for the first, so the id of a deleted
+    // last group is given again.
     unsigned int AddPicGroup(const QString& title, const QList<QString>& paths);
     void AddPicList(unsigned int groupId, const QList<QString>& paths);
     bool ModifyPicGroup(unsigned int groupId, const QString& title, const QList<QString>& paths);
+    // The group's folded mark and disabled buttons stay stored under its id, for a later group of
+    // that id.
     bool DelPicGroup(unsigned int groupId);
     // The buttons of every title bar from the next rebuild; null is ignored.
     void AddButtoninTitle(QList<tagTitleBtnInfo>* buttons);
@@ -82,8 +85,9 @@ public:
     void FoldAllPicList();
 
 Q_SIGNALS:
+    // A mouse button went down on a cell.
     void SignalPicClicked();
-    // With the cell's serial within its part's list.
+    // With the cell's serial within its part's list, not a position in the group.
     void SignalPicDbClicked(uint lsh);
     void SignalTitleBtnClicked(int id, uint groupId);
     void SignalTitleBarDbClicked(uint groupId);
@@ -91,6 +95,9 @@ Q_SIGNALS:
     // finished with the crossing.
     void SignalEnterTitleBar();
     void SignalLeaveTitleBar();
+    // The pointer entered (show, with the bar's global position) or left (with its position in the
+    // group box) a title bar's extra-info button "m_pExInfoButton", which starts hidden and which the
+    // library never shows.
     void SignalShowTitleExInfo(uint groupId, QPoint pos, bool show);
 
 public Q_SLOTS:

@@ -11,7 +11,10 @@
 
 namespace TalvoGUIToolkit {
 
-// One recording segment of a day: start, end (the end of the day is 23:59:59) and kind.
+// One recording segment of a day: start, end (the end of the day is 23:59:59) and kind. The editor
+// keeps whole minutes on a row of 150-second pixels and widens both ends to its resize step, so a
+// week read back may differ from the one handed in; a segment that ends in the pixel of its start,
+// or before it, is dropped.
 class TALVOGUITOOLKIT_EXPORT ScheduleData
 {
 public:

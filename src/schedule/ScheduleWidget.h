@@ -19,7 +19,9 @@ class ScheduleWidgetClass;
 // The weekly schedule editor: twelve named templates on the left (the first two or three read-only,
 // the last the customized schedule), the week's day rows on the right, type buttons for new
 // segments, delete, clear and copy. The host hands in templates and names, shows one with
-// SetRecordParameters, runs exec() and reads the week and the changed templates back.
+// SetRecordParameters, runs exec() and reads the week and the changed templates back. Confirm
+// accepts only after its own checks and never emits the base's SignalOk; Cancel rejects without
+// asking, the title bar's close button asks first when something changed.
 class TALVOGUITOOLKIT_EXPORT ScheduleWidget : public CBaseDialogWithBottom
 {
     Q_OBJECT
@@ -28,7 +30,8 @@ public:
     // Int-based, so another value is well defined: it shows the record buttons and no template is editable.
     enum Options : int { RecordSchedule = 0, CaptureSchedule = 1, EventSchedule = 2 };
 
-    // Steps in seconds: 1800 snaps to half hours.
+    // Steps in seconds, taken in whole 150-second pixels: 1800 snaps to half hours, below 300 there
+    // is no snapping. The first constructor has no holiday row.
     ScheduleWidget(Options options, int moveStepSecs, int resizeStepSecs, QWidget* parent = nullptr);
     ScheduleWidget(Options options, int moveStepSecs, int resizeStepSecs, bool holiday, QWidget* parent = nullptr);
     ~ScheduleWidget() override;
@@ -40,12 +43,14 @@ public:
     ScheduleMap GetRecordParameters() const;
     int GetCurrentTemplate() const;
 
-    // Replaces day d of template t exactly when templates[t] holds key d.
+    // Replaces day d of template t exactly when templates[t] holds key d. What is shown does not
+    // change: call SetRecordParameters afterwards.
     void AddScheduleTemplate(const QList<ScheduleMap>& templates);
     // Non-empty names replace the template names by slot.
     void SetTemplateName(const QList<QString>& names);
-    // Shows template index (0..10); 1000 shows the customized schedule, first replacing its days
-    // by those data holds.
+    // Shows template index (0..10), data unused; 1000 shows the customized schedule, first replacing
+    // its days by those data holds. The dialog then stays in that mode: template list hidden, title
+    // "Customized Schedule", width 750.
     void SetRecordParameters(int index, const ScheduleMap& data);
     void SetCurrentTemplate(int index);
     QString GetTempText();

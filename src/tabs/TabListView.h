@@ -33,7 +33,8 @@ public:
     ~CTabListView() override;
 
     // Appends a tab; the first tab of the list becomes the current one. A text wider than any
-    // before widens the expanded width (never narrows it).
+    // before widens the expanded width (never narrows it): its width in a 13-pixel default font
+    // plus 134, while the rows paint in 14-pixel "Segoe UI". The icons are resource paths.
     void AddTab(const QString& icon, const QString& selectedIcon, const QString& text);
     // As AddTab, at `row` (0 to the row count; another row is ignored).
     void InsertTab(const QString& icon, const QString& selectedIcon, const QString& text, int row);

@@ -31,7 +31,8 @@ class CTabItem;
 // to another strip or anywhere, and dropped in from other strips. Closing a tab and opening a window
 // for a tab dragged out are the host's, in answer to the signals. Indexes outside 0 .. Count() - 1
 // are ignored. Signals raised while the strip handles an event or a call come once it has finished,
-// so a slot may delete the view and the scene.
+// so a slot may delete the view and the scene. Nothing is laid out before a CTabView has given the
+// scene its size (the scene rectangle starts at 1 x 1).
 class TALVOGUITOOLKIT_EXPORT CTabScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -69,7 +70,9 @@ public:
     void SetTabData(int index, const QVariant& data);
     QVariant TabData(int index);
     // Fixing moves the tab to the end of the fixed group, unfixing right after it (SignalTabMoved).
+    // A fixed tab is neither dragged along the strip nor out of it, and nothing lands before it.
     void SetTabFixed(int index, bool fixed);
+    // Also switches the close zone off; shown at the tab's next paint.
     void SetCloseBtnVisiable(int index, bool visible);
     // These apply at the next layout or paint; the style to tabs inserted later.
     void SetLayoutDirect(LayoutDirect direct);
@@ -102,12 +105,14 @@ Q_SIGNALS:
     void SignalCurrentChanged(int index);
     // Declared for hosts; never emitted.
     void SignalBeginDrag(int index);
-    // A tab has been taken out of the strip for a drag; comes before the drag runs.
+    // A tab has been taken out of the strip for a drag; comes before the drag runs. The tab is
+    // removed already, and the strip never puts it back.
     void SignalDragLeaveTabBar();
     // That drag ended without a widget accepting the move (nowhere, or a refused drop): the host
     // reads GetDragOutTabData() and opens the tab elsewhere.
     void SignalDragOutTabBar();
-    // The close zone of a tab was pressed; the host removes the tab.
+    // The close zone of a tab was pressed, also on an unselected tab, which draws there only the
+    // hover picture; the host removes the tab.
     void SignalTabAboutToClose(int index);
     // A tab moved from the first index to the second (by the user or by a call).
     void SignalTabMoved(int from, int to);

@@ -23,7 +23,10 @@ class CAbstractDelegate;
 // to slide there and turns the wheel to zoom between six levels (24 h to 12 min across). The ruler
 // keeps its own time zone record and converts UTC to that zone's wall clock with it. Subclasses
 // implement DateTimeStringToUTC, the conversion of a wall-clock text to UTC seconds, and may add
-// painters (CAbstractDelegate).
+// painters (CAbstractDelegate). The wheel zooms only for an event of exactly one notch (an angle of
+// 120): finer steps of a high-resolution wheel or touch pad, larger jumps, and the wheel during
+// inertia or a slide do nothing. The scale's ticks follow the zone's standard offset, without
+// daylight saving. Every signal may be answered by a slot that deletes the ruler.
 class TALVOGUITOOLKIT_EXPORT CAnimationProgressBar : public QWidget
 {
     Q_OBJECT
@@ -71,7 +74,8 @@ public:
     ~CAnimationProgressBar() override;
 
     // Move to a wall-clock date-time of the ruler's zone, clamped into the range; ignored while
-    // pressed or during inertia.
+    // pressed or during inertia. Converts through DateTimeStringToUTC and emits SignalStopAtTime,
+    // as SetPlayBackTime and SetTimeZoneInfor do, so calling them from a slot of that signal recurses.
     void SetCurrentDateTime(const QDateTime& dt, bool animate, int durationMs, AnimationType type);
     // Move to UTC seconds t, clamped into the range; ignored while pressed or during inertia.
     void SetPlayBackTime(unsigned int t, bool animate, int durationMs, AnimationType type);
@@ -90,6 +94,7 @@ public:
     // -1 for a time more than 12 hours away or off the widget.
     float XPosAtUTCSeconds(unsigned int t) const;
     float VisualXPosAtUTCSeconds(unsigned int t) const;
+    // Levels outside 0 to 5 are ignored; emits SignalLevelChanged.
     void SetCurrentLevel(TotalValue level);
     TotalValue GetCurrentLevel() const;
     // One zoom step, animated; a positive (or zero) step zooms in.
@@ -100,7 +105,9 @@ public:
     float UnitTimeLength() const;
     void SetSimplifyMode(bool simplify);
     void SetDrawMiddleLine(bool draw);
+    // From the next repaint.
     void SetBackgroundColor(const QColor& color);
+    // SignalDragData reports only while enabled; off by default.
     void SetDragEnable(bool enable);
     void SetPressed(bool pressed);
     // Stops the inertia timer only.
@@ -113,6 +120,7 @@ public:
     // Takes ownership of the delegate and paints it at index (clamped into 0..count). Null and an
     // already listed delegate are ignored. A delegate deleted elsewhere leaves the list.
     void InsertDelegate(CAbstractDelegate* delegate, int index);
+    // Removing deletes the delegate.
     void RemoveDelegate(CAbstractDelegate* delegate);
     void RemoveAllDelegate();
     QVector<CAbstractDelegate*> Delegate() const;
@@ -123,10 +131,15 @@ public:
     void EmitDragInRelease(long long t);
 
 Q_SIGNALS:
-    // Every signal may be answered by a slot that deletes the ruler.
+    // The user chose a time: a drag without inertia or an inertia run ended, or a click started a
+    // slide (with its target).
     void SignalClickedAtTime(time_t t);
+    // Every pointer move while pressed, with the current UTC seconds.
     void SignalDragAtTime(uint t);
+    // The ruler came to rest, as wall clock in UTC spec; also sent by SetCurrentDateTime,
+    // SetPlayBackTime and SetTimeZoneInfor.
     void SignalStopAtTime(QDateTime dt);
+    // Every inertia tick, with the current UTC seconds.
     void SignalMovingAtAtTime(uint t);
     void SignalLevelChanged(TalvoGUIToolkit::CAnimationProgressBar::TotalValue level);
     // Queued: they arrive once Qt has finished the crossing.

@@ -72,6 +72,7 @@ public:
     QColor m_colorTag;
 
 Q_SIGNALS:
+    // The zoom button went down, and again while it is held.
     void SignalZoomIn();
     void SignalZoomOut();
     // Declared for the sliders; the view never emits these three.
@@ -79,8 +80,12 @@ Q_SIGNALS:
     void SignalMoveLeft();
     void SignalDelayRelease();
     void SignalCalendarBtnClicked();
+    // Sent by SetCalendarDateTime when the date changed; the sliders call it at every play time,
+    // move and drag, not only for the user's choices.
     void SignalCalendarDateChanged(QDate date);
+    // Sent by every SetCalendarDateTime, also for an unchanged date-time.
     void SignalCalenderTimeChanged(QDateTime dt);
+    // The filter button was clicked.
     void SignalFilterRec();
     // After every render a posted event asked for; a slot may delete the view.
     void SignalMove();

@@ -36,6 +36,8 @@ class CTimeSliderFilterPopup;
 // and storage filter. The host feeds segments, tags, locks and the play position; the slider
 // reports seeks, tag and lock clicks, edit-range changes and filter changes. While the mouse is over
 // it, a strip of thumbnails above it shows pictures the host hands back for moments in recordings.
+// Every signal may be answered by a slot that deletes the slider. SignalMouseEnter and
+// SignalMouseLeave arrive queued, once Qt has finished the crossing.
 class TALVOGUITOOLKIT_EXPORT CMultiTimeSlider : public CTimeSlider
 {
     Q_OBJECT
@@ -70,12 +72,16 @@ public:
     QPoint GetLockRecordDataPoint(RecordDataTag& record);
     void ClearTag();
     void ClearLock();
+    // Also clears the tags, the locks and the record-type levels (see ClearTimeLevel) and the
+    // thumbnails; only the given row loses its segments.
     void ClearTime(int row);
     void ClearAllTimeRectSeries();
     void RemoveTimeByTimeLevel(int level, int row);
     void ClearSinglePlayLine(int);
 
     // The edit range: shown from the first true; begin and end; re-centred on a point.
+    // Each true adds another range, of which only the first follows these setters; false changes
+    // nothing, the range stays.
     void SetTagLockEditShow(bool show);
     void SetTagLockTimeRange(const QDateTime& begin, const QDateTime& end, bool fixed);
     void SetTagLockEditTime(unsigned int index, unsigned int t);
@@ -84,6 +90,7 @@ public:
     void SetPlayTime(unsigned int index, unsigned int t, bool force);
 
     void SetCurrentTime(const QDateTime& dt);
+    // Synchronised time, on by default: SetSyncTime moves the view only while it is on.
     void OpenSynTime();
     void CloseSynTime();
     bool IsSyncTime() const;
@@ -93,10 +100,13 @@ public:
 
     void SetSpanType(TimeSliderOneScale type);
     void Reset() override;
-    // Compact rows for a small window; there is no way back.
+    // Compact rows and no thumbnails, for a small window; there is no way back.
     void SetShowSimplifyMode();
 
+    // A check box for the level in the filter pop-up; it filters nothing by itself.
     void AddTimeLevel(const QIcon& icon, const QString& text, int level);
+    // The record types shown. Until the first call every type shows; from then on only the levels
+    // added.
     void AddTimeLevels(const QList<int>& levels);
     // Filters the levels out and unchecks them in the pop-up, at once; SignalFilterTriggered reports
     // it when a box was unchecked.
@@ -114,20 +124,20 @@ public:
     QPropertyAnimation* HideThumbnailAnimation();
     // Asks for pictures in 1000 ms when thumbnails are enabled.
     void RequestThumbnailLater();
-    // Drops the pictures and the window (its pin state is kept).
+    // Drops the pictures and the window (its pin state is kept); thumbnails count as supported again.
     void ClearThumbnails();
     // The host's picture of moment t; pictures not asked for, or answered already, are dropped.
     void ShowThumbnail(time_t t, const QPixmap& pixmap);
+    // Off shows "The camera not support thumbnail!" in the strip until ClearThumbnails.
     void SetThumbnailSurpot(bool on);
-    // 0 (or below) turns thumbnails off; the width is 4/3 of the height. Both stay widget sizes.
+    // 0 (or below) turns thumbnails off, as they are until a height is set; the width is 4/3 of the
+    // height. Both stay widget sizes.
     void SetThumbnailHeight(int height);
     int GetThumbnailHeight();
     void SetAllwaysShow(bool pinned);
     bool IsAllwaysShow();
 
 Q_SIGNALS:
-    // Every signal may be answered by a slot that deletes the slider. SignalMouseEnter and
-    // SignalMouseLeave arrive queued, once Qt has finished the crossing.
     // The user released a drag or a click in the plot: play from t (then the int form with 0).
     void SignalMouseClick(time_t t);
     void SignalMouseClick(int index, time_t t);
@@ -141,10 +151,13 @@ Q_SIGNALS:
     // The unchecked levels, after the pop-up applied a filter (a click in it, or SetFilteredLevels).
     void SignalFilterTriggered(QList<int> levels);
     void SignalThumbnail(bool on, time_t t);
+    // A tag or lock icon was clicked: the press position and the record's nId. Both SignalMouseClick
+    // forms follow, with the view's current time, as after any click in the plot.
     void SignalTagClicked(QPoint pos, size_t id);
     void SignalLockClicked(QPoint pos, size_t id);
     // A handle was dragged: its new moment, true for the start handle.
     void SignalTagLockTimeRangeChanged(QDateTime dt, bool start);
+    // After every AddLock.
     void SignalUpadteLockFile();
     void SignalStorageTypeChanged(int first, int second);
 

@@ -27,7 +27,8 @@ class CToolButton;
 // narrow, what does not fit goes into an overflow window opened by the "More" button: group 1 to
 // its top row, group 0 to its bottom row. The row is laid out again whenever the width changes; a
 // host layout may narrow the bar down to the width of "More".
-// The buttons stay the host's; deleted ones are skipped.
+// The host may delete a button; deleted ones are skipped. Once laid out, a button is a child of
+// the tool bar or of its overflow window and is deleted with the tool bar.
 //
 // IsSoundOpend asks the host's own volume button, a descendant CToolButton named "ptr_volumn_btn_"
 // with the property "is_sound_opend"; the library's CVolumeButton is neither, so it is not seen.
@@ -52,7 +53,8 @@ public:
     explicit CPlayWndToolBar(QWidget* parent = nullptr, WndType type = PreviewWnd);
     ~CPlayWndToolBar() override;
 
-    // Replace the groups' buttons (not owned); the row is laid out at the next width change.
+    // Replace the groups' buttons. The row is laid out only when the width changes: buttons given to
+    // a bar already shown appear at its next change of width.
     void AddWidgets(QList<QWidget*>& start, QList<QWidget*>& middle, QList<QWidget*>& end);
     void AddWidgets(Side side, QList<QWidget*>& widgets);
     // Puts one button at the front of group 0, or at the end of group 1 or 2; null is ignored.

@@ -7,7 +7,8 @@
 
 namespace TalvoGUIToolkit {
 
-// A tag or lock as the chart holds it: x values on the time axis, y values in pixel rows.
+// A tag or lock as the chart holds it: x values on the time axis (UTC seconds plus the zone shift,
+// clipped to the slider's time range when the record was added), y values in pixel rows.
 struct RecordDataTag
 {
     quint64 nId = 0;

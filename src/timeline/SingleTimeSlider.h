@@ -15,6 +15,8 @@ class CSingleChartView;
 
 // The one-row playback slider: a groove with one channel's recorded segments, a time axis and the
 // time under the mouse. Dragging the view or clicking the groove asks the host to play from a time.
+// SignalMouseEnter arrives queued after the view's Enter; SignalMouseLeave 500 ms after its Leave
+// unless the pointer came back.
 class TALVOGUITOOLKIT_EXPORT CSingleTimeSlider : public CTimeSlider
 {
     Q_OBJECT
@@ -23,7 +25,9 @@ public:
     explicit CSingleTimeSlider(QWidget* parent = nullptr);
     ~CSingleTimeSlider() override;
 
-    // Adds a recorded segment, clipped to the range; one outside it only repaints.
+    // Adds a recorded segment, clipped to the range as it stands, so set the range first: a later
+    // `SetTimeRange()` does not clip the segments again. One outside it only repaints. The second
+    // brush is not used.
     void AddTime(const QDateTime& start, const QDateTime& end, const QBrush& brush, const QBrush& secondBrush, int type);
     void AddTime(QList<struTimeSliderData::TimeSegmentParam>& segments);
 
@@ -31,8 +35,6 @@ public:
     void Reset() override;
 
 Q_SIGNALS:
-    // SignalMouseEnter arrives queued after the view's Enter; SignalMouseLeave 500 ms after its Leave
-    // unless the pointer came back.
     // The user asked to play from t (after a drag: the view's centre; after a click in the groove:
     // the time under it). A slot may delete the slider.
     void SignalMouseClick(time_t t);

@@ -41,6 +41,7 @@ public:
         int nBias = 0;
     };
 
+    // Neither lays out nor reparents the view: the subclass does.
     CTimeSlider(CChartView* view, QWidget* parent);
     ~CTimeSlider() override;
 
@@ -58,9 +59,11 @@ Q_SIGNALS:
     void SignalMouseLeave();
 
 public Q_SLOTS:
-    // Centres the view on the play time, clamped into the range; ignored while moving.
+    // Centres the view on the play time, clamped into the range; ignored while moving (a drag or a
+    // held move button). Sets the view's calendar date-time, which emits the view's calendar signals.
     void OnPlayTime(const QDateTime& dt);
     void OnPlayTime(uint t);
+    // Call `ZoomIn()` and `ZoomOut()`: in widens the window, out narrows it.
     void OnSlotZoomIn();
     void OnSlotZoomOut();
     // One step later or earlier; the moving state holds until OnSlotReleaseMove.
@@ -69,10 +72,13 @@ public Q_SLOTS:
     void OnSlotReleaseMove();
     void OnUpdateTimeSlider();
     void SetDST(TalvoGUIToolkit::CTimeSlider::DSTTimeData data);
+    // Stored only: the span changes at the next zoom change or size switch.
     void SetDSTState(TalvoGUIToolkit::CTimeSlider::DSTState state);
 
 protected:
-    // Zooming in widens the window down to type 9, zooming out narrows it up to type 14.
+    // Against their names, `ZoomIn()` widens the window (zoom type down one, to 9: the day, 2-hour
+    // ticks) and `ZoomOut()` narrows it (up one, to 14: 12 minutes). A wheel event away from the user
+    // calls `ZoomIn()`, any other (towards the user or sideways) `ZoomOut()`.
     virtual void ZoomIn();
     virtual void ZoomOut();
 

@@ -19,7 +19,9 @@ struct struTimeSliderData
         qint64 nStartTime = 0; // UTC seconds
         qint64 nEndTime = 0; // UTC seconds
         QBrush brushFill;
+        // Not drawn.
         QBrush brushSecond;
+        // The record type, 0 to 4 for segments: the level the record-type filter shows or hides.
         int nRecordType = 0;
     };
 };

@@ -31,7 +31,8 @@ public:
     // nothing happens and the value is 0.
     void SetVolumeValue(int value);
     int GetVolumeValue() const;
-    // Change the sound state and signal the new state; nothing when it is already so.
+    // Change the sound state and signal the new state; nothing when it is already so. Sound starts
+    // off, with the panel's slider disabled until OpenSound.
     void OpenSound();
     void CloseSound();
     // False without a panel.

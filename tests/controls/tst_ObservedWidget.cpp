@@ -95,10 +95,10 @@ void tst_ObservedWidget::shouldStartWithDefaults()
     QCOMPARE(editor.cursor().shape(), Qt::OpenHandCursor);
     QCOMPARE(editor.toolTip(), QStringLiteral("Use wheel to change the angle, use mouse to change the direction and radius."));
 
-    // Opening and radius 0: no sector.
+    // Opening and radius 0: no sector (sampled above the camera picture at the centre).
     editor.SetShowFrame(false);
     const QImage image = Picture(editor);
-    QCOMPARE(image.pixelColor(85, 85), image.pixelColor(20, 20));
+    QCOMPARE(image.pixelColor(85, 60), image.pixelColor(20, 20));
 }
 
 void tst_ObservedWidget::shouldReportOnlyChangedParameters()
@@ -205,7 +205,8 @@ void tst_ObservedWidget::shouldDrawFrame()
     editor.OnDrawObservedArea(0, 360, 10.0);
     const QImage image = Picture(editor);
     QVERIFY(image.pixelColor(2, 85) != gray);
-    QCOMPARE(image.pixelColor(85, 85), QColor(Qt::blue));
+    // Above the camera picture at the centre.
+    QCOMPARE(image.pixelColor(85, 60), QColor(Qt::blue));
 }
 
 void tst_ObservedWidget::shouldTurnAndResizeByDragging()

@@ -65,8 +65,9 @@ void AddWidgetSeedRows(std::initializer_list<const char*> widgets)
     QTest::addColumn<quint32>("seed");
     const QVector<quint32> seeds = Seeds();
     for (const char* widget : widgets) {
+        const QString name = QString::fromLatin1(widget);
         for (quint32 seed : seeds)
-            QTest::addRow("%s seed %u", widget, seed) << QString::fromLatin1(widget) << seed;
+            QTest::addRow("%s seed %u", qPrintable(name), seed) << name << seed;
     }
 }
 
