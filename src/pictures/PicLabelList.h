@@ -99,7 +99,8 @@ public:
     // The caption, shown when the page is shown again.
     void SetPicText(unsigned int lsh, const QString& text);
     // The i-th text becomes the tips of the i-th picture; texts beyond the pictures are ignored.
-    // A cell with a caption shows the caption as its tool tip instead.
+    // Shown cells take them at once; a page shown later gives a cell with a caption the caption as
+    // its tool tip instead.
     void SetLabelTips(const QList<QString>& tips);
     // Removing clears the shown page and pages again, so no cell is shown until the host shows a
     // page; false for an unknown serial.
