@@ -85,8 +85,8 @@ public:
     // The band's colour and the selection colour of cells created from now on; shown cells keep theirs.
     void SetBoxSelColor(const QColor& color);
 
-    // Adding, inserting and updating page again but show no cell: call `ShowPage()` (or
-    // `OnShowPage()`, `RefreshCurrentPage()`) afterwards.
+    // Adding and inserting page again; like updating, they leave the shown cells as they are: call
+    // `ShowPage()` (or `OnShowPage()`, `RefreshCurrentPage()`) afterwards.
     // The new serials, in the order of the paths; a path already present is added again.
     QList<unsigned int> AddPics(const QList<QString>& paths);
     // The serial of the path; an existing path keeps its serial and adds nothing.
