@@ -105,7 +105,9 @@ QWidget* CreatePlayWindowPage()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* status = new QLabel(QStringLiteral("The buttons that do not fit the play window go under \"More\"."), page);
+    auto* status = new QLabel(
+        QStringLiteral("The buttons that do not fit the play window go under the \"More\" button (\u00b7\u00b7\u00b7)."),
+        page);
     auto* row = new QHBoxLayout;
     row->addWidget(PlayWindow(page, status), 0, Qt::AlignTop);
     auto* overflow = new QVBoxLayout;

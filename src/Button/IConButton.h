@@ -17,8 +17,8 @@ class CIConButtonPrivate;
 // A frame that works as a button: a pixmap and a text side by side, a pixmap and a text colour
 // for each of the states normal, disabled, hover and selected, optional fitting of its size to the
 // content, and a translucent rounded frame that can be switched off. It is 30 pixels high until
-// SetFixedHeight, and it sets its own style sheet (again on each border or hover and selected colour
-// change), so a host's `setStyleSheet()` on it does not last.
+// SetFixedHeight. It sets its own style sheet at construction and again on each change of the
+// border or of the hover or selected text colour, replacing one the host set.
 class TALVOGUITOOLKIT_EXPORT CIConButton : public QFrame
 {
     Q_OBJECT

@@ -8,8 +8,9 @@
 namespace TalvoGUIToolkit {
 
 // A tool button in a fixed look: on a white background an icon, an elided grey text and an
-// optional arrow at the far end, mirrored in right-to-left reading direction. It is 28 pixels high
-// and its own style sheet sets the font (13-pixel "Segoe UI") and the text colour.
+// optional arrow at the far end, mirrored in right-to-left reading direction. It is 28 pixels high;
+// the text is always grey (#666666) and "Segoe UI", at the widget's font size (13 pixels from its
+// own style sheet).
 class TALVOGUITOOLKIT_EXPORT CIconTextButton : public QToolButton
 {
     Q_OBJECT

@@ -25,7 +25,7 @@ public:
     ArbaricSetting& operator=(const ArbaricSetting& other);
 
     ReadDirection GetReadDirection();
-    // Set it before any widget is built: most widgets read it once, at construction. It leaves the
+    // Set it before any widget is built: many widgets read it only at construction. It leaves the
     // application's layout direction alone: for right to left the host also calls
     // `QApplication::setLayoutDirection()` first, which Qt's layouts and the animated layout
     // manager follow.

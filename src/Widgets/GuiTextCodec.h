@@ -10,7 +10,7 @@ class QTextCodec;
 namespace TalvoGUIToolkit {
 
 // The codec validators and text conversions use; the locale's codec until the host sets one.
-// Validators and text edits keep the codec current when they are built, so set it first.
+// Validators and text edits take the codec current at their construction, so set it first.
 // A null codec is ignored.
 TALVOGUITOOLKIT_EXPORT void InitGuiTextCodec(QTextCodec* codec);
 TALVOGUITOOLKIT_EXPORT QTextCodec* GetGuiTextCodec();

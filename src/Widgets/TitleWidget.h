@@ -32,9 +32,9 @@ public:
     void SetTitleIcon(const QPixmap& pixmap);
     void AddWidget(QWidget* widget);
     void AddLayout(QLayout* layout);
-    // Until these are called the row has the style's default margins and spacing, not zero (with
-    // Fusion 9 pixels, 11 when the title bar is a window itself, and 6); the title is drawn 10
-    // pixels in from its label's start edge.
+    // Until these are called the row has the style's margins and spacing, not zero (Fusion: 9, or
+    // 11 on a title bar that is a window, and 6). A title not centred starts 10 pixels in from its
+    // label's start edge.
     void SetLayoutContentsMargins(int left, int top, int right, int bottom);
     void SetLayoutSpacing(int spacing);
 

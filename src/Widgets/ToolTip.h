@@ -40,7 +40,7 @@ public:
     // Also applied to the current tip window.
     static void SetPalette(const QPalette& palette);
     static QFont Font();
-    // Process-wide: sets the application font for the class name CToolLabel.
+    // Process-wide: the application font of the tip windows, the current one included.
     static void SetFont(const QFont& font);
 
 private:

@@ -84,8 +84,8 @@ Q_SIGNALS:
     // Every change of the time field (sent once the field has handled it), and once more for each
     // minute-picker pick.
     void SignalTimeChanged();
-    // The calendar's range and its selection changed (its SignalDateChanged and
-    // SignalSelectionChanged), by the user or by a call.
+    // The calendar's SignalDateChanged and SignalSelectionChanged passed on, by the user or by a
+    // call.
     void SignalSelDateChanged(QDate dtBegin, QDate dtEnd);
     void SignalSelectionDateChanged();
 

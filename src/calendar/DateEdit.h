@@ -10,9 +10,10 @@ namespace TalvoGUIToolkit {
 class CComplexCalendarTimePopup;
 
 // A "yyyy/MM/dd" field whose text and drop-down open the library's calendar pop-up in its
-// date-only look. A press on the text toggles the pop-up; the toggle does not see the pop-up close by
-// itself, so after that the next press on the text only hides it again. The hidden time is noon, so
-// that a day whose midnight a clock change skips keeps its date.
+// date-only look. A press on the text toggles the pop-up (with SetAlignment other than left, it
+// opens it); the toggle does not see the pop-up close by itself, so after that the next press on the
+// text does nothing. The hidden time is noon, so that a day whose midnight a clock change skips
+// keeps its date.
 class TALVOGUITOOLKIT_EXPORT CDateEdit : public QDateEdit
 {
     Q_OBJECT

@@ -11,16 +11,16 @@ class CComplexCalendarTimePopup;
 
 // A "yyyy/MM/dd hh:mm:ss" field whose drop-down opens the library's date-and-time pop-up. It can be
 // blanked: the text stays empty until a value comes from the pop-up or a key steps it. It stays left to
-// right in a right-to-left window, so that the time reads in time order. Its constructors put today's date
-// into the field whatever date they are given; set the date after construction.
+// right in a right-to-left window, so that the time reads in time order. Its constructors replace the
+// date they are given by today's.
 class TALVOGUITOOLKIT_EXPORT CDateTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT
 
 public:
-    // Every constructor puts today's date into the field: a date passed in is replaced, only its time
-    // is kept; call `setDate()` or `setDateTime()` afterwards. The arrow's size comes from the field's
-    // own style sheet, which a `setStyleSheet()` on the field replaces.
+    // Only the time of a value passed in is kept: call `setDate()` or `setDateTime()` afterwards.
+    // The arrow's size comes from the field's own style sheet, which a `setStyleSheet()` on the
+    // field replaces.
     explicit CDateTimeEdit(QWidget* parent = nullptr);
     CDateTimeEdit(const QDateTime& dateTime, QWidget* parent);
     CDateTimeEdit(const QDate& date, QWidget* parent);

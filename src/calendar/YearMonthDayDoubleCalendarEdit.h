@@ -12,8 +12,8 @@ namespace TalvoGUIToolkit {
 class CBeginEndCalendarTimePopup;
 
 // A read-only field showing a range of whole days (00:00:00 to 23:59:59) picked in the begin/end
-// calendar without its time rows. It starts showing today, from now (not from 00:00:00) to
-// 23:59:59.
+// calendar without its time rows. It starts showing today, with a range held from now (not from
+// 00:00:00) to 23:59:59.
 class TALVOGUITOOLKIT_EXPORT CYearMonthDayDoubleCalendarEdit : public CFancyLineEdit
 {
     Q_OBJECT

@@ -15,7 +15,7 @@ class TALVOGUITOOLKIT_EXPORT CSelfDrawProgress : public QWidget
     Q_OBJECT
 
 public:
-    // The three colours of the bar, set together with SetProgressColor.
+    // The colours SetProgressColor takes.
     struct ProgressColor
     {
         QColor colorProgress;   // the filled part

@@ -20,8 +20,8 @@ enum NormalInfoType : int { NormalInfoNotice = 1, NormalInfoFailed = 2, NormalIn
 // One tip of the information pop-up, filled by the caller.
 struct struInfoTipsData
 {
-    // The message (kinds 0 and 7) or the path of the file (kinds 1 to 6, of which the file name
-    // shows), on at most four lines.
+    // The message (kinds 0 and 7) or the file's path (kinds 1 to 6, shown by its file name); at
+    // most four lines show.
     QString strText;
     // 0 text, 1 picture, 2 video (.mp4, shown by the .jpg of the same name), 3 xls, 4 csv, 5 pdf,
     // 6 wav recording, 7 text with the "Go to config" link.
@@ -63,9 +63,9 @@ public:
     // Shows one tip alone, without pages and without closing by itself; show false hides it again.
     // The first call's widget (the widget, not its window) is followed from then on.
     static void ShowInformationOnce(struInfoTipsData& tip, bool show);
-    // Places the pop-up by the window of the widget and follows that window's moves. The pop-up
-    // itself (or a part of it) is not followed. A move of the window keeps the pop-up by its right
-    // edge, in both reading directions.
+    // Places the pop-up by the window of the widget; each move or resize of that window moves it
+    // to the window's right edge, in both reading directions. The pop-up itself (or a part of
+    // it) is not followed.
     void SetFollowWindow(QWidget* window, bool closeToTop);
 
     // Class-wide settings, for the tips shown afterwards.
@@ -86,7 +86,7 @@ public:
     static QPoint GetSearchByImageBtnTopLeft();
     // Applies the form's texts again (after a language change).
     static void retranslateUi();
-    // Kept until the next call and sent by the links of whatever file tip is shown then.
+    // Kept until the next call; the "Search By Image" and "Save as" links send it.
     static void SetCaptureTime(const QDateTime& time, unsigned int value1, unsigned int value2, unsigned int value3);
     // Whether picture tips shown from now on offer "Search By Image"; true by default.
     static void SetIsEnableFaceMatch(bool enable);

@@ -20,7 +20,7 @@ class TALVOGUITOOLKIT_EXPORT CPartModalDialog : public QWidget
     Q_OBJECT
 
 public:
-    // Covers the target, which must not be null. A target without a parent gives a cover that is a
+    // Covers the target; a null target covers nothing and warns. A target without a parent gives a cover that is a
     // window of its own, at the target's position and size.
     explicit CPartModalDialog(QWidget* target);
     // Covers the first widget from start up its parents whose property of that name is true.

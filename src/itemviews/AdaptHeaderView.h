@@ -16,7 +16,7 @@ class CAdaptHeaderViewPrivate;
 // the maximums. The limits stay with the section numbers: inserting, removing or moving sections
 // does not carry them along. Qt's single limits are held at 0 and 1048575: set through a
 // `QHeaderView` pointer they would bound every section as well. This class stands outside the
-// namespace.
+// `TalvoGUIToolkit` namespace.
 class TALVOGUITOOLKIT_EXPORT CAdaptHeaderView : public QHeaderView
 {
     Q_OBJECT

@@ -15,7 +15,7 @@ class QTreeViewPrivate1;
 // steps itself at every scroll-bar update (and has an Adaptable view's overlay bars follow), sends
 // no accessibility events for the current item or the selection, paints its branch indicators
 // active while its window is (never focused), and ends a keyboard search whose start row is not
-// shown. This class stands outside the namespace.
+// shown. This class stands outside the `TalvoGUIToolkit` namespace.
 class TALVOGUITOOLKIT_EXPORT CAdaptTreeView : public QTreeView
 {
     Q_OBJECT

@@ -15,8 +15,9 @@ class CCombination_ModelPrivate;
 // source, then those of the second, each row with its whole subtree. The root model gives the
 // column count and the header, and its first top-level row, when it has one, becomes a single top
 // item above all sources, showing the root model's item (0, 0) in every column. Reading goes
-// through the key mapping and the header-keyword highlight. Source models are not owned. Give the
-// columns (SetColumnCount or a root model with columns) before adding sources.
+// through the key mapping and the header-keyword highlight. Source models are not owned. A source
+// added while the model has no column is refused: give the columns first (SetColumnCount or a root
+// model with columns).
 class TALVOGUITOOLKIT_EXPORT CCombination_Model : public QAbstractItemModel, public CModelKeyMapping
 {
     Q_OBJECT

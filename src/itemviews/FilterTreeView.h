@@ -31,7 +31,8 @@ class CTreeViewModel;
 // does nothing before SetSourceModel. The view has no pager: hosts wire SignalModelChanged and
 // OnCurrentPageChanged to one. The source model must outlive the view and must not change while
 // a task runs. A task detaches the model and sets the proxy again, which gives the view a new
-// selection model: connections to selectionModel() are to be made again on SignalReSetColumnWidth.
+// selection model: connections to selectionModel() are to be made again on SignalReSetColumnWidth,
+// or when OnSignalOkBtnClick, which sends none, returns.
 class TALVOGUITOOLKIT_EXPORT CFilterTreeView : public CTableView
 {
     Q_OBJECT
@@ -108,7 +109,7 @@ Q_SIGNALS:
     void SignalItemPerPageChanged();
     // For the host; never emitted by the view.
     void SignalSetPageFirstNum(int first, int second);
-    // Each time the view shows the page proxy again after a detach.
+    // Each time the view shows the page proxy again after a detach, but for OnSignalOkBtnClick's.
     void SignalReSetColumnWidth();
 
 protected:

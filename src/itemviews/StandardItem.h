@@ -27,7 +27,7 @@ public:
     // ItemFlagsRole is set without Qt::ItemIsEnabled.
     QVariant data(int role = Qt::UserRole + 1) const override;
     // Sets or clears Qt::ItemIsEnabled in ItemFlagsRole (Qt::ItemIsEnabled alone when unset); the
-    // item's own flags stay, so only CCombination_Model's flags disable it; elsewhere it is greyed.
+    // item's own flags stay, so it stays enabled in every model and view and is only greyed.
     void SetEnabled(bool enabled);
     // setData for every entry in ascending role order; always true.
     bool SetItemData(const QMap<int, QVariant>& roles);

@@ -23,7 +23,7 @@ public:
     explicit CPageInfo(QWidget* parent = nullptr);
     ~CPageInfo() override;
 
-    // A new count lets the strip show up to ten pages; nothing shows until ShowSelectedPage().
+    // A new count lets the strip show up to ten pages; ShowSelectedPage() lays them out.
     void SetPageInfo(unsigned int count);
     // Shows the block of the page, selects the page and reports it once with SignalShowPage, also
     // when it was current. Page 0 hides the pager; a page above the count is ignored.

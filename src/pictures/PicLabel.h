@@ -38,8 +38,8 @@ public:
     // Drawn under the picture from the next repaint.
     void SetBackgroundPixmap(const QPixmap& pixmap);
     // The caption; a new one becomes the tool tip too. A captioned cell ignores its margins: the
-    // picture is a square of side height - 25, centred 5 pixels below the top, over a caption in
-    // black whatever the style sheet says, elided to the cell's width.
+    // picture is a square of side height - 25, centred across with its top 5 pixels down, over a
+    // caption in black whatever the style sheet says, elided to the cell's width.
     void SetText(const QString& text);
     QColor GetSelColor();
     // Shows from the next repaint.

@@ -85,8 +85,8 @@ public:
     // The band's colour and the selection colour of cells created from now on; shown cells keep theirs.
     void SetBoxSelColor(const QColor& color);
 
-    // Adding, inserting and updating page again but show no cell: call `ShowPage()` (or
-    // `OnShowPage()`, `RefreshCurrentPage()`) afterwards.
+    // Adding and inserting page again; like updating, they leave the shown cells as they are: call
+    // `ShowPage()` (or `OnShowPage()`, `RefreshCurrentPage()`) afterwards.
     // The new serials, in the order of the paths; a path already present is added again.
     QList<unsigned int> AddPics(const QList<QString>& paths);
     // The serial of the path; an existing path keeps its serial and adds nothing.
@@ -99,7 +99,8 @@ public:
     // The caption, shown when the page is shown again.
     void SetPicText(unsigned int lsh, const QString& text);
     // The i-th text becomes the tips of the i-th picture; texts beyond the pictures are ignored.
-    // A cell with a caption shows the caption as its tool tip instead.
+    // Shown cells take them at once; a page shown later gives a cell with a caption the caption as
+    // its tool tip instead.
     void SetLabelTips(const QList<QString>& tips);
     // Removing clears the shown page and pages again, so no cell is shown until the host shows a
     // page; false for an unknown serial.

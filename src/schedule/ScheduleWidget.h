@@ -20,8 +20,9 @@ class ScheduleWidgetClass;
 // the last the customized schedule), the week's day rows on the right, type buttons for new
 // segments, delete, clear and copy. The host hands in templates and names, shows one with
 // SetRecordParameters, runs exec() and reads the week and the changed templates back. Confirm
-// accepts only after its own checks and never emits the base's SignalOk; Cancel rejects without
-// asking, the title bar's close button asks first when something changed.
+// keeps the shown template (first asking whether a changed customized schedule becomes a template)
+// and accepts, never emitting the base's SignalOk; Cancel rejects without asking, the title bar's
+// close button asks first when something changed.
 class TALVOGUITOOLKIT_EXPORT ScheduleWidget : public CBaseDialogWithBottom
 {
     Q_OBJECT

@@ -72,7 +72,7 @@ public:
     // Fixing moves the tab to the end of the fixed group, unfixing right after it (SignalTabMoved).
     // A fixed tab is neither dragged along the strip nor out of it, and nothing lands before it.
     void SetTabFixed(int index, bool fixed);
-    // Also switches the close zone off; shown at the tab's next paint.
+    // Hiding switches the close zone off too; the button shows or goes at the tab's next paint.
     void SetCloseBtnVisiable(int index, bool visible);
     // These apply at the next layout or paint; the style to tabs inserted later.
     void SetLayoutDirect(LayoutDirect direct);

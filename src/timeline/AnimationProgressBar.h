@@ -23,9 +23,9 @@ class CAbstractDelegate;
 // to slide there and turns the wheel to zoom between six levels (24 h to 12 min across). The ruler
 // keeps its own time zone record and converts UTC to that zone's wall clock with it. Subclasses
 // implement DateTimeStringToUTC, the conversion of a wall-clock text to UTC seconds, and may add
-// painters (CAbstractDelegate). The wheel zooms only for an event of exactly one notch (an angle of
-// 120): finer steps of a high-resolution wheel or touch pad, larger jumps, and the wheel during
-// inertia or a slide do nothing. The scale's ticks follow the zone's standard offset, without
+// painters (CAbstractDelegate). The wheel zooms only for an event of one notch (an angle of 120 to
+// 239 either way): finer steps of a high-resolution wheel or touch pad, larger jumps, and the wheel
+// during inertia or a slide do nothing. The scale's ticks follow the zone's standard offset, without
 // daylight saving. Every signal may be answered by a slot that deletes the ruler.
 class TALVOGUITOOLKIT_EXPORT CAnimationProgressBar : public QWidget
 {
@@ -107,7 +107,7 @@ public:
     void SetDrawMiddleLine(bool draw);
     // From the next repaint.
     void SetBackgroundColor(const QColor& color);
-    // SignalDragData reports only while enabled; off by default.
+    // Whether a press starts the SignalDragData reports; off by default.
     void SetDragEnable(bool enable);
     void SetPressed(bool pressed);
     // Stops the inertia timer only.

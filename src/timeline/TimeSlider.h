@@ -63,7 +63,7 @@ public Q_SLOTS:
     // held move button). Sets the view's calendar date-time, which emits the view's calendar signals.
     void OnPlayTime(const QDateTime& dt);
     void OnPlayTime(uint t);
-    // Call `ZoomIn()` and `ZoomOut()`: in widens the window, out narrows it.
+    // Run `ZoomIn()` and `ZoomOut()`: in widens the window, out narrows it.
     void OnSlotZoomIn();
     void OnSlotZoomOut();
     // One step later or earlier; the moving state holds until OnSlotReleaseMove.

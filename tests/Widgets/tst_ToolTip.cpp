@@ -497,6 +497,7 @@ void tst_ToolTip::shouldApplyPaletteAndFont()
     font.setPixelSize(23);
     CToolTip::SetFont(font);
     QCOMPARE(CToolTip::Font().pixelSize(), 23);
+    QCOMPARE(ShownTip()->font().pixelSize(), 23);
     QCOMPARE(QApplication::font().pixelSize() == 23, false);
 
     // A new window takes both.

@@ -5,7 +5,7 @@
 
 namespace {
 
-QtMessageHandler g_testLog = nullptr;
+QtMessageHandler g_next = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -14,14 +14,14 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
         "^This plugin does not support (\\w+\\(\\)|grabbing the (keyboard|mouse)|setting window (opacity|masks))$"));
     if (type == QtWarningMsg && notice.match(message).hasMatch())
         return;
-    if (g_testLog)
-        g_testLog(type, context, message);
+    if (g_next)
+        g_next(type, context, message);
 }
 
 } // namespace
 
 void DropPlatformNoise()
 {
-    if (!g_testLog)
-        g_testLog = qInstallMessageHandler(Filter);
+    if (!g_next)
+        g_next = qInstallMessageHandler(Filter);
 }
