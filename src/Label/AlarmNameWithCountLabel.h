@@ -8,7 +8,9 @@
 namespace TalvoGUIToolkit {
 
 // A name with a red count badge in the label's top-right corner. The shown text is the name followed
-// by spaces that leave room for the badge; the tool tip holds the name alone.
+// by spaces that leave room for the badge; the tool tip holds the name alone. The badge sits at the
+// label's right edge, not after the text: in a layout that widens the label, keep its horizontal size
+// policy fixed so that the badge stays beside the name.
 class TALVOGUITOOLKIT_EXPORT CAlarmNameWithCountLabel : public QLabel
 {
     Q_OBJECT
