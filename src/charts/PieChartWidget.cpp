@@ -15,7 +15,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 // Angles of QPainter::drawPie are in sixteenths of a degree.
-constexpr int kFullCircle = 360 * 16;
 constexpr int kHalfCircle = 180 * 16;
 constexpr int kQuarterCircle = 90 * 16;
 constexpr int kMargin = 5;
