@@ -174,8 +174,6 @@ void CHollowPieChart::SetDrawStyle(DrawStyle style)
 
 void CHollowPieChart::PrepareElements(const QList<PieChartStruct>& elements)
 {
-    m_listElements.clear();
-    update();
     m_listElements = elements;
     update();
 }

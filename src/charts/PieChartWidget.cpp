@@ -44,7 +44,6 @@ CPieChartWidget::~CPieChartWidget() = default;
 
 void CPieChartWidget::PrepareElements(const QList<PieChartStruct>& elements)
 {
-    ClearAllElements();
     m_listElements = elements;
     update();
 }
