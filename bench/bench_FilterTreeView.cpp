@@ -3,6 +3,8 @@
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
+#include "Headless.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QtTest>
@@ -104,9 +106,7 @@ QString Wildcard(QString text)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     SetFilterTreeTasksWithoutDialog(true);
 

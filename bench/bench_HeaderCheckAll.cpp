@@ -2,6 +2,7 @@
 #include "itemviews/HeaderView.h"
 #include "itemviews/TreeView.h"
 
+#include "Headless.h"
 #include "ItemModelFill.h"
 #include "itemviews/ItemDataRole.h"
 
@@ -117,9 +118,7 @@ double ClickCheckAll(const Side& side)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
 
     Side library(new CAbstractItemView);

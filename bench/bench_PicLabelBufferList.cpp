@@ -1,6 +1,7 @@
 #include "pictures/PicLabelBufferArea.h"
 #include "pictures/PicLabelBufferList.h"
 
+#include "Headless.h"
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
 #include "ResidentGrowth.h"
@@ -276,8 +277,7 @@ void bench_PicLabelBufferList::residentGrowth()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String(kMemoryOption)) {

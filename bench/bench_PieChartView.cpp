@@ -2,6 +2,7 @@
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
+#include "Headless.h"
 #include "InputGestures.h"
 
 #include <QtCore/QElapsedTimer>
@@ -123,8 +124,7 @@ struct Plain
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
 
     Library library;

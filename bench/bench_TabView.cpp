@@ -1,6 +1,7 @@
 #include "tabs/TabScene.h"
 #include "tabs/TabView.h"
 
+#include "Headless.h"
 #include "SideBySide.h"
 
 #include <QtCore/QElapsedTimer>
@@ -102,9 +103,7 @@ double MeanResize(Widget& widget, int steps)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
 
     Library library;
