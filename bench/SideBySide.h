@@ -1,6 +1,7 @@
 #ifndef TALVO_BENCH_SIDEBYSIDE_H
 #define TALVO_BENCH_SIDEBYSIDE_H
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QVector>
@@ -30,6 +31,18 @@ double MeanMs(int steps, Step&& step, int first = 0)
     for (int i = 0; i < steps; ++i)
         step(first + i);
     return double(timer.nsecsElapsed()) / 1e6 / steps;
+}
+
+// Milliseconds of some work and of the events it posted (the repaint, queued signals), or of the work alone.
+template<typename Work>
+double Milliseconds(Work&& work, bool withEvents = true)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    if (withEvents)
+        QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // The middle value once sorted (the upper one of an even count); 0 for none.

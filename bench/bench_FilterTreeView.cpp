@@ -4,8 +4,8 @@
 #include "itemviews/TreeViewModel.h"
 
 #include "Headless.h"
+#include "SideBySide.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -47,17 +47,6 @@ void Fill(CTreeViewModel& model)
         items.append(item);
     }
     model.insertRows(0, items);
-}
-
-// The time of some work and of the events it posted (the repaint, queued signals).
-template <typename Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 struct Library

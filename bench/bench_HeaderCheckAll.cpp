@@ -4,9 +4,9 @@
 
 #include "Headless.h"
 #include "ItemModelFill.h"
+#include "SideBySide.h"
 #include "itemviews/ItemDataRole.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -69,17 +69,6 @@ QPoint CheckBoxCentre(const QHeaderView* header)
     option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
     option.rect = QRect(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->viewport()->height());
     return header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header).center();
-}
-
-// The time of some work and of the repaint it asked for.
-template<typename Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 // The plain-Qt way: the same rows written with the model's signals blocked, then one change.

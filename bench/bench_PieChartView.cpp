@@ -4,8 +4,8 @@
 
 #include "Headless.h"
 #include "InputGestures.h"
+#include "SideBySide.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
@@ -46,18 +46,6 @@ void Fill(CTreeViewModel& model)
         items.append(item);
     }
     model.insertRows(0, items);
-}
-
-// The time of some work alone, and with the events it posted (the repaint).
-template <typename Work>
-double Milliseconds(Work work, bool withEvents = true)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    if (withEvents)
-        QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 template <typename View>

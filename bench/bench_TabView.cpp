@@ -4,7 +4,6 @@
 #include "Headless.h"
 #include "SideBySide.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -25,17 +24,6 @@ constexpr double kRelayoutTargetMs = 2.0;
 QString TabText(int i)
 {
     return QStringLiteral("Camera %1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-// The time of some work and of the events it posted (the repaint).
-template <typename Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 struct Library
