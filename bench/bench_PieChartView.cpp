@@ -48,6 +48,17 @@ void Fill(CTreeViewModel& model)
     model.insertRows(0, items);
 }
 
+// A 700 x 400 view of the filled model, extended selection, shown.
+template <typename View>
+void ShowFilled(View& view, CTreeViewModel& model)
+{
+    Fill(model);
+    view.setModel(&model);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.resize(700, 400);
+    view.show();
+}
+
 template <typename View>
 class Exposed : public View
 {
@@ -60,11 +71,7 @@ struct Library
 {
     Library()
     {
-        Fill(model);
-        view.setModel(&model);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.resize(700, 400);
-        view.show();
+        ShowFilled(view, model);
         for (int i = 0; i < kCharted; ++i)
             charted.append(model.index(i * (kRows / kCharted), i % kColumns));
         view.ReDrawChart(charted, false);
@@ -93,14 +100,7 @@ struct Library
 // Qt's way: a shown QTableView on the same rows, a band from one cell over others.
 struct Plain
 {
-    Plain()
-    {
-        Fill(model);
-        view.setModel(&model);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.resize(700, 400);
-        view.show();
-    }
+    Plain() { ShowFilled(view, model); }
 
     QPoint CellPoint(int row, int column) const { return view.visualRect(model.index(row, column)).center(); }
 
