@@ -7,6 +7,7 @@
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 #include <QtGui/QImage>
+#include <QtWidgets/QListView>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,6 +115,18 @@ inline void PrintVerdictRow(const char* what, double value, const char* unit, do
 {
     std::printf("  %-44s %9.3f%s%s  (target %.3f) %s\n", what, value, *unit ? " " : "", unit, limit,
                 value <= limit ? "ok" : "OVER");
+}
+
+// The plain-Qt thumbnail grid: an icon-mode list view whose `icon`-sized items stay in cells `gap` pixels
+// larger each way, laid out again as it resizes.
+inline void SetThumbnailGrid(QListView& view, QSize icon, int gap)
+{
+    view.setViewMode(QListView::IconMode);
+    view.setMovement(QListView::Static);
+    view.setResizeMode(QListView::Adjust);
+    view.setUniformItemSizes(true);
+    view.setIconSize(icon);
+    view.setGridSize(icon + QSize(gap, gap));
 }
 
 // A short hash of an image's pixels, for the probes.

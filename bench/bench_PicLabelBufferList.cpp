@@ -76,12 +76,7 @@ public:
             item->setData(QPixmap(path), Qt::DecorationRole);
             m_model.appendRow(item);
         }
-        m_view.setViewMode(QListView::IconMode);
-        m_view.setMovement(QListView::Static);
-        m_view.setResizeMode(QListView::Adjust);
-        m_view.setUniformItemSizes(true);
-        m_view.setIconSize(kPictureSize);
-        m_view.setGridSize(kPictureSize + QSize(kGap, kGap));
+        SetThumbnailGrid(m_view, kPictureSize, kGap);
         m_view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         m_view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_view.setFixedSize(kAreaSize + QSize(0, kGap));
