@@ -1,11 +1,13 @@
 #ifndef TALVO_BENCH_SIDEBYSIDE_H
 #define TALVO_BENCH_SIDEBYSIDE_H
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 #include <QtGui/QImage>
+#include <QtWidgets/QListView>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +32,18 @@ double MeanMs(int steps, Step&& step, int first = 0)
     for (int i = 0; i < steps; ++i)
         step(first + i);
     return double(timer.nsecsElapsed()) / 1e6 / steps;
+}
+
+// Milliseconds of some work and of the events it posted (the repaint, queued signals), or of the work alone.
+template<typename Work>
+double Milliseconds(Work&& work, bool withEvents = true)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    if (withEvents)
+        QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 // The middle value once sorted (the upper one of an even count); 0 for none.
@@ -101,6 +115,18 @@ inline void PrintVerdictRow(const char* what, double value, const char* unit, do
 {
     std::printf("  %-44s %9.3f%s%s  (target %.3f) %s\n", what, value, *unit ? " " : "", unit, limit,
                 value <= limit ? "ok" : "OVER");
+}
+
+// The plain-Qt thumbnail grid: an icon-mode list view whose `icon`-sized items stay in cells `gap` pixels
+// larger each way, laid out again as it resizes.
+inline void SetThumbnailGrid(QListView& view, QSize icon, int gap)
+{
+    view.setViewMode(QListView::IconMode);
+    view.setMovement(QListView::Static);
+    view.setResizeMode(QListView::Adjust);
+    view.setUniformItemSizes(true);
+    view.setIconSize(icon);
+    view.setGridSize(icon + QSize(gap, gap));
 }
 
 // A short hash of an image's pixels, for the probes.

@@ -1,6 +1,7 @@
 #include "WidgetLayout/AnimaWidgetLayoutMgr.h"
 
 #include "FakeCell.h"
+#include "Headless.h"
 #include "PlatformNoise.h"
 #include "ResidentGrowth.h"
 #include "WidgetLayout/GUIBaseWidget.h"
@@ -590,9 +591,7 @@ void bench_AnimaWidgetLayoutMgr::sideBySideMemory()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String(kMemoryOption))

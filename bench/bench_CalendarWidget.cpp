@@ -2,6 +2,7 @@
 #include "calendar/CalendarWidget.h"
 
 #include "EnUsLocale.h"
+#include "Headless.h"
 #include "InputGestures.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
@@ -270,9 +271,7 @@ void bench_CalendarWidget::pageByOneWheelNotch()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args.at(1) == QLatin1String(kProbeOption))

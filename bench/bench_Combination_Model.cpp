@@ -1,5 +1,7 @@
 #include "itemviews/Combination_Model.h"
 
+#include "Headless.h"
+
 #include <QtCore/QConcatenateTablesProxyModel>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QGuiApplication>
@@ -73,9 +75,7 @@ qint64 WalkNs(const QAbstractItemModel& model, int& rows, qint64& characters)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QGuiApplication app(argc, argv);
 
     std::vector<std::unique_ptr<QStandardItemModel>> sources;

@@ -1,5 +1,7 @@
 #include "itemviews/ComboBox.h"
 
+#include "Headless.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>
 #include <QtGui/QStandardItemModel>
@@ -103,9 +105,7 @@ void bench_ComboBox::fillSortingComboBox()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_ComboBox bench;
     return QTest::qExec(&bench, argc, argv);

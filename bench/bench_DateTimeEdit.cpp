@@ -4,6 +4,7 @@
 #include "calendar/DateTimeEdit.h"
 
 #include "EnUsLocale.h"
+#include "Headless.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
 #include "SideBySide.h"
@@ -202,9 +203,7 @@ void bench_DateTimeEdit::reopen()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 2 && args.at(1) == QLatin1String(kProbeOption))

@@ -2,6 +2,8 @@
 #include "controls/SelfDefinedMenu.h"
 #include "controls/Splitter.h"
 
+#include "Headless.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QtTest>
@@ -146,9 +148,7 @@ void bench_EventFilters::ratioOfAllAliveToNone()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_EventFilters bench;
     return QTest::qExec(&bench, argc, argv);

@@ -3,7 +3,9 @@
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
-#include <QtCore/QElapsedTimer>
+#include "Headless.h"
+#include "SideBySide.h"
+
 #include <QtCore/QSortFilterProxyModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -45,17 +47,6 @@ void Fill(CTreeViewModel& model)
         items.append(item);
     }
     model.insertRows(0, items);
-}
-
-// The time of some work and of the events it posted (the repaint, queued signals).
-template <typename Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 struct Library
@@ -104,9 +95,7 @@ QString Wildcard(QString text)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     SetFilterTreeTasksWithoutDialog(true);
 

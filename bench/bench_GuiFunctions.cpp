@@ -1,6 +1,8 @@
 #include "Widgets/GuiFunctions.h"
 #include "Widgets/GuiFunctions_p.h"
 
+#include "Headless.h"
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -49,9 +51,7 @@ void bench_GuiFunctions::highDpiSvgPixmapRepeated()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_GuiFunctions bench;
     return QTest::qExec(&bench, argc, argv);

@@ -2,10 +2,11 @@
 #include "itemviews/HeaderView.h"
 #include "itemviews/TreeView.h"
 
+#include "Headless.h"
 #include "ItemModelFill.h"
+#include "SideBySide.h"
 #include "itemviews/ItemDataRole.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -70,17 +71,6 @@ QPoint CheckBoxCentre(const QHeaderView* header)
     return header->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, header).center();
 }
 
-// The time of some work and of the repaint it asked for.
-template<typename Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // The plain-Qt way: the same rows written with the model's signals blocked, then one change.
 void CheckAllPlain(QStandardItemModel& model, Qt::CheckState state)
 {
@@ -117,9 +107,7 @@ double ClickCheckAll(const Side& side)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
 
     Side library(new CAbstractItemView);

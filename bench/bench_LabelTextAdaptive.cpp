@@ -1,5 +1,7 @@
 #include "controls/LabelTextAdaptive.h"
 
+#include "Headless.h"
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -64,9 +66,7 @@ void bench_LabelTextAdaptive::repaintWithTwoHundredKilobytes()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_LabelTextAdaptive bench;
     return QTest::qExec(&bench, argc, argv);

@@ -1,3 +1,4 @@
+#include "Headless.h"
 #include "LayoutInvariant.h"
 
 #include "PlatformNoise.h"
@@ -23,8 +24,7 @@ constexpr quint32 kFirstSeed = 20261227u;
 //   bench_LayoutInvariant [count [first-seed]]   (or TALVO_SEEDS / TALVO_SEED)
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     DropPlatformNoise();
     const QStringList args = QCoreApplication::arguments();

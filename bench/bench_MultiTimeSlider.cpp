@@ -11,6 +11,7 @@
 
 #include "timeline/ThumbnailWraper_p.h"
 
+#include "Headless.h"
 #include "PlatformNoise.h"
 #include "ResidentGrowth.h"
 #include "SideBySide.h"
@@ -371,9 +372,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String(kMemoryOption))

@@ -1,6 +1,7 @@
 #include "pictures/PicLabelBufferArea.h"
 #include "pictures/PicLabelBufferList.h"
 
+#include "Headless.h"
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
 #include "ResidentGrowth.h"
@@ -75,12 +76,7 @@ public:
             item->setData(QPixmap(path), Qt::DecorationRole);
             m_model.appendRow(item);
         }
-        m_view.setViewMode(QListView::IconMode);
-        m_view.setMovement(QListView::Static);
-        m_view.setResizeMode(QListView::Adjust);
-        m_view.setUniformItemSizes(true);
-        m_view.setIconSize(kPictureSize);
-        m_view.setGridSize(kPictureSize + QSize(kGap, kGap));
+        SetThumbnailGrid(m_view, kPictureSize, kGap);
         m_view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         m_view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_view.setFixedSize(kAreaSize + QSize(0, kGap));
@@ -276,8 +272,7 @@ void bench_PicLabelBufferList::residentGrowth()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String(kMemoryOption)) {

@@ -112,12 +112,7 @@ void bench_PicLabelList::pageChangeBesideListView()
 
     QStandardItemModel model;
     QListView view;
-    view.setViewMode(QListView::IconMode);
-    view.setMovement(QListView::Static);
-    view.setResizeMode(QListView::Adjust);
-    view.setUniformItemSizes(true);
-    view.setIconSize(kSmallFile);
-    view.setGridSize(kSmallFile + QSize(5, 5));
+    SetThumbnailGrid(view, kSmallFile, 5);
     view.setFixedSize(list->size());
     view.setModel(&model);
     view.show();

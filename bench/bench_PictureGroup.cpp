@@ -79,12 +79,7 @@ void bench_PictureGroup::resizeInSteps()
         }
     }
     QListView view;
-    view.setViewMode(QListView::IconMode);
-    view.setMovement(QListView::Static);
-    view.setResizeMode(QListView::Adjust);
-    view.setUniformItemSizes(true);
-    view.setIconSize(kPictureSize);
-    view.setGridSize(kPictureSize + QSize(kMargin, kMargin));
+    SetThumbnailGrid(view, kPictureSize, kMargin);
     view.setModel(&model);
     view.resize(StepSize(0));
     view.show();

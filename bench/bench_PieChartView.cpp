@@ -2,9 +2,10 @@
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
+#include "Headless.h"
 #include "InputGestures.h"
+#include "SideBySide.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
@@ -47,16 +48,15 @@ void Fill(CTreeViewModel& model)
     model.insertRows(0, items);
 }
 
-// The time of some work alone, and with the events it posted (the repaint).
-template <typename Work>
-double Milliseconds(Work work, bool withEvents = true)
+// A 700 x 400 view of the filled model, extended selection, shown.
+template <typename View>
+void ShowFilled(View& view, CTreeViewModel& model)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    if (withEvents)
-        QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    Fill(model);
+    view.setModel(&model);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.resize(700, 400);
+    view.show();
 }
 
 template <typename View>
@@ -71,11 +71,7 @@ struct Library
 {
     Library()
     {
-        Fill(model);
-        view.setModel(&model);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.resize(700, 400);
-        view.show();
+        ShowFilled(view, model);
         for (int i = 0; i < kCharted; ++i)
             charted.append(model.index(i * (kRows / kCharted), i % kColumns));
         view.ReDrawChart(charted, false);
@@ -104,14 +100,7 @@ struct Library
 // Qt's way: a shown QTableView on the same rows, a band from one cell over others.
 struct Plain
 {
-    Plain()
-    {
-        Fill(model);
-        view.setModel(&model);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.resize(700, 400);
-        view.show();
-    }
+    Plain() { ShowFilled(view, model); }
 
     QPoint CellPoint(int row, int column) const { return view.visualRect(model.index(row, column)).center(); }
 
@@ -123,8 +112,7 @@ struct Plain
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
 
     Library library;

@@ -4,6 +4,7 @@
 
 #include "timeline/PlayWndToolBar.h"
 
+#include "Headless.h"
 #include "SideBySide.h"
 
 #include <QtCore/QElapsedTimer>
@@ -220,9 +221,7 @@ void bench_PlayWndToolBar::sideBySide()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_PlayWndToolBar bench;
     return QTest::qExec(&bench, argc, argv);

@@ -1,5 +1,7 @@
 #include "controls/LocationViewWidget.h"
 
+#include "Headless.h"
+
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -95,9 +97,7 @@ void bench_SearchLine::searchNext()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_SearchLine bench;
     return QTest::qExec(&bench, argc, argv);

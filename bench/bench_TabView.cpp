@@ -1,9 +1,9 @@
 #include "tabs/TabScene.h"
 #include "tabs/TabView.h"
 
+#include "Headless.h"
 #include "SideBySide.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
@@ -24,17 +24,6 @@ constexpr double kRelayoutTargetMs = 2.0;
 QString TabText(int i)
 {
     return QStringLiteral("Camera %1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-// The time of some work and of the events it posted (the repaint).
-template <typename Work>
-double Milliseconds(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 struct Library
@@ -102,9 +91,7 @@ double MeanResize(Widget& widget, int steps)
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
 
     Library library;

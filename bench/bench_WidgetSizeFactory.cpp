@@ -1,5 +1,7 @@
 #include "Widgets/WidgetSizeFactory.h"
 
+#include "Headless.h"
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -40,9 +42,7 @@ void bench_WidgetSizeFactory::isMaximizedHundredThousandCalls()
 
 int main(int argc, char** argv)
 {
-    // Run headless unless a platform is asked for.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     bench_WidgetSizeFactory bench;
     return QTest::qExec(&bench, argc, argv);

@@ -5,6 +5,7 @@
 #include "pictures/PicLabelBufferArea.h"
 #include "pictures/PicLabelBufferList.h"
 
+#include "Headless.h"
 #include "PictureFiles.h"
 #include "PlatformNoise.h"
 #include "SideBySide.h"
@@ -95,8 +96,7 @@ void Run(quint32 seed, int count)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     DropPlatformNoise();
     for (quint32 seed : {1u, 2u, 3u})

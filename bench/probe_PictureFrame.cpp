@@ -3,6 +3,7 @@
 // must be the same.
 #include "pictures/PictureFrame.h"
 
+#include "Headless.h"
 #include "PlatformNoise.h"
 #include "SideBySide.h"
 
@@ -41,8 +42,7 @@ QStringList Texts(const char* stem, int count)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     QApplication app(argc, argv);
     DropPlatformNoise();
     for (int rows : {1, 3, 12}) {

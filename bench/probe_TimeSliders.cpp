@@ -7,6 +7,7 @@
 #include "timeline/SingleTimeSlider.h"
 #include "timeline/TimeRectSeries.h"
 
+#include "Headless.h"
 #include "SideBySide.h"
 #include "TimelineData.h"
 
@@ -165,8 +166,7 @@ void ProbeSingleSlider()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    RunHeadlessUnlessAsked();
     qputenv("TZ", "UTC");
     // The rows draw their record types in hash order: one order for every run.
     qSetGlobalQHashSeed(0);

@@ -18,7 +18,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 // Angles of QPainter::drawPie are in sixteenths of a degree.
-constexpr int kFullCircle = 5760;
 constexpr double kTwelveOClock = 1440;
 // The hit test converts radians to degrees with this value of pi.
 constexpr double kPi = 3.1415926;
@@ -175,8 +174,6 @@ void CHollowPieChart::SetDrawStyle(DrawStyle style)
 
 void CHollowPieChart::PrepareElements(const QList<PieChartStruct>& elements)
 {
-    m_listElements.clear();
-    update();
     m_listElements = elements;
     update();
 }

@@ -15,7 +15,6 @@ namespace TalvoGUIToolkit {
 namespace {
 
 // Angles of QPainter::drawPie are in sixteenths of a degree.
-constexpr int kFullCircle = 360 * 16;
 constexpr int kHalfCircle = 180 * 16;
 constexpr int kQuarterCircle = 90 * 16;
 constexpr int kMargin = 5;
@@ -45,7 +44,6 @@ CPieChartWidget::~CPieChartWidget() = default;
 
 void CPieChartWidget::PrepareElements(const QList<PieChartStruct>& elements)
 {
-    ClearAllElements();
     m_listElements = elements;
     update();
 }

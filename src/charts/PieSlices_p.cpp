@@ -9,7 +9,6 @@ namespace TalvoGUIToolkit {
 
 namespace {
 
-constexpr double kFullCircle = 360 * 16;
 constexpr double kLeastSum = 0.01;
 constexpr int kSwatchSide = 15;
 

@@ -15,6 +15,9 @@ namespace TalvoGUIToolkit {
 
 // Painting shared by the ring chart and the pie chart widget.
 
+// A whole turn in QPainter's pie angles (sixteenths of a degree).
+constexpr int kFullCircle = 360 * 16;
+
 // The sum of the values, 0 for an empty list.
 double SumOfValues(const QList<PieChartStruct>& elements);
 

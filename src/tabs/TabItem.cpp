@@ -233,11 +233,8 @@ void CTabItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 void CTabItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     Q_UNUSED(event)
+    m_bCloseHover = false;
     update();
-    if (m_bCloseHover) {
-        m_bCloseHover = false;
-        update();
-    }
 }
 
 void CTabItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
@@ -263,11 +260,7 @@ void CTabItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
     // Nothing goes in front of a fixed tab: its marker stays on the trailing edge.
     const qreal half = boundingRect().width() * 0.5;
     const qreal x = event->pos().x();
-    bool before = m_bDropBefore;
-    if (m_nDirection == Qt::RightToLeft)
-        before = m_bFixed || x <= half;
-    else
-        before = !m_bFixed && half > x;
+    const bool before = m_nDirection == Qt::RightToLeft ? m_bFixed || x <= half : !m_bFixed && half > x;
     if (before != m_bDropBefore) {
         m_bDropBefore = before;
         update();

@@ -32,6 +32,7 @@
 #include "EnUsLocale.h"
 #include "FuzzInput.h"
 #include "InputGestures.h"
+#include "LifetimeTable.h"
 #include "PlatformNoise.h"
 #include "ScopedCalendarClock.h"
 #include "ScopedTimeZone.h"
@@ -51,6 +52,11 @@
 #include <functional>
 
 using namespace TalvoGUIToolkit;
+using LifetimeTable::CallOne;
+using LifetimeTable::DeleteOn;
+using LifetimeTable::FuzzRow;
+using LifetimeTable::Set;
+using LifetimeTable::Setter;
 
 namespace {
 
@@ -103,14 +109,6 @@ struct LifetimeCase
     // library's code after the setter can be checked, which ASan sees and memcheck would blame on Qt.
     bool fromQtSetter = false;
 };
-
-template <typename Widget, typename Signal>
-std::function<void(QWidget*, const std::function<void()>&)> DeleteOn(Signal signal)
-{
-    return [signal](QWidget* widget, const std::function<void()>& deleteIt) {
-        QObject::connect(static_cast<Widget*>(widget), signal, widget, deleteIt);
-    };
-}
 
 QWidget* Calendar()
 {
@@ -498,26 +496,6 @@ QString HostileText(QRandomGenerator& random)
     return QString::fromLatin1(texts[random.bounded(int(sizeof(texts) / sizeof(texts[0])))]);
 }
 
-using Setter = std::function<void(QWidget*, QRandomGenerator&)>;
-
-template <typename Widget>
-Setter Set(std::function<void(Widget*, QRandomGenerator&)> setter)
-{
-    return [setter](QWidget* w, QRandomGenerator& r) { setter(static_cast<Widget*>(w), r); };
-}
-
-void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random)
-{
-    setters.at(random.bounded(setters.size()))(widget, random);
-}
-
-// A widget of the folder and the public setters a host calls on it, with hostile values.
-struct FuzzRow
-{
-    SignalFuzz::Make make;
-    QVector<Setter> setters;
-};
-
 template <typename Widget>
 QWidget* Child(QWidget* host)
 {
@@ -778,10 +756,7 @@ void tst_CalendarLifetime::initTestCase()
 
 void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget_data()
 {
-    QTest::addColumn<QString>("name");
-    const QStringList names = Cases().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
+    LifetimeTable::AddNameRows("name", Cases().keys());
 }
 
 void tst_CalendarLifetime::shouldSurviveASlotDeletingTheWidget()
@@ -975,10 +950,7 @@ void tst_CalendarLifetime::shouldSurviveHostileCallsAndInput()
 
 void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal_data()
 {
-    QTest::addColumn<QString>("widget");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
+    LifetimeTable::AddNameRows("widget", FuzzRows().keys());
 }
 
 void tst_CalendarLifetime::shouldSurviveDeletionFromEverySignal()

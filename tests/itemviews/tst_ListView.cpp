@@ -298,16 +298,7 @@ void tst_ListView::shouldShowOverlayWithRangeAndPageByListRules()
     QScrollBar* real = orientation == Qt::Vertical ? view.verticalScrollBar() : view.horizontalScrollBar();
     QScrollBar* overlay = orientation == Qt::Vertical ? VerticalOverlay(&view) : HorizontalOverlay(&view);
     // Given an overlay shown by an earlier range, with the cursor far from the view
-    real->setRange(0, 50);
-    QVERIFY(!overlay->isHidden());
-
-    real->setRange(minimum, maximum);
-
-    QCOMPARE(!overlay->isHidden(), shown);
-    QCOMPARE(overlay->minimum(), minimum);
-    QCOMPARE(overlay->maximum(), int(qMin<qint64>(maximum, qint64(minimum) + INT_MAX)));
-    if (pageStep > 0)
-        QCOMPARE(overlay->pageStep(), pageStep);
+    OverlayNames::CheckOverlayTakesRange(real, overlay, minimum, maximum, shown, pageStep);
 }
 
 void tst_ListView::shouldPlaceOverlaysOnResize_data()

@@ -15,6 +15,13 @@ void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& 
         setters.at(random.bounded(setters.size()))(widget, random);
 }
 
+void AddNameRows(const char* column, const QStringList& names)
+{
+    QTest::addColumn<QString>(column);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 } // namespace LifetimeTable
 
 void LifetimeTableTest::initTestCase()
@@ -24,10 +31,7 @@ void LifetimeTableTest::initTestCase()
 
 void LifetimeTableTest::shouldSurviveASlotDeletingTheWidget_data()
 {
-    QTest::addColumn<QString>("name");
-    const QStringList names = Cases().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
+    LifetimeTable::AddNameRows("name", Cases().keys());
 }
 
 void LifetimeTableTest::shouldSurviveASlotDeletingTheWidget()
@@ -79,10 +83,7 @@ void LifetimeTableTest::shouldSurviveHostileCallsAndInput()
 
 void LifetimeTableTest::shouldSurviveDeletionFromEverySignal_data()
 {
-    QTest::addColumn<QString>("widget");
-    const QStringList names = FuzzRows().keys();
-    for (const QString& name : names)
-        QTest::newRow(qPrintable(name)) << name;
+    LifetimeTable::AddNameRows("widget", FuzzRows().keys());
 }
 
 void LifetimeTableTest::shouldSurviveDeletionFromEverySignal()

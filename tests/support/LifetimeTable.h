@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 
 #include <functional>
@@ -53,6 +54,9 @@ struct FuzzRow
 
 // One of the setters, at random; nothing when there is none.
 void CallOne(const QVector<Setter>& setters, QWidget* widget, QRandomGenerator& random);
+
+// A data row a name, in a column of that type.
+void AddNameRows(const char* column, const QStringList& names);
 
 } // namespace LifetimeTable
 

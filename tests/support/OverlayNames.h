@@ -1,12 +1,14 @@
 #ifndef TALVO_TESTS_OVERLAYNAMES_H
 #define TALVO_TESTS_OVERLAYNAMES_H
 
-// The object names the overlay scroll bars take for the host's style sheets, and the colour-type
-// table that every area with overlays answers alike.
+// The object names the overlay scroll bars take for the host's style sheets, the colour-type table
+// that every area with overlays answers alike, and how an overlay takes the real bar's range.
 
 #include <QtCore/QString>
 #include <QtTest/QtTest>
 #include <QtWidgets/QScrollBar>
+
+#include <climits>
 
 namespace OverlayNames {
 
@@ -42,6 +44,24 @@ inline void AddColorTypeRows()
     QTest::newRow("white") << 1 << "ptr_vertical_scroll_bar_white_" << "ptr_horizontal_scroll_bar_white_";
     QTest::newRow("unknown keeps the names") << 7 << "ptr_vertical_scroll_bar_black_"
                                              << "ptr_horizontal_scroll_bar_black_";
+}
+
+// Sets a range on the real bar after an earlier range showed the overlay, and checks that the overlay
+// takes it: hidden when empty, the same limits (Qt's bar keeps only a span that fits an int) and, when
+// given, the page step. The caller checks QTest::currentTestFailed() before it goes on.
+inline void CheckOverlayTakesRange(QScrollBar* real, QScrollBar* overlay, int minimum, int maximum, bool shown,
+                                   int pageStep)
+{
+    real->setRange(0, 50);
+    QVERIFY(!overlay->isHidden());
+
+    real->setRange(minimum, maximum);
+
+    QCOMPARE(!overlay->isHidden(), shown);
+    QCOMPARE(overlay->minimum(), minimum);
+    QCOMPARE(overlay->maximum(), int(qMin<qint64>(maximum, qint64(minimum) + INT_MAX)));
+    if (pageStep > 0)
+        QCOMPARE(overlay->pageStep(), pageStep);
 }
 
 } // namespace OverlayNames

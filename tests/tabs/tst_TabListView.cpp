@@ -519,18 +519,11 @@ void tst_TabListView::shouldShowOverlayWheneverTheRangeIsNotEmpty()
     CTabListView view;
     QScrollBar* real = orientation == Qt::Vertical ? view.verticalScrollBar() : view.horizontalScrollBar();
     QScrollBar* overlay = orientation == Qt::Vertical ? VerticalOverlay(&view) : HorizontalOverlay(&view);
-    // Given an overlay shown by an earlier range
-    real->setRange(0, 50);
-    QVERIFY(!overlay->isHidden());
+    // Given an overlay shown by an earlier range, with the cursor far from the view
+    OverlayNames::CheckOverlayTakesRange(real, overlay, minimum, maximum, shown, pageStep);
+    if (QTest::currentTestFailed())
+        return;
 
-    // With the cursor far from the view
-    real->setRange(minimum, maximum);
-
-    QCOMPARE(!overlay->isHidden(), shown);
-    QCOMPARE(overlay->minimum(), minimum);
-    QCOMPARE(overlay->maximum(), maximum);
-    if (pageStep > 0)
-        QCOMPARE(overlay->pageStep(), pageStep);
     // The values follow each other both ways
     if (shown) {
         overlay->setValue(minimum + 1);
